@@ -1,0 +1,74 @@
+// The symbol library: loads and checks the asset files, binds symbols to C++
+// classes by name (like linkage names) and builds clips from symbols.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clip.h"
+#include "symbol.h"
+
+namespace esc {
+
+struct Context;
+
+using ClassFactory = std::function<std::shared_ptr<Clip>()>;
+
+class SymbolLibrary {
+public:
+    explicit SymbolLibrary(Context& ctx) : ctx_(ctx) {}
+
+    // Each returns every fault found, as "file: json.path: what is wrong";
+    // an empty list means the file was taken whole.
+    std::vector<std::string> loadText(std::string_view json, const std::string& fileName);
+    std::vector<std::string> loadFile(const std::string& path, const std::string& fileName);
+    // Every *.json directly in dir, in name order; files are named "<dir's name>/<file>".
+    std::vector<std::string> loadDir(const std::string& dir);
+    // Once everything is loaded and the classes are registered: unknown symbols,
+    // unknown classes and symbols that contain themselves.
+    std::vector<std::string> validate() const;
+
+    // A class for symbols whose "class" (or, failing that, whose own name) is className.
+    void registerClass(const std::string& className, ClassFactory factory);
+    template <class T> void registerClass(const std::string& className) {
+        registerClass(className, [] { return std::make_shared<T>(); });
+    }
+    bool hasClass(const std::string& className) const { return classes_.count(className) > 0; }
+
+    const Symbol* find(std::string_view name) const;
+    std::vector<std::string> symbolNames() const;
+    // A new clip of the symbol, created but not yet on its first frame: adding it
+    // to a parent (or making it the stage root) enters frame 1. Null if unknown.
+    std::shared_ptr<Clip> create(std::string_view symbolName);
+    template <class T> std::shared_ptr<T> createAs(std::string_view symbolName) {
+        return std::dynamic_pointer_cast<T>(create(symbolName));
+    }
+
+    // Where image files are looked up (the asset folder).
+    std::string assetDir;
+
+    // The context of clips under construction (see Clip::Clip).
+    static Context* constructing();
+    class ConstructingScope {
+    public:
+        explicit ConstructingScope(Context* ctx);
+        ~ConstructingScope();
+    private:
+        Context* old_;
+    };
+
+private:
+    friend class Clip;
+    std::shared_ptr<Clip> instantiate(const Symbol& s);
+    std::shared_ptr<Clip> instantiate(const Placement& p);
+
+    Context& ctx_;
+    std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols_;
+    std::map<std::string, ClassFactory> classes_;
+};
+
+}  // namespace esc

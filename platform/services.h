@@ -1,0 +1,107 @@
+// The platform services the game is written against. Real forms live in sdl/
+// and in the shell's own layers; fakes (fakes.h) stand in for tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace esc {
+
+// One looping background tune and "stop all sounds".
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Starts the named tune from its beginning, played loops times over.
+    virtual void playTune(const std::string& name, int loops) = 0;
+    virtual void stopAll() = 0;
+};
+
+// Persistent key-value stores, one document per name.
+class Storage {
+public:
+    virtual ~Storage() = default;
+    // The stored document, or nullopt when there is none (or it could not be read;
+    // an implementation keeps an unreadable file aside rather than losing it).
+    virtual std::optional<nlohmann::json> read(const std::string& name) = 0;
+    // Writes the whole document; false when the device refused.
+    virtual bool write(const std::string& name, const nlohmann::json& doc) = 0;
+};
+
+struct HttpResult {
+    bool ok = false;
+    int status = 0;
+    std::vector<uint8_t> bytes;
+    std::string error;
+};
+
+// Downloads a whole file; done runs later on the loop's thread.
+class Http {
+public:
+    virtual ~Http() = default;
+    virtual void get(const std::string& url, std::function<void(HttpResult)> done) = 0;
+};
+
+// Opens a link in the device's browser; never blocks the game.
+class Links {
+public:
+    virtual ~Links() = default;
+    virtual void open(const std::string& url) = 0;
+};
+
+class Ads {
+public:
+    virtual ~Ads() = default;
+    virtual void start(const std::string& publisherKey, int flags) = 0;
+    virtual void showBanner() = 0;
+    virtual void showInterstitial() = 0;
+};
+
+struct RatingSetup {
+    std::string appId, title, message, rateText, laterText, neverText;
+    int a = 0, b = 0, c = 0;  // the service's own settings
+};
+
+class Rating {
+public:
+    virtual ~Rating() = default;
+    virtual void create(const RatingSetup& setup) = 0;
+    virtual bool hasRated() = 0;
+    virtual void show(const std::string& title, const std::string& message) = 0;
+};
+
+// The app around the game: quitting, keep-awake and the display settings.
+class Lifecycle {
+public:
+    virtual ~Lifecycle() = default;
+    virtual void quit() = 0;
+    virtual void keepAwake() = 0;
+    virtual void alignTopLeft() = 0;
+    virtual void stretchToScreen() = 0;  // both directions, aspect ratio not kept
+    virtual void fullScreen() = 0;
+};
+
+// Uniform random numbers in [0, 1).
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual double next() = 0;
+};
+
+// The services of one run; each pointer is set (fakes by default).
+struct Services {
+    Sound* sound = nullptr;
+    Storage* storage = nullptr;
+    Http* http = nullptr;
+    Links* links = nullptr;
+    Ads* ads = nullptr;
+    Rating* rating = nullptr;
+    Lifecycle* app = nullptr;
+    Random* random = nullptr;
+};
+
+}  // namespace esc
