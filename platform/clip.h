@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "geometry.h"
 #include "shape.h"
 #include "symbol.h"
@@ -109,6 +111,9 @@ public:
 
     // --- time, tied to this clip's life: nothing runs once the clip is gone ---
     void after(double ms, std::function<void()> fn);
+
+    // What scripted play's dump shows of this clip (rooms fill it in); null by default.
+    virtual nlohmann::json debugState() const { return nullptr; }
 
     // Library plumbing.
     void attachSymbol(const Symbol* s) { symbol_ = s; }
