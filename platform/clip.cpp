@@ -289,9 +289,18 @@ Clip* Clip::hitTestWith(const Matrix& parentWorld, Point p) {
     Matrix m = parentWorld * localMatrix();
     for (auto it = children_.rbegin(); it != children_.rend(); ++it)
         if (Clip* hit = (*it)->hitTestWith(m, p)) return hit;
+    // Own art lies under the children; the point is mapped into local
+    // coordinates only for clips that draw something.
+    bool any = ownShape_.has_value();
+    if (!any && symbol_)
+        for (auto& a : symbol_->art)
+            if (a.frames.has(frame_)) { any = true; break; }
+    if (!any) return nullptr;
     Point local = m.inverse().apply(p);
-    for (const Shape* s : art())
-        if (s->contains(local)) return this;
+    if (ownShape_ && ownShape_->contains(local)) return this;
+    if (symbol_)
+        for (auto& a : symbol_->art)
+            if (a.frames.has(frame_) && a.shape.contains(local)) return this;
     return nullptr;
 }
 

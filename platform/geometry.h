@@ -44,6 +44,7 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix transform(double x, double y, double sx, double sy, double degrees) {
+        if (degrees == 0) return {sx, 0, 0, sy, x, y};  // the common case, without trigonometry
         double r = degrees * M_PI / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
