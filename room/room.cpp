@@ -110,18 +110,8 @@ void Room::mainSceneHook() {
             h->on(PointerEvent::Press, "hitfun", [this](Clip& self) { hitfun(self); });
         }
     }
-    for (const SceneDef& scene : def_.scenes) {
-        if (scene.label != "bg1" && scene.frame != 1) continue;
-        for (const Hotspot& h : scene.hotspots)
-            if (Clip* c = child(h.name))
-                c->on(PointerEvent::Press, h.name + "fun", [this, t = h.target](Clip&) { showScene(t); });
-        for (int k : scene.items)
-            if (Clip* c = child("object" + std::to_string(k)))
-                c->on(PointerEvent::Press, "addfun", [this](Clip& self) { addfun(self); });
-        for (int k : scene.targets)
-            if (Clip* c = child("hitobj" + std::to_string(k)))
-                c->on(PointerEvent::Press, "hitfunction", [this](Clip& self) { hitfunction(self); });
-    }
+    for (const SceneDef& scene : def_.scenes)
+        if (scene.label == "bg1" || scene.frame == 1) wireScene(scene);
     runRestores("bg1");
     onScene("bg1");
 }
@@ -131,19 +121,37 @@ void Room::sceneHook(const SceneDef& scene) {
     sceneLabel_ = scene.label;
     if (!scene.parent.empty()) backArray_.push_back(scene.parent);
     if (Clip* b = child("backbtn")) b->on(PointerEvent::Press, "backfun", [this](Clip&) { backfun(); });
+    wireScene(scene);
+    runRestores(scene.label);
+    onScene(scene.label);
+}
+
+void Room::wireScene(const SceneDef& scene) {
     for (const Hotspot& h : scene.hotspots)
         if (Clip* c = child(h.name)) {
             c->buttonMode = true;
             c->on(PointerEvent::Press, h.name + "fun", [this, t = h.target](Clip&) { showScene(t); });
         }
     for (int k : scene.items)
-        if (Clip* c = child("object" + std::to_string(k)))
+        if (Clip* c = child("object" + std::to_string(k))) {
+            c->buttonMode = true;
             c->on(PointerEvent::Press, "addfun", [this](Clip& self) { addfun(self); });
+        }
     for (int k : scene.targets)
         if (Clip* c = child("hitobj" + std::to_string(k)))
             c->on(PointerEvent::Press, "hitfunction", [this](Clip& self) { hitfunction(self); });
-    runRestores(scene.label);
-    onScene(scene.label);
+    for (int handler : {1, 2}) {
+        const CountedDef* counted = countedFor(handler);
+        if (!counted) continue;
+        for (const std::string& name : handler == 1 ? scene.pieces1 : scene.pieces2) {
+            Clip* c = child(name);
+            if (!c) continue;
+            int n = numberAfterChars(name, counted->prefixLength);
+            if (n >= 0 && flag(counted->pieceFlag + std::to_string(n))) c->visible = false;
+            c->buttonMode = true;
+            c->on(PointerEvent::Press, "addfun", [this, handler](Clip& self) { countPiece(self, handler); });
+        }
+    }
 }
 
 void Room::runRestores(std::string_view label) {

@@ -111,6 +111,7 @@ protected:
 private:
     void mainSceneHook();
     void sceneHook(const SceneDef& scene);
+    void wireScene(const SceneDef& scene);
     void runRestores(std::string_view label);
     void wireInventory();
     void clearHighlights();

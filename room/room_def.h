@@ -49,6 +49,9 @@ struct SceneDef {
     std::vector<int> items{};       // scene items object<k> pressable here (addfun)
     std::vector<int> targets{};     // use targets hitobj<k> of the scene (hitfunction)
     int frame = 0;                // for an unlabelled frame
+    // Pieces of counted items lying here (addfun1 / addfun2), by instance name;
+    // each is hidden once its own flag is set.
+    std::vector<std::string> pieces1{}, pieces2{};
 };
 
 // How a scene is rebuilt from the flags each time it is shown. A row applies to
