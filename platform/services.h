@@ -30,6 +30,10 @@ public:
     virtual std::optional<nlohmann::json> read(const std::string& name) = 0;
     // Writes the whole document; false when the device refused.
     virtual bool write(const std::string& name, const nlohmann::json& doc) = 0;
+    // Keeps the stored document aside under another name because its content
+    // made no sense to the game (why says how); the next read finds none.
+    // Default: nothing.
+    virtual void setAside(const std::string& name, const std::string& why) { (void)name, (void)why; }
 };
 
 struct HttpResult {

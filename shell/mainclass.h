@@ -1,20 +1,39 @@
 // Mainclass: the root clip of the game. Its frames are the screens; it owns what
 // outlives a level: the current level, the current room, the clocks and scores
 // of levels 1 to 18, the save store and the shell-wide overlays.
+//
+//   frame 1            preloader (PreloaderClass runs here)
+//   frame 2            passed through on the way to the title
+//   frame 3 playPage   title: Play, music toggle, rating
+//   frame 4 levelpage  level select: the carousel of level buttons
+//   frame 5 addlevel   level screen: the room in cont_mc, the options panel
+//   frame 6 escapepage level complete: the score
+//   frame 7            final screen: total time and score
+//
+// The code is split by screen: mainclass.cpp (start-up, overlays, dump),
+// screens.cpp (title, result screens, music, focus, exit dialog),
+// level_select.cpp (carousel and level start), options_panel.cpp (the panel and
+// the links), clocks.cpp (clocks, scores, the save).
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "platform/clip.h"
+#include "progress/levels.h"
+#include "progress/save_store.h"
+#include "progress/scoring.h"
+#include "shell/settings.h"
 
 namespace esc {
 
-constexpr int kLevels = 18;  // clocks and scores exist for levels 1 to 18
-
 class Mainclass : public Clip {
 public:
+    Mainclass();
+
     // The game's root, reached from any clip on its stage (props and puzzles
     // reach the current room through it: Mainclass::of(*this)->bgClip()).
     static Mainclass* of(const Clip& anyClip);
@@ -35,13 +54,19 @@ public:
     std::array<int, kLevels + 1> timeCount{};
     std::array<int, kLevels + 1> gameScore{};
     std::array<int, kLevels + 1> tId{};  // 0 = no interval
+    // min<N> and sec<N>: level N's clock as text, refreshed by every tick.
+    const std::string& min(int n) const { return clockText_[isLevel(n) ? n : 0].min; }
+    const std::string& sec(int n) const { return clockText_[isLevel(n) ? n : 0].sec; }
     // Starting clock N: tId<N> := a new 1000 ms interval of timerFunc<N>.
     void startClock(int n);
     void stopClock(int n);       // clears tId<N>
     void timerFunc(int n);       // timerFunc<N>: one tick
     void scoreFunc(int n);       // scoreFunc<N>: (save for 1..9), stop clock, score
     void incFunc();              // the save
+    void final_refresh();        // scores and times back from the store
     void interAdFun();           // an interstitial advert
+    // The final screen's figures over levels 1 to 10 (overallScore, overallTime, mint, sec).
+    Totals totalScrCalculation() const;
 
     // Shell-wide overlays and controls (null when not on the current frame).
     Clip* stopPanel() const { return child("stopPanel"); }
@@ -50,8 +75,73 @@ public:
 
     nlohmann::json debugState() const override;
 
+    // --- the rest of the shell ---
+    const Settings& settings() const { return settings_; }
+    // URLArray: the module addresses of levels 6 to 10.
+    std::map<int, std::string> URLArray;
+    // How the level screen makes the room of a built-in level: by default the
+    // room symbol "level<N>" from the library; null when there is none yet.
+    std::function<std::shared_ptr<Clip>(int level)> createRoom;
+
+    // Handlers, by the names the screens use (public for the tests and scripts).
+    void playfun();
+    void muteFunc1();
+    void ratefun2();
+    void decorefun();
+    void nextfunc();
+    void againfunc();
+    void onActivate();
+    void onDeactivate();
+    void handleBack();
+    void yesFunclose1();
+    void noFunclose1();
+    // Level select.
+    void bigf();
+    void nextfunction();
+    void prevlevelfun();
+    void levelSelected(Clip& button);
+    void startFunc();
+    // Options panel.
+    void optionsFunc();
+    void closeOptionsPanel();
+    void menuFunc();
+    void optionsLevSel();
+    void muteFunc();
+    void walkFun();
+
+    int interstitialsAsked() const { return interstitials_; }
+    bool bannerShown() const { return bannerShown_; }
+
+protected:
+    void onCreated() override;
+
 private:
+    ProgressFields fields() { return {selectCnt, gameScore, timeCount}; }
+    // Frame hooks.
+    void enterPreloader();
+    void enterTitle();
+    void enterLevelSelect();
+    void enterLevel();
+    void enterLevelComplete();
+    void enterFinal();
+    // Music.
+    void startTune();
+    void stopAllSounds();
+    void toggleMusic(Clip& toggle);
+    void initFun2();
+    void listenForFocus(bool on);
+    void wireResultScreen();
+    Clip* strip() const;
+    void showChild(const char* name, bool shown) const;
+
     std::weak_ptr<Clip> bgClip_;
+    Settings settings_;
+    SaveStore store_{nullptr};
+    std::array<ClockText, kLevels + 1> clockText_{};
+    bool displaySet_ = false;
+    bool bannerShown_ = false;
+    int interstitials_ = 0;
+    std::string panelLabel_;  // the root's label when the options panel opened
 };
 
 }  // namespace esc

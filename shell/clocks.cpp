@@ -1,0 +1,53 @@
+// The level clocks, the scores and the save, over the tables of progress/.
+#include "shell/mainclass.h"
+
+#include "platform/context.h"
+
+namespace esc {
+
+void Mainclass::startClock(int n) {
+    if (!isLevel(n)) return;
+    stopClock(n);  // at most one interval per clock
+    tId[n] = ctx().loop.interval(1000, [this, n] { timerFunc(n); });
+}
+
+void Mainclass::stopClock(int n) {
+    if (!isLevel(n) || !tId[n]) return;
+    ctx().loop.clear(tId[n]);
+    tId[n] = 0;
+}
+
+void Mainclass::timerFunc(int n) {
+    if (!isLevel(n)) return;
+    ++timeCount[n];
+    clockText_[n] = clockText(timeCount[n]);
+}
+
+// scoreFunc<N>: levels 1 to 9 save first (which may reset the time to the
+// stored one), then the clock stops and the time becomes the score.
+void Mainclass::scoreFunc(int n) {
+    if (!isLevel(n)) return;
+    if (n <= 9) incFunc();
+    stopClock(n);
+    gameScore[n] = scoreFor(timeCount[n]);
+}
+
+void Mainclass::incFunc() {
+    store_.save(fields(), lev);
+    for (int n = 1; n <= kLevels; ++n) clockText_[n] = clockText(timeCount[n]);
+}
+
+void Mainclass::final_refresh() {
+    store_.finalRefresh(fields());
+    for (int n = 1; n <= kLevels; ++n) clockText_[n] = clockText(timeCount[n]);
+}
+
+Totals Mainclass::totalScrCalculation() const { return esc::totalScrCalculation(timeCount, gameScore); }
+
+// interAdFun -> interAdFunMain: one interstitial; the game never waits for it.
+void Mainclass::interAdFun() {
+    ++interstitials_;
+    if (Ads* ads = ctx().services.ads) ads->showInterstitial();
+}
+
+}  // namespace esc

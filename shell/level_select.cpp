@@ -1,0 +1,137 @@
+// The level select: a strip of level buttons paged by two arrows, and the start
+// of the chosen level on the level screen.
+//
+// The strip (coml.comlevel) shows page p at x = -50 - 1000 p, pages 0 to 6;
+// nextlevel goes one page back (the strip slides right), prevlevel one page on.
+// While the strip slides, stopPanel swallows presses and the arrows are unwired.
+#include <cstdio>
+
+#include "platform/context.h"
+#include "shell/mainclass.h"
+
+namespace esc {
+
+namespace {
+constexpr int kPages = 7;
+constexpr int kLevelButtons = 11;
+double pageX(int page) { return -50.0 - 1000.0 * page; }
+}  // namespace
+
+Clip* Mainclass::strip() const {
+    Clip* coml = child("coml");
+    return coml ? coml->child("comlevel") : nullptr;
+}
+
+void Mainclass::enterLevelSelect() {
+    stop();
+    showChild("stopPanel", false);
+    if (Clip* m = child("more_btn")) m->on(PointerEvent::Click, "decorefun", [this](Clip&) { decorefun(); });
+    if (lev == 6) cc = 2;  // after Play, and after level 6
+    if (Clip* s = strip()) s->x = pageX(cc);
+    showChild("nextlevel", cc != 0);
+    showChild("prevlevel", cc != kPages - 1);
+    bigf();
+    Clip* s = strip();
+    if (!s) return;
+    for (int n = 1; n <= kLevelButtons && n <= selectCnt; ++n) {
+        Clip* b = s->child("levl" + std::to_string(n));
+        if (!b) continue;
+        b->gotoAndStop(2);
+        b->buttonMode = true;
+        b->on(PointerEvent::Press, "levelSelected", [this](Clip& self) { levelSelected(self); });
+    }
+}
+
+// bigf: the arrows take presses again and the blocker goes.
+void Mainclass::bigf() {
+    if (Clip* n = child("nextlevel")) n->on(PointerEvent::Press, "nextfunction", [this](Clip&) { nextfunction(); });
+    if (Clip* p = child("prevlevel")) p->on(PointerEvent::Press, "prevlevelfun", [this](Clip&) { prevlevelfun(); });
+    showChild("stopPanel", false);
+}
+
+void Mainclass::nextfunction() {
+    Clip* next = child("nextlevel");
+    Clip* prev = child("prevlevel");
+    if (next) next->off(PointerEvent::Press, "nextfunction");
+    if (prev) prev->off(PointerEvent::Press, "prevlevelfun");
+    Clip* s = strip();
+    if (s && cc > 0 && cc <= 9) {
+        --cc;
+        aa = s->x + 1000;
+        showChild("stopPanel", true);
+        ctx().loop.tween(s->shared_from_this(), {.x = aa}, 1.0, [this] { bigf(); });
+    } else {
+        bigf();  // nothing moves: the arrows must not stay dead
+    }
+    if (cc == 0) showChild("nextlevel", false);
+    else showChild("prevlevel", true);
+}
+
+void Mainclass::prevlevelfun() {
+    Clip* next = child("nextlevel");
+    Clip* prev = child("prevlevel");
+    if (next) next->off(PointerEvent::Press, "nextfunction");
+    if (prev) prev->off(PointerEvent::Press, "prevlevelfun");
+    Clip* s = strip();
+    if (s && cc >= 0 && cc <= 8) {
+        ++cc;
+        aa = s->x - 1000;
+        showChild("stopPanel", true);
+        ctx().loop.tween(s->shared_from_this(), {.x = aa}, 1.0, [this] { bigf(); });
+    } else {
+        bigf();
+    }
+    if (cc == kPages - 1) showChild("prevlevel", false);
+    else showChild("nextlevel", true);
+}
+
+// The level comes from the button's name: what follows "levl" ("levl10" -> 10).
+void Mainclass::levelSelected(Clip& button) {
+    int n = numberAfterChars(button.name, 4);
+    if (n < 1 || n > selectCnt) return;  // a locked button does nothing
+    lev = n;
+    gotoAndStop("addlevel");
+}
+
+// --- the level screen ---
+
+void Mainclass::enterLevel() {
+    stop();
+    after(10, [this] { startFunc(); });
+    showChild("stopPanel", false);
+    showChild("ophide", false);
+    if (Clip* o = options()) {
+        o->visible = true;
+        o->buttonMode = true;
+        o->on(PointerEvent::Click, "optionsFunc", [this](Clip&) { optionsFunc(); });
+    }
+    if (Clip* l = child("loader_mc")) {
+        l->visible = true;
+        l->gotoAndPlay(1);  // the loading indicator turns until a level is in place
+    }
+}
+
+void Mainclass::startFunc() {
+    Clip* holder = child("cont_mc");
+    if (!holder) return;  // the level screen was left within 10 ms
+    showChild("ophide", false);
+    showChild("stopPanel", false);
+    if (lev >= 1 && lev <= 5) {
+        std::shared_ptr<Clip> room = createRoom ? createRoom(lev) : nullptr;
+        if (!room) {
+            std::fprintf(stderr, "escape: no room for level %d yet\n", lev);
+            return;  // the loading indicator stays
+        }
+        if (Clip* l = child("loader_mc")) {
+            l->stop();
+            l->visible = false;
+        }
+        setBgClip(room);
+        holder->addChild(room);  // the room starts itself from its first frame
+        return;
+    }
+    // Levels 6 and up are level modules fetched from the content server; until
+    // one is in place the loading indicator stays and the options panel works.
+}
+
+}  // namespace esc

@@ -1,0 +1,87 @@
+// The options panel of the level screen and the links of the shell.
+//
+// The panel drops in from above (563.5, -333.8) to (563.5, 333.8) over 0.5 s,
+// pauses the level's clock and offers: close, back to the title, back to the
+// level select, the music toggle and the level's walkthrough video.
+#include "platform/context.h"
+#include "shell/mainclass.h"
+
+namespace esc {
+
+namespace {
+constexpr double kPanelX = 563.5, kOpenY = 333.8, kClosedY = -333.8, kParkedY = -900;
+}
+
+void Mainclass::optionsFunc() {
+    Clip* panel = child("optionsPanel");
+    interAdFun();
+    stopClock(lev);
+    const std::string* label = currentLabel();
+    panelLabel_ = label ? *label : "";
+    showChild("stopPanel", true);
+    if (!panel) return;
+    ctx().loop.tween(panel->shared_from_this(), {.x = kPanelX, .y = kOpenY}, 0.5);
+    if (Clip* c = panel->child("closeOp")) {
+        c->buttonMode = true;
+        c->on(PointerEvent::Click, "closeOptionsPanel", [this](Clip&) { closeOptionsPanel(); });
+    }
+    if (Clip* m = panel->child("menuBtn"); m && panelLabel_ == "addlevel") {
+        m->buttonMode = true;
+        m->on(PointerEvent::Click, "menuFunc", [this](Clip&) { menuFunc(); });
+    }
+    Clip* sound = panel->child("sound");
+    if (sound) {
+        sound->buttonMode = true;
+        sound->on(PointerEvent::Click, "muteFunc", [this](Clip&) { muteFunc(); });
+    }
+    if (Clip* w = panel->child("walk_mc")) w->on(PointerEvent::Click, "walkFun", [this](Clip&) { walkFun(); });
+    if (Clip* l = panel->child("levelSelectBtn")) {
+        l->buttonMode = true;
+        l->on(PointerEvent::Click, "optionsLevSel", [this](Clip&) { optionsLevSel(); });
+    }
+    if (sound) sound->gotoAndStop(pauseSoundVar ? 2 : 1);
+}
+
+void Mainclass::closeOptionsPanel() {
+    startClock(lev);
+    showChild("stopPanel", false);
+    if (Clip* panel = child("optionsPanel"))
+        ctx().loop.tween(panel->shared_from_this(), {.x = kPanelX, .y = kClosedY}, 0.5);
+}
+
+// Leaving the level from the panel: the clock stays paused, the panel is parked.
+void Mainclass::menuFunc() {
+    showChild("stopPanel", false);
+    stopAllSounds();
+    if (Clip* panel = child("optionsPanel")) {
+        ctx().loop.cancelTweens(*panel);
+        panel->y = kParkedY;
+    }
+    gotoAndStop("playPage");
+}
+
+void Mainclass::optionsLevSel() {
+    showChild("stopPanel", false);
+    if (Clip* panel = child("optionsPanel")) {
+        ctx().loop.cancelTweens(*panel);
+        panel->y = kParkedY;
+    }
+    gotoAndStop("levelpage");
+}
+
+void Mainclass::muteFunc() {
+    if (Clip* panel = child("optionsPanel"))
+        if (Clip* s = panel->child("sound")) toggleMusic(*s);
+}
+
+void Mainclass::walkFun() {
+    if (lev < 1 || lev > 10) return;
+    const std::string& link = settings_.walkthrough[lev];
+    if (Links* links = ctx().services.links; links && !link.empty()) links->open(link);
+}
+
+void Mainclass::decorefun() {
+    if (Links* links = ctx().services.links; links && !settings_.moreGames.empty()) links->open(settings_.moreGames);
+}
+
+}  // namespace esc

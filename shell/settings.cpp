@@ -1,0 +1,101 @@
+#include "shell/settings.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace esc {
+
+namespace {
+
+bool isLink(const std::string& s) { return s.rfind("https://", 0) == 0 || s.rfind("http://", 0) == 0; }
+
+bool isHex(const std::string& s) {
+    for (char c : s)
+        if (!std::isxdigit((unsigned char)c)) return false;
+    return true;
+}
+
+bool isDecimal(const std::string& s) {
+    for (char c : s)
+        if (!std::isdigit((unsigned char)c)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string Settings::fileIn(const std::string& assetDir) { return assetDir + "/config/settings.json"; }
+
+Settings Settings::parse(const nlohmann::json& doc, std::vector<std::string>& faults) {
+    Settings s;
+    if (!doc.is_object()) {
+        faults.push_back("settings: expected an object");
+        return s;
+    }
+    auto text = [&](const char* key) -> const std::string* {
+        auto it = doc.find(key);
+        if (it == doc.end()) { faults.push_back(std::string("settings: missing '") + key + "'"); return nullptr; }
+        if (!it->is_string()) { faults.push_back(std::string("settings.") + key + ": expected text"); return nullptr; }
+        return it->get_ptr<const std::string*>();
+    };
+    auto link = [&](const char* key, std::string& out) {
+        if (const std::string* v = text(key)) {
+            if (isLink(*v)) out = *v;
+            else faults.push_back(std::string("settings.") + key + ": expected an http(s) link");
+        }
+    };
+
+    if (const std::string* key = text("publisherKey")) {
+        if (key->size() == 32 && isHex(*key)) s.publisherKey = *key;
+        else faults.push_back("settings.publisherKey: expected 32 hexadecimal characters");  // the value stays unsaid
+    }
+    link("contentServer", s.contentServer);
+    while (!s.contentServer.empty() && s.contentServer.back() == '/') s.contentServer.pop_back();
+    link("moreGames", s.moreGames);
+    link("socialPage", s.socialPage);
+
+    if (auto it = doc.find("walkthroughs"); it == doc.end() || !it->is_object()) {
+        faults.push_back("settings.walkthroughs: expected an object of level: link");
+    } else {
+        for (int n = 1; n <= 10; ++n) {
+            auto w = it->find(std::to_string(n));
+            if (w == it->end() || !w->is_string() || !isLink(w->get<std::string>()))
+                faults.push_back("settings.walkthroughs." + std::to_string(n) + ": expected an http(s) link");
+            else s.walkthrough[n] = w->get<std::string>();
+        }
+    }
+
+    if (auto it = doc.find("moduleDigests"); it == doc.end() || !it->is_object()) {
+        faults.push_back("settings.moduleDigests: expected an object of level: digest");
+    } else {
+        for (auto& [k, v] : it->items()) {
+            int n = -1;
+            if (!k.empty() && k.size() <= 2 && isDecimal(k)) n = std::stoi(k);
+            if (n < 6 || n > 10) { faults.push_back("settings.moduleDigests." + k + ": levels 6 to 10 only"); continue; }
+            if (!v.is_string() || !isHex(v.get<std::string>())) {
+                faults.push_back("settings.moduleDigests." + k + ": expected a hexadecimal digest");
+                continue;
+            }
+            if (!v.get<std::string>().empty()) s.moduleDigests[n] = v.get<std::string>();
+        }
+    }
+    return s;
+}
+
+Settings Settings::load(const std::string& file, std::vector<std::string>& faults) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        faults.push_back(file + ": cannot be read");
+        return {};
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (doc.is_discarded()) {
+        faults.push_back(file + ": not valid JSON");
+        return {};
+    }
+    return parse(doc, faults);
+}
+
+}  // namespace esc
