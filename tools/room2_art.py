@@ -1,0 +1,1042 @@
+#!/usr/bin/env python3
+"""Draws room 2 (the study with the hidden door) and writes assets/room2.json.
+
+This script is the source of the room's art: edit it and run it again
+(python3 tools/room2_art.py). Everything is drawn from plain shapes.
+Internal symbol names start with r2_; instance names are the ones the
+room's code drives.
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "assets", "room2.json")
+
+S = {}  # symbols
+
+
+# ---------------------------------------------------------------- shapes
+def rect(x, y, w, h, fill, stroke=None, sw=2, frames=None, r=None):
+    s = {"type": "roundrect" if r else "rect", "x": x, "y": y, "w": w, "h": h, "fill": fill}
+    if r:
+        s["radius"] = r
+    if stroke:
+        s["stroke"] = stroke
+        s["strokeWidth"] = sw
+    if frames is not None:
+        s["frames"] = frames
+    return s
+
+
+def ell(x, y, w, h, fill, stroke=None, sw=2, frames=None):
+    s = {"type": "ellipse", "x": x, "y": y, "w": w, "h": h, "fill": fill}
+    if stroke:
+        s["stroke"] = stroke
+        s["strokeWidth"] = sw
+    if frames is not None:
+        s["frames"] = frames
+    return s
+
+
+def poly(pts, fill, stroke=None, sw=2, frames=None):
+    s = {"type": "polygon", "points": [list(p) for p in pts], "fill": fill}
+    if stroke:
+        s["stroke"] = stroke
+        s["strokeWidth"] = sw
+    if frames is not None:
+        s["frames"] = frames
+    return s
+
+
+def line(pts, stroke, sw=2, frames=None):
+    s = {"type": "line", "points": [list(p) for p in pts], "stroke": stroke, "strokeWidth": sw}
+    if frames is not None:
+        s["frames"] = frames
+    return s
+
+
+def text(x, y, w, t, size=24, color="#ffffff", align="centre", bold=False, frames=None):
+    s = {"type": "text", "x": x, "y": y, "w": w, "text": t, "size": size, "color": color, "align": align}
+    if bold:
+        s["bold"] = True
+    if frames is not None:
+        s["frames"] = frames
+    return s
+
+
+def shifted(art, dx, dy, frames=None):
+    """A copy of a list of shapes moved by (dx, dy), optionally put on frames."""
+    out = []
+    for a in art:
+        b = dict(a)
+        if "points" in b:
+            b["points"] = [[p[0] + dx, p[1] + dy] for p in b["points"]]
+        else:
+            b["x"] = b.get("x", 0) + dx
+            b["y"] = b.get("y", 0) + dy
+        if frames is not None:
+            b["frames"] = frames
+        out.append(b)
+    return out
+
+
+def on(art, frames):
+    return [dict(a, frames=frames) for a in art]
+
+
+def child(name, symbol, x=0, y=0, frames=None, **kw):
+    c = {"symbol": symbol, "x": x, "y": y}
+    if name:
+        c = {"name": name, **c}
+    if frames is not None:
+        c["frames"] = frames
+    c.update(kw)
+    return c
+
+
+def sym(name, art=None, children=None, frames=1, cls=None, labels=None):
+    s = {}
+    if cls:
+        s["class"] = cls
+    if frames != 1:
+        s["frames"] = frames
+    if labels:
+        s["labels"] = labels
+    if art:
+        s["art"] = art
+    if children:
+        s["children"] = children
+    S[name] = s
+    return name
+
+
+# ---------------------------------------------------------------- palette
+WALL = "#d8c49c"
+WALL_DARK = "#b9a47c"
+WAINSCOT = "#8c6a48"
+FLOOR = "#7a5233"
+FLOOR_LINE = "#5e3d25"
+WOOD = "#6b4226"
+WOOD_LIGHT = "#8d5a34"
+WOOD_DARK = "#45291a"
+METAL = "#9aa4ad"
+METAL_DARK = "#5d666e"
+BRASS = "#d4a73a"
+BRASS_DARK = "#8f6b1c"
+PAPER = "#f3ecd8"
+INK = "#3a2a1a"
+HOT = "#ffffff"
+
+# ---------------------------------------------------------------- common pieces
+def hotspot(name, w, h, label=None):
+    """A hotspot: a soft frame over what it leads to, with a magnifier badge so
+    a finger knows it can look closer."""
+    art = [rect(0, 0, w, h, "#ffffff14", "#fff6d8c0", 3, r=12)]
+    bx, by = w - 44, 6
+    art += [ell(bx, by, 38, 38, "#00000060", "#fff6d8", 2),
+            ell(bx + 8, by + 7, 18, 18, "#ffffff30", "#ffffff", 3),
+            line([(bx + 24, by + 24), (bx + 32, by + 32)], "#ffffff", 4)]
+    if label:
+        art += [rect(6, h - 34, min(w - 12, 16 + 13 * len(label)), 28, "#00000080", r=8),
+                text(10, h - 32, min(w - 20, 8 + 13 * len(label)), label, 18, "#fff6d8", "left")]
+    return sym(name, art)
+
+
+def target(name, w, h):
+    """A use target: a dashed-looking ring that says 'something fits here'."""
+    art = [rect(0, 0, w, h, "#ffffff10", "#ffe08a", 3, r=10),
+           rect(6, 6, w - 12, h - 12, "#00000000", "#ffe08a60", 2, r=8)]
+    return sym(name, art)
+
+
+def button_sym(name, w, h, fill, label=None, lcol="#ffffff", size=20, r=10, frames=1, extra=None):
+    art = [rect(0, 0, w, h, fill, "#00000080", 3, r=r)]
+    if label:
+        art.append(text(0, h / 2 - size * 0.65, w, label, size, lcol, bold=True))
+    if extra:
+        art += extra
+    return sym(name, art, frames=frames)
+
+
+# ---------------------------------------------------------------- item art (105 x 105)
+def key_art(cx, cy, s, col, dark):
+    """A key lying to the right, bow at (cx, cy), s = scale."""
+    return [ell(cx - 18 * s, cy - 18 * s, 36 * s, 36 * s, col, dark, 3 * s),
+            ell(cx - 8 * s, cy - 8 * s, 16 * s, 16 * s, "#00000000", dark, 3 * s),
+            rect(cx + 16 * s, cy - 5 * s, 50 * s, 10 * s, col, dark, 2 * s),
+            rect(cx + 50 * s, cy + 4 * s, 8 * s, 12 * s, col, dark, 2 * s),
+            rect(cx + 36 * s, cy + 4 * s, 8 * s, 9 * s, col, dark, 2 * s)]
+
+
+def smallbox_art(x, y, w, h, col, dark, opened=False, inside=None):
+    art = [rect(x, y + h * 0.3, w, h * 0.7, col, dark, 3)]
+    if opened:
+        art += [poly([(x, y + h * 0.3), (x + w, y + h * 0.3), (x + w * 0.9, y - h * 0.15), (x + w * 0.1, y - h * 0.15)],
+                     dark, "#00000080", 2),
+                rect(x + 6, y + h * 0.3 + 4, w - 12, h * 0.18, "#1c120b")]
+    else:
+        art += [rect(x - 3, y + h * 0.1, w + 6, h * 0.26, col, dark, 3),
+                rect(x + w / 2 - 6, y + h * 0.33, 12, 16, BRASS, BRASS_DARK, 2),
+                ell(x + w / 2 - 3, y + h * 0.36, 6, 6, "#1c120b")]
+    return art
+
+
+def card_back(x, y, w, h, col):
+    return [rect(x, y, w, h, col, "#2a1d10", 3, r=8),
+            rect(x + 8, y + 8, w - 16, h - 16, "#00000000", "#f3ecd8a0", 2, r=6),
+            ell(x + w / 2 - 14, y + h / 2 - 14, 28, 28, "#f3ecd8a0")]
+
+
+def card_front(x, y, w, h):
+    return [rect(x, y, w, h, PAPER, "#2a1d10", 3, r=8)]
+
+
+def bulb_art(x, y, s, lit=False):
+    glass = "#fff6b0" if lit else "#e8eef2"
+    return [ell(x, y, 40 * s, 44 * s, glass, "#6f7a80", 2 * s),
+            rect(x + 11 * s, y + 40 * s, 18 * s, 18 * s, METAL, METAL_DARK, 2 * s),
+            line([(x + 11 * s, y + 46 * s), (x + 29 * s, y + 46 * s)], METAL_DARK, 2 * s),
+            line([(x + 11 * s, y + 52 * s), (x + 29 * s, y + 52 * s)], METAL_DARK, 2 * s),
+            line([(x + 14 * s, y + 18 * s), (x + 20 * s, y + 28 * s), (x + 26 * s, y + 18 * s)], "#8a7a50", 2 * s)]
+
+
+def screwdriver_art(x, y, s):
+    return [rect(x, y, 40 * s, 16 * s, "#c0392b", "#6e1f17", 2 * s, r=6 * s),
+            rect(x + 40 * s, y + 5 * s, 44 * s, 6 * s, METAL, METAL_DARK, 1.5 * s),
+            poly([(x + 84 * s, y + 4 * s), (x + 94 * s, y + 8 * s), (x + 84 * s, y + 12 * s)], METAL_DARK)]
+
+
+def knob_art(x, y, s):
+    return [ell(x, y, 60 * s, 60 * s, "#2e6f8e", "#173a4a", 3 * s),
+            ell(x + 15 * s, y + 15 * s, 30 * s, 30 * s, "#4fa3c7", "#173a4a", 2 * s),
+            rect(x + 24 * s, y + 58 * s, 12 * s, 26 * s, METAL, METAL_DARK, 2 * s)]
+
+
+def colorbox_small(x, y, w, h, opened=False):
+    cols = ["#d64541", "#f0c419", "#3fa34d", "#3b7dd8"]
+    art = [rect(x, y, w, h, "#5a3d6e", "#2b1c36", 3, r=6)]
+    for i, c in enumerate(cols):
+        art.append(rect(x + 8 + i * (w - 16) / 4, y + h - 22, (w - 16) / 4 - 3, 14, c))
+    if opened:
+        art += [rect(x + 6, y + 6, w - 12, h * 0.45, "#1c1226"),
+                poly([(x, y), (x + w, y), (x + w - 8, y - h * 0.35), (x + 8, y - h * 0.35)], "#7a5a90", "#2b1c36", 2)]
+    else:
+        art.append(line([(x, y + h * 0.3), (x + w, y + h * 0.3)], "#2b1c36", 3))
+    return art
+
+
+ICON_BG = [rect(4, 4, 97, 97, "#00000000")]
+
+
+def icon_art(k):
+    """Inventory icon frames of item k (art in 0..105)."""
+    if k == 1:
+        return 1, key_art(28, 52, 0.9, BRASS, BRASS_DARK)
+    if k == 2:
+        a = on(smallbox_art(17, 30, 70, 56, WOOD_LIGHT, WOOD_DARK), [1, 4])
+        a += on(smallbox_art(17, 34, 70, 52, WOOD_LIGHT, WOOD_DARK, opened=True), 5)
+        a += on(smallbox_art(17, 32, 70, 54, WOOD_LIGHT, WOOD_DARK), [2, 3])
+        return 5, a
+    if k in (3, 8, 9, 14):
+        col = {3: "#9b2d3a", 8: "#c77f1a", 9: "#2d5f9b", 14: "#2f7d4a"}[k]
+        a = on(card_back(18, 12, 70, 82, col), 1)
+        a += on(card_front(18, 12, 70, 82), 2)
+        a += [dict(x, frames=2) for x in card_mark(k, 18, 12, 70, 82)]
+        return 2, a
+    if k == 4:
+        a = on(smallbox_art(20, 34, 64, 50, "#b23a48", "#5e1822"), 1)
+        a += on(smallbox_art(20, 38, 64, 46, "#b23a48", "#5e1822", opened=True), 2)
+        return 2, a
+    if k == 5:
+        return 1, screwdriver_art(6, 44, 1.0)
+    if k == 6:
+        return 1, knob_art(24, 8, 0.95)
+    if k == 7:
+        return 1, key_art(30, 52, 0.85, "#d9dde0", METAL_DARK)
+    if k == 10:
+        return 1, key_art(24, 52, 1.05, "#e0b84a", "#7a5a12")
+    if k == 11:
+        return 1, bulb_art(32, 14, 1.05)
+    if k == 12:
+        a = on(colorbox_small(14, 34, 77, 56), 1)
+        a += on(colorbox_small(14, 46, 77, 44, opened=True), 2)
+        return 2, a
+    if k == 13:
+        return 1, key_art(26, 52, 0.95, "#b8c7d6", "#44566a") + [ell(19, 45, 14, 14, "#d64541")]
+    raise ValueError(k)
+
+
+def card_mark(k, x, y, w, h):
+    """What a turned card shows at icon size: a hint of its clue."""
+    if k == 3:
+        return [ell(x + w / 2 - 14, y + h / 2 - 14, 28, 28, "#c0392b"), text(x, y + 6, w, "ROSE", 14, INK, bold=True)]
+    if k == 8:
+        return [ell(x + w / 2 - 14, y + h / 2 - 14, 28, 28, "#f0c419"), text(x, y + 6, w, "FLOWER", 13, INK, bold=True)]
+    if k == 9:
+        return [rect(x + 10 + i * 11, y + 40, 8, 8, INK) for i in range(5)] + [text(x, y + 6, w, "DIALS", 14, INK, bold=True)]
+    return [rect(x + 12 + (i % 4) * 12, y + 28 + (i // 4) * 12, 10, 10, "#2f7d4a" if (i + i // 4) % 2 else "#9fd3a8") for i in range(16)]
+
+
+for k in range(1, 15):
+    n, art = icon_art(k)
+    sym("r2_obj%d" % k, ICON_BG + art, frames=n)
+
+# inventory band: 30 slots, then the 14 items waiting off view above the band
+inv_children = []
+for s in range(1, 31):
+    inv_children.append(child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)))
+for k in range(1, 15):
+    inv_children.append(child("obj%d" % k, "r2_obj%d" % k, 0.45, -428.6, buttonMode=True))
+sym("r2_inventory", None, inv_children)
+
+
+# ---------------------------------------------------------------- scene items (pressable where they lie)
+def object_sym(k, art):
+    return sym("r2_object%d" % k, art)
+
+
+object_sym(1, [ell(-10, -10, 200, 110, "#00000000")] + key_art(30, 45, 2.0, BRASS, BRASS_DARK))
+object_sym(2, smallbox_art(0, 0, 150, 120, WOOD_LIGHT, WOOD_DARK))
+object_sym(3, card_back(0, 0, 110, 140, "#9b2d3a"))
+object_sym(4, smallbox_art(0, 0, 120, 96, "#b23a48", "#5e1822"))
+object_sym(5, [rect(-4, -30, 200, 80, "#00000000")] + screwdriver_art(0, 0, 2.0))
+object_sym(6, knob_art(0, 0, 1.4))
+object_sym(7, [rect(-10, -40, 170, 80, "#00000000")] + key_art(25, 0, 1.5, "#d9dde0", METAL_DARK))
+object_sym(8, card_back(0, 0, 110, 140, "#c77f1a"))
+object_sym(9, card_back(0, 0, 100, 130, "#2d5f9b"))
+object_sym(10, [rect(-10, -40, 190, 80, "#00000000")] + key_art(25, 0, 1.7, "#e0b84a", "#7a5a12"))
+object_sym(11, bulb_art(0, 0, 1.8))
+object_sym(12, colorbox_small(0, 30, 150, 100))
+object_sym(13, [rect(-10, -40, 170, 80, "#00000000")] + key_art(25, 0, 1.5, "#b8c7d6", "#44566a") + [ell(13, -12, 24, 24, "#d64541")])
+object_sym(14, card_back(0, 0, 110, 140, "#2f7d4a"))
+
+# ---------------------------------------------------------------- props
+# handle: the wall mechanism with three buttons and a drawer (working 420 x 320)
+def handle_art():
+    a = [rect(0, 0, 420, 320, METAL, METAL_DARK, 4, r=14),
+         rect(12, 12, 396, 296, "#00000000", "#ffffff50", 2, r=10)]
+    for i in range(4):
+        a.append(ell([14, 394][i % 2], [14, 294][i // 2], 12, 12, METAL_DARK))
+    for i in range(3):
+        x = 40 + 120 * i
+        # socket, and the lamp over it that lights once the button is in
+        a += [rect(x - 4, 96, 108, 108, "#3e454b", r=16),
+              ell(x + 38, 34, 24, 24, "#5a2020", "#222222", 2),
+              ell(x + 38, 34, 24, 24, "#5cff7a", "#222222", 2, frames=[[i + 2, 4]]),
+              rect(x + 8, 110, 84, 80, "#2f7d3a", "#1a3d20", 3, r=14, frames=[[i + 2, 4]]),
+              text(x, 130, 100, str(i + 1), 40, "#d7ffd9", bold=True, frames=[[i + 2, 4]])]
+    # the drawer: shut on frames 1-3, pulled out on frame 4
+    a += [rect(40, 226, 340, 70, WOOD, WOOD_DARK, 3, frames=[1, 3]),
+          rect(170, 250, 80, 18, BRASS, BRASS_DARK, 2, r=8, frames=[1, 3]),
+          rect(20, 216, 380, 100, WOOD_DARK, "#2a1a10", 3, frames=4),
+          rect(32, 226, 356, 80, "#2a1a10", frames=4),
+          rect(20, 300, 380, 20, WOOD, WOOD_DARK, 2, frames=4)]
+    return a
+
+
+sym("r2_press", [ell(0, 0, 100, 100, "#c0392b", "#5e1811", 4), ell(16, 12, 68, 60, "#e06b5b"),
+                 text(0, 28, 100, "PUSH", 22, "#ffffff", bold=True)])
+sym("r2_press4", [rect(0, 0, 380, 100, "#ffffff14", "#fff6d8c0", 3, r=12),
+                  ell(336, 6, 38, 38, "#00000060", "#fff6d8", 2), ell(344, 13, 18, 18, "#ffffff30", "#ffffff", 3),
+                  line([(360, 30), (368, 38)], "#ffffff", 4)])
+sym("r2_object1_drawn", key_art(30, 22, 1.0, BRASS, BRASS_DARK))
+handle_children = [child("object1", "r2_object1_drawn", 150, 240, frames=4)]
+sym("r2_handle", handle_art(), handle_children + [
+    child("press1", "r2_press", 40, 100, frames=1, buttonMode=True),
+    child("press2", "r2_press", 160, 100, frames=2, buttonMode=True),
+    child("press3", "r2_press", 280, 100, frames=3, buttonMode=True),
+    child("press4", "r2_press4", 20, 216, frames=4, buttonMode=True)], frames=4, cls="r2_handle")
+sym("r2_handle_view", handle_art(), handle_children, frames=4, cls="r2_handle_view")
+
+
+# boxx: item 2's box in its panel (origin = centre of the box's front)
+def boxx_art():
+    a = []
+    a += on([rect(-200, -60, 400, 190, WOOD_LIGHT, WOOD_DARK, 4), rect(-210, -120, 420, 70, WOOD, WOOD_DARK, 4),
+             rect(-30, -50, 60, 70, BRASS, BRASS_DARK, 3, r=8), ell(-9, -38, 18, 18, "#1c120b"),
+             rect(-4, -26, 8, 26, "#1c120b")], [1, 1])
+    lids = {2: -20, 3: -70, 4: -130, 5: -150}
+    for f, lift in lids.items():
+        a += [rect(-200, -60, 400, 190, WOOD_LIGHT, WOOD_DARK, 4, frames=f),
+              rect(-188, -50, 376, 60, "#2a1a10", frames=f),
+              poly([(-210, -60), (210, -60), (200, -60 + lift), (-200, -60 + lift)], WOOD, WOOD_DARK, 4, frames=f),
+              rect(-30, -50, 60, 50, BRASS, BRASS_DARK, 3, r=8, frames=f)]
+    return a
+
+
+sym("r2_boxx", boxx_art(), [child("object3", "r2_object3", -55, -150, frames=5, buttonMode=True)], frames=5, cls="r2_boxx")
+
+
+# the box of item 4 (panel 3): press the latch, the lid flips, the screwdriver lies inside
+def brbox_art():
+    a = [rect(-190, -40, 380, 180, "#b23a48", "#5e1822", 4),
+         rect(-200, -110, 400, 80, "#c24a58", "#5e1822", 4, frames=1),
+         rect(-176, -30, 352, 70, "#3a0f16", frames=2),
+         poly([(-200, -40), (200, -40), (180, -200), (-180, -200)], "#c24a58", "#5e1822", 4, frames=2)]
+    return a
+
+
+sym("r2_brbox", [rect(0, 0, 120, 80, BRASS, BRASS_DARK, 4, r=12), text(0, 22, 120, "OPEN", 26, "#4a3208", bold=True)])
+sym("r2_box4", brbox_art(), [child("brbox", "r2_brbox", -60, -80, frames=1, buttonMode=True),
+                             child("object5", "r2_object5", -90, -40, frames=2, buttonMode=True)],
+    frames=2, cls="r2_box4")
+
+
+# ---------------------------------------------------------------- puzzles placed in the room
+# Sizes of the puzzle clips (their art spans (0, 0)..(w, h) unless an origin is
+# given) and the symbols of their pieces in each state, from assets/puzzles.json.
+PUZ = {
+    "puzzlefswap": {"w": 200, "h": 200, "ox": 0, "oy": 0},
+    "puzzlef1swap": {"w": 200, "h": 200, "ox": 0, "oy": 0},
+    "puzzlef2": {"w": 500, "h": 300, "ox": 0, "oy": 0},
+    "puzzleswap": {"w": 400, "h": 400, "ox": 0, "oy": 0},
+    "puzzlef3": {"w": 400, "h": 100, "ox": 0, "oy": 0},
+}
+PIECES = {}  # filled in from assets/puzzles.json below: puzzle -> function(state) -> symbol
+
+
+def fit(puzzle, x, y, w, h, name=None, frames=None):
+    """The puzzle placed to fill the box (x, y, w, h), keeping its shape."""
+    p = PUZ[puzzle]
+    s = min(w / p["w"], h / p["h"])
+    px = x + (w - p["w"] * s) / 2 - p["ox"] * s
+    py = y + (h - p["h"] * s) / 2 - p["oy"] * s
+    c = child(name or puzzle, puzzle, round(px, 2), round(py, 2), frames=frames)
+    if abs(s - 1) > 1e-6:
+        c["scale"] = round(s, 4)
+    return c
+
+
+def tile_symbol(puzzle):
+    """The multi-frame tile symbol of a tile puzzle (frame = picture piece)."""
+    return PIECES.get(puzzle, {}).get("tile", "r2_tile_" + puzzle)
+
+
+def tiles_children(puzzle, x, y, w, h, n, frames=None):
+    """Tiles s1..s<n> laid out as the puzzle lays them out, scaled into a box."""
+    p = PUZ[puzzle]
+    s = min(w / p["w"], h / p["h"])
+    ox = x + (w - p["w"] * s) / 2 - p["ox"] * s
+    oy = y + (h - p["h"] * s) / 2 - p["oy"] * s
+    out = []
+    for i in range(1, n + 1):
+        tx, ty = p["tiles"][i - 1] if "tiles" in p else ((i - 1) % int(n ** 0.5) * p["w"] / n ** 0.5,
+                                                         (i - 1) // int(n ** 0.5) * p["h"] / n ** 0.5)
+        c = child("s%d" % i, tile_symbol(puzzle), round(ox + tx * s, 2), round(oy + ty * s, 2), frames=frames)
+        c["scale"] = round(s * p.get("tscale", 1), 4)
+        out.append(c)
+    return out
+
+
+def cup_art(body, rim, motif):
+    """A tall ceramic jar (380 x 440) with a plaque on its front; frame 2: the plaque is off."""
+    a = [ell(20, 400, 340, 40, "#00000040"),
+         poly([(70, 40), (310, 40), (350, 120), (360, 300), (320, 410), (60, 410), (20, 300), (30, 120)], body, "#2a1a10", 4),
+         rect(50, 20, 280, 40, rim, "#2a1a10", 4, r=12)]
+    a += motif
+    a += [rect(80, 110, 220, 220, "#f3ecd8", "#2a1a10", 4, r=10, frames=1),
+          rect(80, 110, 220, 220, "#1a0f08", "#2a1a10", 4, r=10, frames=2),
+          rect(90, 120, 200, 200, "#2a1a10", frames=2),
+          poly([(300, 330), (360, 360), (360, 420), (300, 390)], "#f3ecd8", "#2a1a10", 3, frames=2)]
+    return a
+
+
+def rose_motif():
+    return [ell(40 + dx, 350 + dy, 40, 40, "#e8919c", "#8c2a36", 2) for dx, dy in ((0, 0), (260, 0))] + \
+           [ell(52 + dx, 362 + dy, 16, 16, "#8c2a36") for dx, dy in ((0, 0), (260, 0))]
+
+
+def flower_motif():
+    out = []
+    for cx in (60, 320):
+        for ang in range(5):
+            import math
+            a = ang * 2 * math.pi / 5
+            out.append(ell(cx - 12 + 16 * math.cos(a), 368 - 12 + 16 * math.sin(a), 24, 24, "#f7d154", "#9a7a10", 2))
+        out.append(ell(cx - 9, 359, 18, 18, "#c0631b"))
+    return out
+
+
+for name, puz, k, body, rim, motif in (("rosecup", "puzzlefswap", 4, "#c9485b", "#e07a88", rose_motif()),
+                                       ("happycup", "puzzlef1swap", 9, "#e3a32b", "#f4c868", flower_motif())):
+    art = cup_art(body, rim, motif)
+    objk = "object%d" % k
+    item = child(objk, "r2_object%d" % k, 190 - (60 if k == 4 else 50), 150, frames=2)
+    sym("r2_" + name, art, [fit(puz, 90, 120, 200, 200, frames=1), dict(item, buttonMode=True)],
+        frames=2, cls="r2_holder")
+    sym("r2_%s_view" % name, art, tiles_children(puz, 90, 120, 200, 200, 4, frames=1) + [item],
+        frames=2, cls="r2_holder_view")
+
+
+# cluesscup: a squat blue urn with a band of fifteen dials (working 520 x 420)
+def urn_art():
+    return [ell(20, 380, 480, 40, "#00000040"),
+            poly([(60, 30), (460, 30), (500, 140), (480, 330), (420, 400), (100, 400), (40, 330), (20, 140)], "#3467a8", "#14284a", 4),
+            rect(40, 10, 440, 40, "#5b8fd0", "#14284a", 4, r=14),
+            rect(30, 90, 460, 240, "#e9eef5", "#14284a", 4, r=12, frames=1),
+            rect(30, 90, 460, 240, "#0d1626", "#14284a", 4, r=12, frames=2),
+            rect(44, 104, 432, 212, "#050a12", frames=2)]
+
+
+sym("r2_cluesscup", urn_art(), [fit("puzzlef2", 40, 100, 440, 220, frames=1),
+                                 child("object10", "r2_object10", 170, 200, frames=2, buttonMode=True)],
+    frames=2, cls="r2_holder")
+sym("r2_cluesscup_view", urn_art() + [rect(50 + 87 * (i % 5), 110 + 70 * (i // 5), 70, 55, "#b8c4d4", "#14284a", 2, r=8, frames=1)
+                                      for i in range(15)],
+    [child("object10", "r2_object10", 170, 200, frames=2)], frames=2, cls="r2_holder_view")
+
+
+# puzzswap: the tile door in the wall (working 480 x 520)
+def tiledoor_art():
+    a = [rect(0, 0, 480, 520, "#5b4636", "#2a1a10", 6, r=8),
+         rect(20, 20, 440, 480, "#3a2a1e", "#1a100a", 3)]
+    a += [rect(40, 40, 400, 440, "#7d6a58", "#2a1a10", 4, frames=1),
+          rect(70, 70, 340, 300, "#8f7c69", "#5a4636", 3, frames=1),
+          ell(200, 390, 80, 80, "#1c120b", "#c9b59c", 4, frames=1),
+          rect(226, 405, 28, 50, "#3a2a1e", frames=1),
+          rect(40, 40, 400, 440, "#241810", frames=2),
+          rect(40, 40, 400, 440, "#140c06", frames=3),
+          poly([(40, 40), (-60, 80), (-60, 440), (40, 480)], "#7d6a58", "#2a1a10", 4, frames=3)]
+    return a
+
+
+sym("r2_puzzswap", tiledoor_art(), [fit("puzzleswap", 40, 40, 400, 440, frames=2),
+                                     child("object7", "r2_object7", 170, 260, frames=3, buttonMode=True)],
+    frames=3, cls="r2_holder")
+sym("r2_puzzswap_view", tiledoor_art() + [rect(45 + 98 * (i % 4), 45 + 107 * (i // 4), 94, 103, ["#6b8f5a", "#a8c98f"][(i + i // 4) % 2], "#2a1a10", 2, frames=2)
+                                          for i in range(16)],
+    [child("object7", "r2_object7", 170, 260, frames=3)], frames=3, cls="r2_holder_view")
+
+
+# mirrorframe: a gilt mirror held by four screws (working 400 x 520)
+SCREWS = [(20, 20), (320, 20), (20, 440), (320, 440)]
+
+
+def mirror_art():
+    return [rect(0, 0, 400, 520, "#c9a243", "#6b5216", 5, r=18),
+            rect(30, 30, 340, 460, "#1a1008", frames=2),
+            rect(30, 30, 340, 460, "#9fc3cf", "#6b5216", 3, r=8, frames=1),
+            poly([(60, 60), (160, 60), (60, 200)], "#ffffff50", frames=1),
+            poly([(250, 470), (340, 470), (340, 360)], "#ffffff30", frames=1),
+            poly([(370, 30), (430, 60), (430, 500), (370, 490)], "#b08a30", "#6b5216", 3, frames=2)]
+
+
+def screw_frames():
+    import math
+    a = []
+    for f in range(1, 10):
+        a.append(ell(8, 8, 44, 44, "#2a1a10", frames=f))  # the hole
+        if f <= 7:
+            grow = (f - 1) * 1.5
+            ang = (f - 1) * math.pi / 6
+            r = 22 + grow
+            a.append(ell(30 - r, 30 - r, 2 * r, 2 * r, "#c9ccd0", "#4a5056", 3, frames=f))
+            for d in (0, math.pi / 2):
+                c, s = math.cos(ang + d), math.sin(ang + d)
+                a.append(line([(30 - 14 * c, 30 - 14 * s), (30 + 14 * c, 30 + 14 * s)], "#4a5056", 5, frames=f))
+    return a
+
+
+sym("r2_scrow", [rect(0, 0, 60, 60, "#00000000")] + screw_frames(), frames=9, cls="r2_scrow")
+sym("r2_scrow_view", [rect(0, 0, 60, 60, "#00000000")] + screw_frames(), frames=9)
+sym("r2_mirrorframe", mirror_art(),
+    [child("scrow%d" % (i + 1), "r2_scrow", x, y) for i, (x, y) in enumerate(SCREWS)] +
+    [child("object6", "r2_object6", 158, 180, frames=2, buttonMode=True)], frames=2, cls="r2_holder")
+sym("r2_mirrorframe_view", mirror_art(),
+    [child("scrow%d" % (i + 1), "r2_scrow_view", x, y) for i, (x, y) in enumerate(SCREWS)] +
+    [child("object6", "r2_object6", 158, 180, frames=2)], frames=2, cls="r2_holder_view")
+
+
+# cluebox: a chest on the floor with a padlock (working 520 x 360)
+def chest_art():
+    a = [ell(10, 330, 500, 30, "#00000040"),
+         rect(20, 150, 480, 190, "#7b4a2a", "#2a1a10", 5),
+         rect(20, 220, 480, 16, "#3d2414"),
+         rect(60, 150, 20, 190, "#a07a38"), rect(440, 150, 20, 190, "#a07a38")]
+    lids = {1: 0, 2: 25, 3: 70, 4: 120, 5: 120}
+    for f, lift in lids.items():
+        if f == 1:
+            a += [rect(10, 70, 500, 90, "#8a5632", "#2a1a10", 5, r=30, frames=1),
+                  rect(230, 130, 60, 70, BRASS, BRASS_DARK, 4, r=10, frames=1),
+                  ell(252, 150, 16, 16, "#1c120b", frames=1), rect(256, 160, 8, 22, "#1c120b", frames=1),
+                  line([(240, 130), (240, 100), (280, 100), (280, 130)], METAL, 8, frames=1)]
+        else:
+            a += [rect(30, 160, 460, 40, "#1a0f08", frames=f),
+                  poly([(10, 155), (510, 155), (490, 155 - lift), (30, 155 - lift)], "#8a5632", "#2a1a10", 5, frames=f)]
+    return a
+
+
+sym("r2_cluebox", chest_art(), frames=5, cls="r2_cluebox")
+sym("r2_cluebox_open", chest_art(), [child("object8", "r2_object8", 205, 110, frames=5, buttonMode=True, scale=0.9)],
+    frames=5, cls="r2_cluebox_open")
+sym("r2_cluebox_view", chest_art(), [child("object8", "r2_object8", 205, 110, frames=5, scale=0.9)],
+    frames=5, cls="r2_holder_view")
+
+
+# alamary: the tall cupboard. Close-up of its doors with the lock (600 x 640) ...
+def doors_art():
+    a = [rect(0, 0, 600, 640, WOOD_DARK, "#1a100a", 5)]
+    for f, w in {1: 290, 2: 200, 3: 90}.items():
+        a += [rect(10, 10, w, 620, WOOD, "#2a1a10", 4, frames=f),
+              rect(590 - w, 10, w, 620, WOOD, "#2a1a10", 4, frames=f),
+              rect(30, 40, w - 40, 250, WOOD_LIGHT, "#2a1a10", 2, frames=f),
+              rect(590 - w + 20, 40, w - 40, 250, WOOD_LIGHT, "#2a1a10", 2, frames=f)]
+    a += [rect(260, 260, 80, 120, BRASS, BRASS_DARK, 4, r=10, frames=1),
+          ell(288, 290, 24, 24, "#1c120b", frames=1), rect(294, 305, 12, 40, "#1c120b", frames=1),
+          rect(20, 20, 560, 600, "#1a100a", frames=4)]
+    return a
+
+
+sym("r2_alamary", doors_art(), frames=4, cls="r2_alamary")
+
+
+# ... and the whole cupboard as the room shows it (500 x 900): open, its left
+# half holds shelves, its back on the right is a hidden door (escapeway)
+def cupboard_art():
+    a = [rect(0, 0, 500, 900, WOOD_DARK, "#1a100a", 6), rect(-10, -20, 520, 40, WOOD, "#1a100a", 4)]
+    for f in (1, 2, 3):
+        a += [rect(10, 30, 235, 860, WOOD, "#2a1a10", 4, frames=f), rect(255, 30, 235, 860, WOOD, "#2a1a10", 4, frames=f),
+              rect(35, 70, 185, 340, WOOD_LIGHT, "#2a1a10", 3, frames=f), rect(280, 70, 185, 340, WOOD_LIGHT, "#2a1a10", 3, frames=f),
+              rect(35, 470, 185, 380, WOOD_LIGHT, "#2a1a10", 3, frames=f), rect(280, 470, 185, 380, WOOD_LIGHT, "#2a1a10", 3, frames=f),
+              rect(225, 400, 50, 80, BRASS, BRASS_DARK, 3, r=8, frames=f)]
+    a += [rect(15, 30, 220, 860, "#2a1a10", frames=4),
+          rect(15, 330, 220, 16, WOOD_LIGHT, frames=4), rect(15, 620, 220, 16, WOOD_LIGHT, frames=4),
+          rect(245, 30, 240, 860, "#24160c", frames=4),
+          poly([(0, 30), (-90, 70), (-90, 870), (0, 890)], WOOD, "#2a1a10", 4, frames=4),
+          poly([(500, 30), (590, 70), (590, 870), (500, 890)], WOOD, "#2a1a10", 4, frames=4)]
+    return a
+
+
+def door_art(w, h):
+    """The hidden door: frame 1 shut, frames 2-5 shut with the lock turned, frame 6 open to daylight."""
+    return [rect(0, 0, w, h, "#4a3a2e", "#1a100a", 5),
+            rect(w * 0.1, h * 0.06, w * 0.8, h * 0.4, "#5c4838", "#2a1a10", 3, frames=[[1, 5]]),
+            rect(w * 0.1, h * 0.52, w * 0.8, h * 0.4, "#5c4838", "#2a1a10", 3, frames=[[1, 5]]),
+            ell(w * 0.78, h * 0.5, w * 0.1, w * 0.1, BRASS, BRASS_DARK, 3, frames=[[1, 5]]),
+            rect(w * 0.05, h * 0.03, w * 0.9, h * 0.97, "#fff4c2", frames=6),
+            poly([(w * 0.05, h * 0.03), (w * 0.35, h * 0.1), (w * 0.35, h * 0.92), (w * 0.05, h)], "#4a3a2e", "#1a100a", 4, frames=6),
+            ell(w * 0.45, h * 0.25, w * 0.3, w * 0.3, "#ffe066", frames=6),
+            rect(w * 0.35, h * 0.7, w * 0.6, h * 0.3, "#7fbf6a", frames=6)]
+
+
+sym("r2_escapeway_view", door_art(230, 840), frames=6)
+sym("r2_zoom", [rect(0, 0, 210, 400, "#ffffff14", "#fff6d8c0", 4, r=14),
+                ell(150, 10, 50, 50, "#00000060", "#fff6d8", 3), ell(161, 20, 24, 24, "#ffffff30", "#ffffff", 4),
+                line([(182, 42), (194, 54)], "#ffffff", 5)])
+sym("r2_object11_drawn", bulb_art(0, 0, 1.6))
+sym("r2_object12_drawn", colorbox_small(0, 30, 150, 100))
+sym("r2_alamary_open", cupboard_art(),
+    [child("escapeway", "r2_escapeway_view", 250, 40, frames=4),
+     child("object11", "r2_object11_drawn", 90, 220, frames=4),
+     child("object12", "r2_object12_drawn", 50, 480, frames=4),
+     child("zoomdr", "r2_zoom", 20, 180, frames=4, buttonMode=True, scaleY=1.6),
+     child("zoomdr1", "r2_zoom", 260, 180, frames=4, buttonMode=True, scaleY=1.6)],
+    frames=4, cls="r2_alamary_open")
+
+# escapeway, in its two working forms: the lock close-up and the whole door
+def lock_art():
+    """The door's lock: the key goes in and turns a quarter (the bow narrows as it turns)."""
+    a = [rect(0, 0, 600, 560, "#4a3a2e", "#1a100a", 5),
+         rect(180, 80, 240, 400, BRASS, BRASS_DARK, 6, r=20),
+         ell(270, 160, 60, 60, "#1c120b"), rect(288, 200, 24, 90, "#1c120b")]
+    for f, bow in {2: 110, 3: 64, 4: 20, 5: 20, 6: 20}.items():
+        a += [rect(292, 190, 16, 150, "#b8c7d6", "#44566a", 3, frames=f),
+              ell(300 - bow / 2, 330, bow, 110, "#b8c7d6", "#44566a", 4, frames=f)]
+    a.append(ell(40, 40, 40, 40, "#5cff7a", "#222222", 3, frames=[[5, 6]]))
+    a.append(ell(40, 40, 40, 40, "#d64541", "#222222", 3, frames=[[1, 4]]))
+    return a
+
+
+sym("r2_escapeway", lock_art(), frames=6, cls="r2_escapeway")
+sym("r2_escapeway_door", door_art(420, 620), frames=6, cls="r2_escapeway_door")
+
+
+# light: the standing lamp's socket seen close (500 x 560) ...
+def socket_art():
+    a = [poly([(100, 0), (400, 0), (480, 200), (20, 200)], "#3d5a40", "#1a2a1c", 5),
+         rect(210, 200, 80, 70, "#5d666e", "#2b3035", 4),
+         ell(225, 255, 50, 30, "#1c1c1c")]
+    for f, dy in {2: 120, 3: 40, 4: 0, 5: 0}.items():
+        a += shifted(bulb_art(200, 270, 2.5, lit=f >= 4), 0, dy, frames=f)
+    a += [ell(60, 200, 380, 380, "#fff3a040", frames=[[4, 5]])]
+    return a
+
+
+sym("r2_light", socket_art(), frames=5, cls="r2_light")
+
+
+# ... and the whole lamp (160 x 520)
+def lamp_art():
+    return [ell(20, 490, 120, 30, "#2a1a10"), rect(74, 120, 12, 380, "#5d666e"),
+            poly([(30, 0), (130, 0), (160, 120), (0, 120)], "#55705a", "#1a2a1c", 4, frames=[[1, 3]]),
+            poly([(30, 0), (130, 0), (160, 120), (0, 120)], "#f4e08a", "#8a7a30", 4, frames=[[4, 5]]),
+            poly([(0, 120), (160, 120), (320, 520), (-160, 520)], "#fff3a028", frames=[[4, 5]])]
+
+
+sym("r2_light_lit", lamp_art(), frames=5, cls="r2_light_lit")
+
+
+# books: four books on the side table; in lamplight their spines show the
+# colour box's code, left to right
+def books_art():
+    a = [rect(0, 150, 260, 14, WOOD_LIGHT, WOOD_DARK, 2)]
+    for i in range(4):
+        x = 14 + i * 60
+        a += [rect(x, 10, 52, 140, "#4b4a52", "#1c1b20", 3, frames=1),
+              rect(x, 10, 52, 140, "#e9e0c8", "#3a2a1a", 3, frames=2),
+              text(x, 14, 52, str(i + 1), 22, "#3a2a1a", bold=True, frames=2)]
+    return a
+
+
+def books_children():
+    return [child(None, s, x, y, frames=2, scale=sc) for s, x, y, sc in dial_marks("puzzlef3", [4, 3, 2, 1], 18, 48, 44, 60)]
+
+
+def dial_marks(puzzle, states, x0, y0, w, step):
+    """Dial-state pictures of a dial puzzle laid in a row: (symbol, x, y, scale)."""
+    out = []
+    info = PIECES.get(puzzle)
+    for i, st in enumerate(states):
+        if info:
+            s = w / info["w"]
+            out.append((info["state"](st), x0 + i * step, y0, round(s, 4)))
+        else:
+            out.append(("r2_mark_%s_%d" % (puzzle, st), x0 + i * step, y0, 1))
+    return out
+
+
+sym("r2_books", books_art(), books_children(), frames=2)
+
+
+# ---------------------------------------------------------------- clue cards and panels
+CARDS = {3: ("clue1", "#9b2d3a", "The rose cup"), 8: ("clues", "#c77f1a", "The flower cup"),
+         9: ("happy", "#2d5f9b", "The blue urn"), 14: ("fll", "#2f7d4a", "The tile door")}
+CLUE_ORDER = {3: [2, 1, 4, 3], 8: [4, 2, 1, 3], 14: [17 - i for i in range(1, 17)]}
+CLUE_PUZZLE = {3: "puzzlefswap", 8: "puzzlef1swap", 14: "puzzleswap", 9: "puzzlef2"}
+DIALS9 = [1, 2, 3, 3, 4] + [1] * 10
+
+
+def piece_children(puzzle, frames_wanted, x, y, w, h):
+    """Pictures of a puzzle's pieces, each in the state given, laid out as the
+    puzzle lays them out and scaled into the box (x, y, w, h)."""
+    p = PUZ[puzzle]
+    info = PIECES.get(puzzle)
+    s = min(w / p["w"], h / p["h"])
+    ox = x + (w - p["w"] * s) / 2 - p["ox"] * s
+    oy = y + (h - p["h"] * s) / 2 - p["oy"] * s
+    n = len(frames_wanted)
+    out = []
+    for i, f in enumerate(frames_wanted):
+        if "tiles" in p:
+            tx, ty = p["tiles"][i]
+        else:
+            cols = {4: 2, 16: 4, 15: 5}[n]
+            tx, ty = (i % cols) * p["w"] / cols, (i // cols) * p["h"] / (n // cols)
+        symn = info["state"](f) if info else "r2_mark_%s_%d" % (puzzle, f)
+        c = child(None, symn, round(ox + tx * s, 2), round(oy + ty * s, 2))
+        c["scale"] = round(s * (p.get("tscale", 1) if info else 1), 4)
+        out.append(c)
+    return out
+
+
+for k, (press, col, title) in CARDS.items():
+    art = [rect(-170, -230, 340, 460, col, "#2a1a10", 4, r=16, frames=1),
+           rect(-150, -210, 300, 420, "#00000000", "#f3ecd8a0", 3, r=12, frames=1),
+           text(-170, -150, 340, title, 30, "#f3ecd8", bold=True, frames=1),
+           rect(-170, -230, 340, 460, PAPER, "#2a1a10", 4, r=16, frames=2),
+           text(-170, -215, 340, title, 26, INK, bold=True, frames=2)]
+    if k in CLUE_ORDER:
+        kids = [dict(c, frames=2) for c in piece_children(CLUE_PUZZLE[k], CLUE_ORDER[k], -140, -160, 280, 280)]
+        art.append(text(-170, 150, 340, "arrange it like this", 22, INK, frames=2))
+    else:
+        kids = [dict(c, frames=2) for c in piece_children("puzzlef2", DIALS9, -150, -150, 300, 240)]
+        art.append(text(-170, 130, 340, "set every dial so", 22, INK, frames=2))
+    turn = sym("r2_turn_%d" % k, [rect(0, 0, 300, 200, "#ffffff10", "#f3ecd8", 3, r=14),
+                                   text(0, 60, 300, "turn over", 30, "#f3ecd8", bold=True),
+                                   poly([(130, 120), (170, 120), (150, 150)], "#f3ecd8")])
+    sym("r2_card%d" % k, art, kids + [child(press, turn, -150, -80, frames=1, buttonMode=True)], frames=2, cls="r2_card")
+
+
+# the colour box of item 12: a latch (numm) opens it on its four dials; opened, it holds item 13
+def colorbox_art():
+    cols = ["#d64541", "#f0c419", "#3fa34d", "#3b7dd8"]
+    a = [rect(-220, -120, 440, 260, "#5a3d6e", "#2b1c36", 5, r=14)]
+    for i, c in enumerate(cols):
+        a.append(rect(-200 + i * 102, 100, 90, 26, c, frames=1))
+    a += [rect(-230, -190, 460, 80, "#7a5a90", "#2b1c36", 5, r=14, frames=1),
+          rect(-200, -100, 400, 180, "#e9e0f0", "#2b1c36", 4, r=10, frames=2),
+          rect(-200, -100, 400, 180, "#1c1226", "#2b1c36", 4, r=10, frames=3),
+          poly([(-230, -120), (230, -120), (210, -240), (-210, -240)], "#7a5a90", "#2b1c36", 4, frames=[[2, 3]])]
+    return a
+
+
+sym("r2_numm", [rect(0, 0, 160, 90, BRASS, BRASS_DARK, 4, r=14), text(0, 26, 160, "OPEN", 30, "#4a3208", bold=True)])
+sym("r2_colorbox", colorbox_art(),
+    [fit("puzzlef3", -190, -90, 380, 160, frames=2),
+     child("object13", "r2_object13", -70, -10, frames=3, buttonMode=True),
+     child("numm", "r2_numm", -80, -50, frames=1, buttonMode=True)], frames=3, cls="r2_colorbox")
+
+PANEL_OUT = (-850.55, 353.9)
+
+
+def panel(m, contents, cls=None):
+    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 350, -290, buttonMode=True)]
+    return sym("r2_panel%d" % m, None, kids, cls=cls)
+
+
+panel(1, [child("boxx", "r2_boxx", 0, 60), child("hitobj1", "r2_target_key", -50, -40)], cls="r2_panel1")
+target("r2_target_key", 100, 110)
+panel(2, [child("card", "r2_card3", 0, 0)])
+panel(3, [child("box", "r2_box4", 0, 60)])
+panel(4, [child("card", "r2_card8", 0, 0)])
+panel(5, [child("card", "r2_card9", 0, 0)])
+panel(6, [child("colorbox", "r2_colorbox", 0, 80)])
+panel(7, [child("card", "r2_card14", 0, 0)])
+
+
+# ---------------------------------------------------------------- scenes
+W = 1150  # the scene area; the inventory band lies to the right
+
+
+def wall_and_floor(horizon=500, wall=WALL, floor=FLOOR):
+    a = [rect(0, 0, W, horizon, wall)]
+    # wallpaper stripes and a soft light from the lamp's corner
+    for x in range(0, W, 64):
+        a.append(rect(x, 0, 28, horizon, "#ffffff0c"))
+    a += [rect(0, horizon - 110, W, 110, WAINSCOT), rect(0, horizon - 116, W, 8, WOOD_DARK),
+          rect(0, horizon, W, 720 - horizon, floor), rect(0, horizon, W, 10, WOOD_DARK)]
+    for i, y in enumerate(range(horizon + 40, 720, 44)):
+        a.append(line([(0, y), (W, y)], FLOOR_LINE, 2))
+        for x in range((i % 2) * 90, W, 180):
+            a.append(line([(x, y - 44), (x, y)], FLOOR_LINE, 2))
+    return a
+
+
+def closeup(wall=WALL, horizon=None, tint=None):
+    """A close view: one stretch of wall (and floor below the horizon, if any), darker at the edges."""
+    a = [rect(0, 0, W, 720, wall)]
+    for x in range(0, W, 96):
+        a.append(rect(x, 0, 42, 720, "#ffffff0a"))
+    if horizon:
+        a += [rect(0, horizon, W, 720 - horizon, FLOOR), rect(0, horizon, W, 12, WOOD_DARK)]
+        for y in range(horizon + 60, 720, 70):
+            a.append(line([(0, y), (W, y)], FLOOR_LINE, 3))
+    a += [rect(0, 0, W, 40, "#00000030"), rect(0, 680, W, 40, "#00000030"),
+          rect(0, 0, 40, 720, "#00000020"), rect(W - 40, 0, 40, 720, "#00000020")]
+    if tint:
+        a.append(rect(0, 0, W, 720, tint))
+    return a
+
+
+def bg1_art():
+    a = wall_and_floor()
+    a += [rect(0, 0, W, 26, "#a8946c"),                                   # cornice
+          rect(108, 96, 212, 236, WOOD_DARK, r=6),                      # the tile door's frame
+          rect(122, 322, 186, 142, "#6c737a", r=6),                     # the mechanism's wall plate
+          rect(196, 462, 36, 40, METAL_DARK), ell(176, 490, 76, 40, METAL, METAL_DARK, 3),  # the pipe and valve
+          rect(330, 300, 320, 16, WOOD, WOOD_DARK, 2),                  # the shelf
+          poly([(350, 316), (370, 316), (350, 346)], WOOD_DARK), poly([(610, 316), (630, 316), (630, 346)], WOOD_DARK),
+          rect(330, 430, 290, 24, WOOD_LIGHT, WOOD_DARK, 3),            # the desk
+          rect(344, 454, 262, 60, WOOD, WOOD_DARK, 2), rect(350, 514, 20, 56, WOOD_DARK), rect(580, 514, 20, 56, WOOD_DARK),
+          rect(615, 428, 170, 18, WOOD_LIGHT, WOOD_DARK, 3),            # the side table under the books
+          rect(630, 446, 14, 90, WOOD_DARK), rect(756, 446, 14, 90, WOOD_DARK),
+          ell(900, 690, 260, 40, "#00000040")]
+    return a
+
+
+scene_art = []          # (frames, art) of every scene
+scene_children = []     # children placed on scenes, in drawing order
+
+
+def scene(label, art, *kids):
+    frame = LABELS.get(label, label)
+    scene_art.append(child(None, sym("r2_bg_%s" % label, art), 0, 0, frames=frame))
+    for k in kids:
+        scene_children.append(dict(k, frames=frame))
+
+
+LABELS = {"bg1": 1, "s1": 2, "s2": 3, "s3": 4, "s4": 5, "s5": 6, "s6": 7, "s43": 8, "s7": 9, "s8": 10,
+          "s9": 11, "s10": 12, "s11": 13, "s12": 14, "s13": 15, "s14": 16, "s15": 17, "s16": 18,
+          "s17": 19, "s18": 20, "s19": 21, "s20": 22}
+
+
+def hs(name, label, x, y, w, h, caption=None):
+    return child(name, hotspot("r2_hs_%s_%s" % (label, name), w, h, caption), x, y, buttonMode=True)
+
+
+def tg(name, label, x, y, w, h):
+    return child(name, target("r2_tg_%s_%s" % (label, name), w, h), x, y, buttonMode=True)
+
+
+def obj(k, x, y, scale=None, pressable=True, name=None):
+    c = child(name or "object%d" % k, "r2_object%d" % k, x, y)
+    if pressable:
+        c["buttonMode"] = True
+    if scale:
+        c["scale"] = scale
+    return c
+
+
+def prop(name, symbol, x, y, scale=None):
+    c = child(name, symbol, x, y)
+    if scale:
+        c["scale"] = scale
+    return c
+
+
+scene("bg1", bg1_art(),
+      prop("puzzswap", "r2_puzzswap_view", 124, 106, 0.37),
+      prop("handle", "r2_handle_view", 135, 332, 0.38),
+      prop("rosecup", "r2_rosecup_view", 378, 166, 0.3),
+      prop("happycup", "r2_happycup_view", 512, 166, 0.3),
+      obj(2, 372, 372, 0.5, False), obj(14, 470, 360, 0.45, False),
+      prop("mirrorframe", "r2_mirrorframe_view", 650, 80, 0.3),
+      prop("books", "r2_books", 636, 356, 0.42),
+      prop("light", "r2_light_lit", 800, 214, 0.55),
+      prop("cluesscup", "r2_cluesscup_view", 640, 585, 0.24),
+      prop("cluebox", "r2_cluebox_view", 420, 570, 0.3),
+      prop("alamary", "r2_alamary_open", 915, 86, 0.46),
+      hs("hit6", "bg1", 114, 100, 200, 206),
+      hs("hit1", "bg1", 118, 318, 194, 146),
+      hs("hit11", "bg1", 150, 466, 130, 72),
+      hs("hit2", "bg1", 336, 348, 280, 104),
+      hs("hit3", "bg1", 362, 150, 136, 166),
+      hs("hit8", "bg1", 498, 150, 136, 166),
+      hs("hit5", "bg1", 640, 70, 140, 176),
+      hs("hit4", "bg1", 784, 196, 116, 200),
+      hs("hit9", "bg1", 628, 560, 150, 130),
+      hs("hit7", "bg1", 410, 560, 178, 130),
+      hs("hit10", "bg1", 905, 80, 250 - 10, 430))
+
+scene("s1", closeup("#c8b58e"),
+      prop("puzzswap", "r2_puzzswap_view", 140, 110, 0.42),
+      prop("handle", "r2_handle", 420, 220))
+scene("s2", closeup("#3a2616") + [rect(160, 170, 830, 430, "#24160c", WOOD_DARK, 8), rect(160, 560, 830, 40, WOOD, WOOD_DARK, 4)],
+      obj(1, 450, 350))
+scene("s3", closeup(WOOD_LIGHT) + [rect(0, 120, W, 600, "#9a6a40"), rect(0, 110, W, 16, WOOD_DARK)],
+      obj(2, 300, 300, 1.2), obj(14, 700, 280, 1.2))
+shelf_bg = closeup() + [rect(60, 480, 1030, 30, WOOD, WOOD_DARK, 3), rect(100, 510, 40, 60, WOOD_DARK), rect(1010, 510, 40, 60, WOOD_DARK)]
+scene("s4", shelf_bg,
+      prop("rosecup", "r2_rosecup_view", 200, 128, 0.8),
+      prop("happycup", "r2_happycup_view", 700, 216, 0.6),
+      hs("hita1", "s4", 190, 118, 324, 372))
+scene("s5", closeup("#c9b48c") + [rect(300, 620, 640, 30, WOOD, WOOD_DARK, 3)],
+      prop("rosecup", "r2_rosecup", 393, 92, 1.2))
+scene("s6", closeup(),
+      prop("light", "r2_light_lit", 940, 150, 0.9),
+      prop("mirrorframe", "r2_mirrorframe", 360, 60, 1.2),
+      *[tg("hitobj%d" % (i + 2), "s6", 360 + (x + 30) * 1.2 - 50, 60 + (y + 30) * 1.2 - 50, 100, 100) for i, (x, y) in enumerate(SCREWS)])
+scene("s43", closeup("#b9a47c"),
+      prop("puzzswap", "r2_puzzswap", 335, 80, 1.1),
+      tg("hitobj6", "s43", 335 + 240 * 1.1 - 60, 80 + 430 * 1.1 - 60, 120, 120))
+scene("s7", closeup("#c8b58e") + [rect(380, 100, 400, 430, WOOD_DARK, r=8)],
+      prop("puzzswap", "r2_puzzswap_view", 400, 120, 0.75),
+      hs("hita4", "s7", 390, 110, 380, 410))
+scene("s8", closeup(horizon=520),
+      prop("cluebox", "r2_cluebox", 240, 180, 1.3),
+      tg("hitobj7", "s8", 240 + 230 * 1.3 - 20, 180 + 90 * 1.3, 118, 150))
+scene("s9", closeup(horizon=520),
+      prop("cluebox", "r2_cluebox_open", 300, 240, 1.0),
+      hs("hita5", "s9", 500, 300, 160, 160))
+scene("s10", shelf_bg,
+      prop("rosecup", "r2_rosecup_view", 180, 216, 0.6),
+      prop("happycup", "r2_happycup_view", 560, 128, 0.8),
+      hs("hita6", "s10", 550, 118, 324, 372))
+scene("s11", closeup("#d4bd8e") + [rect(300, 620, 640, 30, WOOD, WOOD_DARK, 3)],
+      prop("happycup", "r2_happycup", 393, 92, 1.2))
+scene("s12", closeup(horizon=560),
+      prop("cluesscup", "r2_cluesscup", 290, 110, 1.1))
+scene("s13", closeup(horizon=480),
+      prop("cluesscup", "r2_cluesscup_view", 380, 240, 0.75),
+      hs("hita7", "s13", 370, 230, 410, 335))
+scene("s14", closeup(WOOD_DARK),
+      prop("alamary", "r2_alamary", 275, 40),
+      tg("hitobj8", "s14", 275 + 240, 40 + 250, 120, 140))
+scene("s15", closeup())
+scene("s16", closeup("#b9a47c", tint="#00000040"),
+      prop("light", "r2_light", 325, 40),
+      prop("mirrorframe", "r2_mirrorframe_view", 890, 150, 0.5),
+      tg("hitobj10", "s16", 325 + 180, 40 + 200, 140, 170))
+scene("s17", closeup(horizon=560) + [rect(630, 470, 300, 20, WOOD_LIGHT, WOOD_DARK, 3), rect(650, 490, 16, 80, WOOD_DARK), rect(894, 490, 16, 80, WOOD_DARK)],
+      prop("mirrorframe", "r2_mirrorframe_view", 170, 60, 0.6),
+      prop("light", "r2_light_lit", 470, 80, 0.9),
+      prop("books", "r2_books", 650, 320, 1.0),
+      prop("cluesscup", "r2_cluesscup_view", 900, 500, 0.35),
+      hs("hita2", "s17", 160, 50, 260, 332),
+      hs("hita3", "s17", 440, 66, 210, 210))
+inside = closeup("#2a1a10") + [rect(60, 290, 1030, 22, WOOD_LIGHT, WOOD_DARK, 3), rect(60, 580, 1030, 22, WOOD_LIGHT, WOOD_DARK, 3)]
+scene("s18", inside,
+      obj(11, 360, 120, 1.0), obj(12, 620, 410, 1.1))
+scene("s19", closeup("#3a2a1e"),
+      prop("escapeway", "r2_escapeway", 275, 80),
+      tg("hitobj9", "s19", 275 + 220, 80 + 140, 160, 180))
+scene("s20", closeup("#2a1a10") + [rect(40, 330, 400, 18, WOOD_LIGHT, WOOD_DARK, 3), rect(40, 600, 400, 18, WOOD_LIGHT, WOOD_DARK, 3)],
+      obj(11, 170, 170, 0.9, False), obj(12, 120, 470, 0.9, False),
+      prop("escapeway", "r2_escapeway_door", 560, 60),
+      hs("hitae", "s20", 800, 300, 150, 150))
+scene(23, closeup())
+
+# ---------------------------------------------------------------- the room
+room_children = scene_art + scene_children + [
+    child(None, "room_band", 1150, 0),
+    child("backbtn", "room_backbtn", 20, 630, frames=[[2, 23]], buttonMode=True),
+    child("panel_stop", "room_panel_stop", 0, 0, visible=False),
+    child("inventory", "r2_inventory", 1165, 75),
+    child("prev_inv", "room_prev_inv", 1165, 8, buttonMode=True),
+    child("next_inv", "room_next_inv", 1165, 652, buttonMode=True),
+    child("prev_hit", "room_page_blocker", 1165, 8),
+    child("next_hit", "room_page_blocker", 1165, 652),
+] + [child("panel%d_mc" % m, "r2_panel%d" % m, *PANEL_OUT) for m in range(1, 8)] + [
+    child("stop_mc", "room_stop", 0, 0, visible=False)]
+labels = {k: v for k, v in LABELS.items()}
+sym("level2", None, room_children, frames=23, cls="level2", labels=labels)
+
+
+# ---------------------------------------------------------------- what the puzzles file does not give
+def known_elsewhere():
+    names = set()
+    for f in sorted(os.listdir(os.path.dirname(OUT))):
+        if f.endswith(".json") and f != os.path.basename(OUT):
+            with open(os.path.join(os.path.dirname(OUT), f)) as fh:
+                names |= set(json.load(fh).get("symbols", {}).keys())
+    return names
+
+
+ELSEWHERE = known_elsewhere()
+TILE_COLOURS = ["#c0392b", "#e67e22", "#f1c40f", "#27ae60", "#16a085", "#2980b9", "#8e44ad", "#2c3e50",
+                "#d35400", "#7f8c8d", "#c2185b", "#689f38", "#0097a7", "#5d4037", "#455a64", "#fbc02d"]
+for puzzle, n in (("puzzlefswap", 4), ("puzzlef1swap", 4), ("puzzleswap", 16)):
+    if "r2_tile_" + puzzle in S or tile_symbol(puzzle) in ELSEWHERE:
+        continue
+    w = PUZ[puzzle]["w"] / n ** 0.5
+    art = []
+    for f in range(1, n + 1):
+        art += [rect(2, 2, w - 4, w - 4, TILE_COLOURS[f - 1], "#1a100a", 3, r=6, frames=f),
+                text(0, w / 2 - 22, w, str(f), 34, "#ffffff", bold=True, frames=f)]
+    sym("r2_tile_" + puzzle, art, frames=n)
+for puzzle, states in (("puzzlefswap", 4), ("puzzlef1swap", 4), ("puzzleswap", 16), ("puzzlef2", 4), ("puzzlef3", 4)):
+    for st in range(1, states + 1):
+        nm = "r2_mark_%s_%d" % (puzzle, st)
+        if nm in S or PIECES.get(puzzle):
+            continue
+        n = {"puzzlefswap": 4, "puzzlef1swap": 4, "puzzleswap": 16, "puzzlef2": 15, "puzzlef3": 4}[puzzle]
+        cols = {4: 2, 16: 4, 15: 5}[n] if puzzle not in ("puzzlef3",) else 4
+        w = PUZ[puzzle]["w"] / cols
+        art = [rect(2, 2, w - 4, w - 4, TILE_COLOURS[(st - 1) % 16], "#1a100a", 3, r=6),
+               text(0, w / 2 - 20, w, str(st), 30, "#ffffff", bold=True)]
+        sym(nm, art)
+
+# A puzzle that the puzzles file does not have yet is left out of the room.
+for name, s in S.items():
+    kids = s.get("children", [])
+    keep = [c for c in kids if c.get("symbol") in S or c.get("symbol") in ELSEWHERE or not c.get("symbol", "").startswith("puzzle")]
+    if len(keep) != len(kids):
+        print("note: %s leaves out %s (not in the puzzles file yet)" % (name, [c["symbol"] for c in kids if c not in keep]))
+        s["children"] = keep
+
+doc = {"comment": "Room 2: the study with the hidden door. Made by tools/room2_art.py; edit that and run it again.",
+       "symbols": S}
+with open(OUT, "w") as f:
+    json.dump(doc, f, indent=1)
+    f.write("\n")
+print("wrote", os.path.normpath(OUT), len(S), "symbols")
