@@ -364,7 +364,7 @@ def boxx_art():
     return a
 
 
-sym("r2_boxx", boxx_art(), [child("object3", "r2_object3", -55, -150, frames=5, buttonMode=True)], frames=5, cls="r2_boxx")
+sym("r2_boxx", boxx_art(), [child("object3", "r2_object3", -55, -190, frames=5, buttonMode=True)], frames=5, cls="r2_boxx")
 
 
 # the box of item 4 (panel 3): press the latch, the lid flips, the screwdriver lies inside
@@ -784,8 +784,8 @@ def panel(m, contents, cls=None):
     return sym("r2_panel%d" % m, None, kids, cls=cls)
 
 
-panel(1, [child("boxx", "r2_boxx", 0, 60), child("hitobj1", "r2_target_key", -50, -40)], cls="r2_panel1")
-target("r2_target_key", 100, 110)
+panel(1, [child("boxx", "r2_boxx", 0, 60), child("hitobj1", "r2_target_key", -50, 0)], cls="r2_panel1")
+target("r2_target_key", 100, 100)
 panel(2, [child("card", "r2_card3", 0, 0)])
 panel(3, [child("box", "r2_box4", 0, 60)])
 panel(4, [child("card", "r2_card8", 0, 0)])

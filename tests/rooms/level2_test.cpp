@@ -18,5 +18,291 @@ TEST_F(Room2, StartsInTheMainSceneWithEveryHotspotLeadingToItsScene) {
     }
 }
 
+// Item 5, the screwdriver, in the inventory; items 2 and 14 before it, item 11 after it.
+class Room2Screws : public Room2 {
+protected:
+    void SetUp() override {
+        Room2::SetUp();
+        tap("room.hit2");  // the desk
+        take(2);
+        take(14);
+        room->setFlag("openrose");  // the rose cup stands open
+        goTo("s5");
+        take(4);
+        openPanelOf(4);
+        tap("room.panel3_mc..brbox");
+        take(5);
+        closePanel(3);  // item 4 is used up: item 5 moves into its slot
+        goTo("s18");
+        take(11);
+        ASSERT_EQ(slotOf(5), 3);
+        ASSERT_EQ(slotOf(11), 4);
+        goTo("s17");
+        tap("room.hita2");
+        ASSERT_EQ(scene(), "s6");
+    }
+    int screw(int n) { return frameAt("room.mirrorframe.scrow" + std::to_string(n)); }
+};
+
+TEST_F(Room2Screws, TheScrewdriverStaysInItsSlotUntilTheFourthScrew) {
+    for (int k = 2; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        const int ads = adverts();
+        useOn(5, k);
+        EXPECT_TRUE(room->flag("use" + std::to_string(k)));
+        EXPECT_TRUE(blocked());
+        EXPECT_FALSE(shown("room.hitobj" + std::to_string(k)));
+        EXPECT_FALSE(obj(5).visible);  // out of its slot while the screw turns
+        EXPECT_EQ(screw(k - 1), 2);
+        if (k < 5) {
+            EXPECT_EQ(slotOf(5), 3);
+            EXPECT_EQ(adverts(), ads);
+            advance(599);
+            EXPECT_TRUE(blocked());
+            advance(1);
+            EXPECT_EQ(screw(k - 1), 8);
+            EXPECT_FALSE(blocked());
+            EXPECT_TRUE(obj(5).visible);  // back in its slot
+        } else {
+            // The fourth use frees the slot at once, the items behind move up.
+            EXPECT_EQ(slotOf(5), 0);
+            EXPECT_EQ(inSlot(3), 11);
+            EXPECT_EQ(adverts(), ads + 1);
+            advance(600);
+            EXPECT_FALSE(blocked());
+            EXPECT_FALSE(obj(5).visible);
+            EXPECT_EQ(frameAt("room.mirrorframe"), 1);
+            advance(299);
+            EXPECT_EQ(frameAt("room.mirrorframe"), 1);
+            advance(1);
+            EXPECT_EQ(frameAt("room.mirrorframe"), 2);
+        }
+    }
+    take(6);
+    EXPECT_EQ(inSlot(4), 6);
+}
+
+TEST_F(Room2Screws, ScrewsTakenOutStayOutInEveryScene) {
+    useOn(5, 2);
+    advance(600);
+    useOn(5, 4);
+    advance(600);
+    // Screws 1 and 3 are out; every view of the mirror shows their holes.
+    struct Visit { const char* how; const char* scene; };
+    const Visit visits[] = {{"room.backbtn", "s17"}, {"room.backbtn", "bg1"}, {"room.hit5", "s17"},
+                            {"room.hita3", "s16"},   {"room.backbtn", "s17"}, {"room.hita2", "s6"}};
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.scene);
+        tap(v.how);
+        ASSERT_EQ(scene(), v.scene);
+        EXPECT_EQ(screw(1), 9);
+        EXPECT_EQ(screw(2), 1);
+        EXPECT_EQ(screw(3), 9);
+        EXPECT_EQ(screw(4), 1);
+        EXPECT_EQ(frameAt("room.mirrorframe"), 1);
+    }
+    EXPECT_FALSE(shown("room.hitobj2"));
+    EXPECT_TRUE(shown("room.hitobj3"));
+    EXPECT_FALSE(shown("room.hitobj4"));
+    EXPECT_TRUE(shown("room.hitobj5"));
+    // The two left finish the job as on a first visit.
+    useOn(5, 3);
+    advance(600);
+    useOn(5, 5);
+    advance(900);
+    EXPECT_EQ(frameAt("room.mirrorframe"), 2);
+    EXPECT_EQ(slotOf(5), 0);
+}
+
+TEST_F(Room2Screws, AnotherItemOnAScrewOnlyEndsTheSelection) {
+    useOn(11, 2);
+    EXPECT_FALSE(room->flag("use2"));
+    EXPECT_TRUE(shown("room.hitobj2"));
+    EXPECT_EQ(screw(1), 1);
+    EXPECT_EQ(room->selected(), 0);
+    EXPECT_FALSE(obj(11).glow.has_value());
+    EXPECT_EQ(slotOf(11), 4);
+}
+
+// Items 1 and 2 in the inventory, and item 2's panel open on its locked box.
+class Room2Box : public Room2 {
+protected:
+    void SetUp() override {
+        Room2::SetUp();
+        for (const char* p : {"room.hit1", "room.handle.press1", "room.handle.press2", "room.handle.press3",
+                              "room.handle.press4"})
+            tap(p);
+        ASSERT_EQ(scene(), "s2");
+        take(1);
+        goTo("s3");
+        take(2);
+        openPanelOf(2);
+    }
+    int box() { return frameAt("room.panel1_mc.boxx"); }
+};
+
+TEST_F(Room2Box, TheKeyOpensTheBoxInThreeStepsBehindTheBlocker) {
+    select(1);  // with the panel open, the inventory still selects
+    tap("room.panel1_mc.hitobj1");
+    EXPECT_TRUE(room->flag("use1"));
+    EXPECT_TRUE(blocked());
+    EXPECT_FALSE(shown("room.panel1_mc.hitobj1"));
+    EXPECT_EQ(slotOf(1), 0);
+    EXPECT_EQ(inSlot(1), 2);
+    EXPECT_EQ(adverts(), 1);
+    const int frames[] = {2, 3, 4, 5};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(box(), frames[i]);
+        advance(300);
+    }
+    EXPECT_FALSE(blocked());
+    EXPECT_TRUE(shown("room.panel1_mc.boxx.object3"));
+}
+
+TEST_F(Room2Box, ItemTwoLeavesOnTheFirstCloseAfterItemThreeWasTaken) {
+    // Closed before the key: item 2 comes back as it was.
+    closePanel(1);
+    EXPECT_TRUE(obj(2).visible);
+    EXPECT_EQ(obj(2).currentFrame(), 1);
+    openPanelOf(2);
+    useOn(1, 1);
+    advance(900);
+    // Closed with the box open but item 3 still in it: back, with its open look.
+    closePanel(1);
+    EXPECT_TRUE(obj(2).visible);
+    EXPECT_EQ(obj(2).currentFrame(), 5);
+    EXPECT_EQ(slotOf(2), 1);
+    EXPECT_FALSE(room->flag("a3"));
+    openPanelOf(2);
+    EXPECT_EQ(box(), 5);
+    take(3);
+    EXPECT_EQ(inSlot(2), 3);
+    closePanel(1);
+    EXPECT_TRUE(room->flag("a3"));
+    EXPECT_FALSE(obj(2).visible);
+    EXPECT_EQ(slotOf(2), 0);
+    EXPECT_EQ(inSlot(1), 3);  // item 3 moved up
+    EXPECT_EQ(room->inv().pos[2].free, 0);
+}
+
+TEST_F(Room2, TheCluesTurnOverAndMarkTheItemsIcon) {
+    // Items with a clue card: the card's press child, its flag, and the panel.
+    struct Card { int item; const char* setup; const char* press; const char* flag; int panel; };
+    const Card cards[] = {{14, "s3", "fll", "ph50", 7}, {8, "s9", "clues", "ph6", 4}, {9, "s11", "happy", "ph7", 5}};
+    room->setFlag("use7");        // the chest stands open
+    room->setFlag("openflower");  // and the flower cup
+    for (const Card& c : cards) {
+        SCOPED_TRACE(c.item);
+        goTo(c.setup);
+        take(c.item);
+        openPanelOf(c.item);
+        const std::string card = "room.panel" + std::to_string(c.panel) + "_mc.card";
+        EXPECT_EQ(frameAt(card), 1);
+        tap(card + "." + c.press);
+        EXPECT_TRUE(room->flag(c.flag));
+        EXPECT_EQ(frameAt(card), 2);
+        EXPECT_EQ(obj(c.item).currentFrame(), 1);  // the icon changes on closing
+        closePanel(c.panel);
+        EXPECT_EQ(obj(c.item).currentFrame(), 2);
+        EXPECT_TRUE(obj(c.item).visible);
+        EXPECT_NE(slotOf(c.item), 0);
+    }
+}
+
+TEST_F(Room2, TheLampLightsOnceAndItsSocketShowsTheBulbAfterwards) {
+    goTo("s18");
+    take(11);
+    take(12);
+    goTo("s17");
+    EXPECT_EQ(frameAt("room.books"), 1);
+    tap("room.hita3");
+    ASSERT_EQ(scene(), "s16");
+    useOn(11, 10);
+    EXPECT_TRUE(blocked());
+    EXPECT_EQ(frameAt("room.light"), 2);
+    EXPECT_EQ(adverts(), 1);
+    advance(899);
+    EXPECT_EQ(scene(), "s16");
+    advance(1);
+    EXPECT_EQ(scene(), "s17");
+    EXPECT_FALSE(blocked());
+    EXPECT_EQ(frameAt("room.light"), 4);
+    EXPECT_EQ(frameAt("room.books"), 2);
+    // Back at the socket: the bulb sits there lit, nothing runs again.
+    tap("room.hita3");
+    EXPECT_EQ(scene(), "s16");
+    EXPECT_EQ(frameAt("room.light"), 5);
+    EXPECT_FALSE(shown("room.hitobj10"));
+    advance(2000);
+    EXPECT_EQ(scene(), "s16");
+    EXPECT_FALSE(blocked());
+    for (const char* s : {"bg1", "s6", "s17"}) {
+        goTo(s);
+        EXPECT_EQ(frameAt("room.light"), 4) << s;
+    }
+}
+
+TEST_F(Room2, TheColourBoxClosesAgainUntilItIsSolved) {
+    goTo("s18");
+    take(12);
+    openPanelOf(12);
+    EXPECT_EQ(frameAt("room.panel6_mc.colorbox"), 1);
+    tap("room.panel6_mc.colorbox.numm");
+    EXPECT_TRUE(room->flag("ph8"));
+    EXPECT_EQ(frameAt("room.panel6_mc.colorbox"), 2);
+    closePanel(6);
+    EXPECT_EQ(frameAt("room.panel6_mc.colorbox"), 1);
+    EXPECT_EQ(obj(12).currentFrame(), 1);
+    EXPECT_TRUE(obj(12).visible);
+    // The next look needs the latch again.
+    openPanelOf(12);
+    EXPECT_TRUE(shown("room.panel6_mc.colorbox.numm"));
+    tap("room.panel6_mc.colorbox.numm");
+    EXPECT_EQ(frameAt("room.panel6_mc.colorbox"), 2);
+}
+
+TEST_F(Room2, EachRemovalTakesItsItemOnce) {
+    struct Removal { int n; const char* flag; int item; };
+    const Removal removals[] = {{1, "openrose", 3}, {2, "openflower", 8}, {3, "openhappy", 9}, {4, "opennature", 14}};
+    // The four clue items in the band, in slots 1..4 (item 3 through the box of item 2).
+    for (const char* p : {"room.hit1", "room.handle.press1", "room.handle.press2", "room.handle.press3",
+                          "room.handle.press4"})
+        tap(p);
+    take(1);
+    goTo("s3");
+    take(14);
+    take(2);
+    openPanelOf(2);
+    useOn(1, 1);
+    advance(900);
+    take(3);
+    closePanel(1);
+    room->setFlag("use7");
+    goTo("s9");
+    take(8);
+    room->setFlag("openflower");
+    goTo("s11");
+    take(9);
+    room->setFlag("openflower", false);
+    ASSERT_EQ(inSlot(1), 14);
+    ASSERT_EQ(inSlot(4), 9);
+    int held = 4;
+    for (const Removal& r : removals) {
+        SCOPED_TRACE(r.n);
+        room->freefun(r.n);  // before its puzzle is solved: nothing
+        EXPECT_NE(slotOf(r.item), 0);
+        room->setFlag(r.flag);
+        room->freefun(r.n);
+        EXPECT_TRUE(room->flag("fr" + std::to_string(r.n)));
+        EXPECT_EQ(slotOf(r.item), 0);
+        EXPECT_FALSE(obj(r.item).visible);
+        --held;
+        room->freefun(r.n);  // again: nothing more leaves
+        int taken = 0;
+        for (int s = 1; s <= 30; ++s) taken += room->inv().pos[s].free;
+        EXPECT_EQ(taken, held);
+    }
+}
+
 }  // namespace
 }  // namespace esc::test
