@@ -1,0 +1,390 @@
+#!/usr/bin/env python3
+"""Writes assets/shell.json: the root symbol Mainclass and the art of every
+shell screen (preloader, title, level select, level screen, level complete,
+final screen, options panel, exit dialog). Run it after changing the art:
+
+    python3 shell/art/make_shell_art.py
+
+Stage 1280 x 720. Everything pressable is at least 80 x 80 units.
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "..", "assets", "shell.json")
+
+# Palette: a dim study at night, brass fittings, warm lamplight.
+NIGHT = "#151a2e"
+NIGHT2 = "#1f2740"
+PANEL = "#2a3352"
+BRASS = "#e0b45a"
+BRASS_DARK = "#8a6a2c"
+LAMP = "#ffe3a3"
+INK = "#0b0e19"
+PALE = "#eef1fa"
+MUTED = "#8f9ab8"
+GREEN = "#5fbf7f"
+RED = "#d9604c"
+
+W, H = 1280, 720
+
+
+def rect(x, y, w, h, fill, **kw):
+    d = {"type": "rect", "x": x, "y": y, "w": w, "h": h, "fill": fill}
+    d.update(kw)
+    return d
+
+
+def rrect(x, y, w, h, r, fill, stroke=None, sw=3, **kw):
+    d = {"type": "roundrect", "x": x, "y": y, "w": w, "h": h, "radius": r, "fill": fill}
+    if stroke:
+        d["stroke"] = stroke
+        d["strokeWidth"] = sw
+    d.update(kw)
+    return d
+
+
+def ellipse(x, y, w, h, fill, **kw):
+    d = {"type": "ellipse", "x": x, "y": y, "w": w, "h": h, "fill": fill}
+    d.update(kw)
+    return d
+
+
+def poly(points, fill, **kw):
+    d = {"type": "polygon", "points": points, "fill": fill}
+    d.update(kw)
+    return d
+
+
+def line(points, stroke, width, **kw):
+    d = {"type": "line", "points": points, "stroke": stroke, "strokeWidth": width}
+    d.update(kw)
+    return d
+
+
+def text(x, y, w, s, size, color=PALE, bold=False, align="centre", **kw):
+    d = {"type": "text", "x": x, "y": y, "w": w, "text": s, "size": size, "color": color, "align": align}
+    if bold:
+        d["bold"] = True
+    d.update(kw)
+    return d
+
+
+def sym(name, frames=None, children=None, art=None, labels=None, cls=None):
+    d = {}
+    if cls:
+        d["class"] = cls
+    if frames:
+        d["frames"] = frames
+    if labels:
+        d["labels"] = labels
+    if art:
+        d["art"] = art
+    if children:
+        d["children"] = children
+    symbols[name] = d
+
+
+def child(name, symbol=None, shape=None, **kw):
+    d = {}
+    if name:
+        d["name"] = name
+    if symbol:
+        d["symbol"] = symbol
+    else:
+        d["shape"] = shape
+    d.update(kw)
+    return d
+
+
+symbols = {}
+
+# --- shared pieces -----------------------------------------------------------
+
+
+def backdrop():
+    """The study wall: deep blue with a wainscot, a window of stars and a lamp glow."""
+    art = [rect(0, 0, W, H, NIGHT), rect(0, 520, W, 200, NIGHT2),
+           line([[0, 520], [W, 520]], BRASS_DARK, 4)]
+    for i in range(9):  # wainscot panels
+        art.append(rrect(30 + i * 140, 545, 120, 150, 8, "#1a2138", stroke="#2c3658", sw=2))
+    art.append(ellipse(-180, -240, 640, 520, "#ffe3a30f"))
+    art.append(ellipse(-60, -140, 400, 320, "#ffe3a312"))
+    return art
+
+
+def button(name, w, h, label, size=40, fill=BRASS, color=INK, icon=None):
+    art = [rrect(0, 6, w, h, 22, BRASS_DARK), rrect(0, 0, w, h, 22, fill, stroke=LAMP, sw=3)]
+    if icon:
+        art += icon
+    if label:
+        art.append(text(0, h / 2 - size * 0.65, w, label, size, color=color, bold=True))
+    sym(name, art=art)
+
+
+def star(cx, cy, r, fill):
+    import math
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append([round(cx + rr * math.cos(a), 2), round(cy + rr * math.sin(a), 2)])
+    return poly(pts, fill)
+
+
+# Round icon button, 110 x 110, for music, rating and the social page.
+def icon_button(name, icon, label, frames=None):
+    base = [ellipse(0, 6, 110, 110, BRASS_DARK), ellipse(0, 0, 110, 110, PANEL, stroke=BRASS, strokeWidth=4)]
+    art = base + icon
+    if label:
+        art.append(text(-20, 118, 150, label, 20, color=LAMP, bold=True))
+    sym(name, frames=frames, art=art)
+
+
+speaker = [poly([[28, 44], [44, 44], [62, 28], [62, 82], [44, 66], [28, 66]], PALE)]
+waves = [line([[72, 40], [80, 55], [72, 70]], PALE, 5, frames=1),
+         line([[82, 32], [93, 55], [82, 78]], PALE, 5, frames=1)]
+cross = [line([[72, 40], [94, 70]], RED, 7, frames=2), line([[94, 40], [72, 70]], RED, 7, frames=2)]
+sym("shell_music_toggle", frames=2,
+    art=[ellipse(0, 6, 110, 110, BRASS_DARK), ellipse(0, 0, 110, 110, PANEL, stroke=BRASS, strokeWidth=4)]
+    + speaker + waves + cross
+    + [text(-20, 118, 150, "Music on", 20, color=LAMP, bold=True, frames=1),
+       text(-20, 118, 150, "Music off", 20, color=MUTED, bold=True, frames=2)])
+
+icon_button("shell_rate", [star(55, 55, 36, BRASS)], "Rate us")
+icon_button("shell_social", [ellipse(22, 26, 26, 26, PALE), ellipse(62, 26, 26, 26, PALE),
+                             rrect(14, 56, 42, 32, 14, PALE), rrect(54, 56, 42, 32, 14, PALE)], "Follow us")
+symbols["shell_social"]["class"] = "SocialButton"
+
+button("shell_more_btn", 200, 90, "More games", size=28, fill=PANEL, color=LAMP)
+
+# --- the preloader (frame 1) -------------------------------------------------
+
+sym("shell_preloader_bar", art=[rrect(0, 0, 600, 28, 14, BRASS)])
+sym("shell_preloader_art",
+    art=[rrect(-6, -6, 612, 40, 20, INK, stroke=BRASS_DARK, sw=3)],
+    children=[child("bar", "shell_preloader_bar", scaleX=0.001)])
+sym("shell_preloader", cls="PreloaderClass",
+    art=backdrop() + [
+        text(0, 200, W, "ESCAPE", 110, color=LAMP, bold=True),
+        text(0, 340, W, "five locked rooms, one way out", 34, color=MUTED),
+        text(0, 560, W, "Loading the rooms\u2026", 28, color=MUTED)],
+    children=[child("_mc", "shell_preloader_art", x=340, y=490)])
+
+# --- the title (frame 3) -----------------------------------------------------
+
+button("shell_play_btn", 360, 130, "PLAY", size=64,
+       icon=[poly([[44, 35], [44, 95], [96, 65]], INK)])
+
+# A door with a keyhole, the game's emblem, for the title.
+door = [rrect(555, 90, 170, 250, 10, "#3b2a1e", stroke=BRASS, sw=4),
+        rrect(575, 110, 130, 95, 6, "#4a3525"), rrect(575, 220, 130, 100, 6, "#4a3525"),
+        ellipse(690, 205, 18, 18, BRASS)]
+
+# --- the level select (frame 4) ----------------------------------------------
+
+def level_button(n):
+    w, h = 180, 150
+    locked = [rrect(0, 6, w, h, 20, "#101424", frames=1), rrect(0, 0, w, h, 20, "#262d45", stroke="#3d4668", sw=3, frames=1),
+              text(0, 18, w, str(n), 52, color="#59627f", bold=True, frames=1),
+              # padlock
+              rrect(70, 92, 40, 32, 6, "#59627f", frames=1),
+              line([[78, 94], [78, 82], [84, 76], [96, 76], [102, 82], [102, 94]], "#59627f", 5, frames=1)]
+    opened = [rrect(0, 6, w, h, 20, BRASS_DARK, frames=2), rrect(0, 0, w, h, 20, BRASS, stroke=LAMP, sw=3, frames=2),
+              text(0, 18, w, str(n), 60, color=INK, bold=True, frames=2),
+              text(0, 100, w, "Room" if n <= 5 else "Bonus", 24, color=INK, bold=True, frames=2)]
+    sym("shell_levl%d" % n, frames=2, art=locked + opened)
+
+
+for n in range(1, 12):
+    level_button(n)
+
+# The strip: page p in view at x = -50 - 1000 p, so strip x 1000 p + 330 .. 1000 p + 1050
+# lands on stage x 280 .. 1000 (outside that a neighbour page would show).
+def page_left(p):
+    return 1000 * p + 330
+
+
+strip_art, strip_children = [], []
+
+
+def card(p, title, lines):
+    x = page_left(p)
+    strip_art.append(rrect(x, 170, 720, 380, 26, PANEL, stroke=BRASS_DARK, sw=3))
+    strip_art.append(text(x, 195, 720, title, 40, color=LAMP, bold=True))
+    for i, ln in enumerate(lines):
+        strip_art.append(text(x + 40, 275 + i * 62, 640, ln, 28, color=PALE))
+
+
+card(0, "How to play", ["Tap a part of the room to look closer.",
+                        "Tap things you find to put them in your bag.",
+                        "Tap an item in the bag, then where to use it.",
+                        "Solve the puzzles and open the way out."])
+card(1, "Scores", ["Every room has its own clock.",
+                   "The faster you escape, the higher the score.",
+                   "Your first score of a room is kept for good.",
+                   "Finishing a room opens the next one."])
+for p in (4, 5, 6):
+    card(p, "More rooms soon", ["New rooms are being built.",
+                                "Come back for more puzzles!"])
+    x = page_left(p)
+    strip_art += [rrect(x + 300, 410, 120, 120, 10, "#3b2a1e", stroke=BRASS_DARK, sw=3),
+                  ellipse(x + 395, 465, 12, 12, BRASS_DARK)]
+
+
+def grid(p, levels):
+    x0 = page_left(p) + 50
+    for i, n in enumerate(levels):
+        col, row = i % 3, i // 3
+        strip_children.append(child("levl%d" % n, "shell_levl%d" % n, x=x0 + col * 220, y=190 + row * 200))
+
+
+strip_art.append(text(page_left(2), 120, 720, "Rooms", 34, color=LAMP, bold=True))
+strip_art.append(text(page_left(3), 120, 720, "Bonus rooms", 34, color=LAMP, bold=True))
+grid(2, [1, 2, 3, 4, 5, 6])
+grid(3, [7, 8, 9, 10, 11])
+sym("shell_strip", art=strip_art, children=strip_children)
+sym("shell_strip_holder", children=[child("comlevel", "shell_strip", x=-2050)])
+
+
+def arrow(name, right):
+    w, h = 110, 150
+    pts = [[38, 35], [78, 75], [38, 115]] if right else [[72, 35], [32, 75], [72, 115]]
+    sym(name, art=[rrect(0, 6, w, h, 24, BRASS_DARK), rrect(0, 0, w, h, 24, PANEL, stroke=BRASS, sw=4),
+                   poly(pts, LAMP)])
+
+
+arrow("shell_page_back", right=False)   # nextlevel: the page before
+arrow("shell_page_on", right=True)      # prevlevel: the page after
+
+# --- the level screen (frame 5) ----------------------------------------------
+
+sym("shell_holder")  # cont_mc: the room goes in here
+
+loader_art = [text(-300, 90, 600, "Opening the room\u2026", 30, color=MUTED)]
+import math
+for k in range(8):
+    a = 2 * math.pi * k / 8 - math.pi / 2
+    cx, cy = 55 * math.cos(a), 55 * math.sin(a)
+    for step in range(8):
+        lit = (k == step)
+        loader_art.append(ellipse(round(cx - 13, 2), round(cy - 13, 2), 26, 26, LAMP if lit else "#3d4668",
+                                  frames=[[step * 3 + 1, step * 3 + 3]]))
+sym("shell_loader", frames=24, art=loader_art)
+
+gear = [ellipse(15, 15, 60, 60, PALE), ellipse(32, 32, 26, 26, PANEL)]
+for k in range(8):
+    a = 2 * math.pi * k / 8
+    cx, cy = 45 + 34 * math.cos(a), 45 + 34 * math.sin(a)
+    gear.insert(0, ellipse(round(cx - 9, 2), round(cy - 9, 2), 18, 18, PALE))
+sym("shell_options_btn", art=[rrect(0, 0, 90, 90, 18, "#151a2ecc", stroke=BRASS, sw=3)] + gear)
+sym("shell_ophide", art=[rrect(0, 0, 110, 110, 18, "#0b0e19b0")])
+sym("shell_blocker", art=[rect(0, 0, W, H, "#00000000")])
+
+
+def panel_button(name, w, label, icon=None):
+    art = [rrect(0, 5, w, 84, 18, BRASS_DARK), rrect(0, 0, w, 84, 18, BRASS, stroke=LAMP, sw=3)]
+    if icon:
+        art += icon
+    art.append(text(0, 20, w, label, 32, color=INK, bold=True))
+    sym(name, art=art)
+
+
+panel_button("shell_op_menu", 400, "Title screen")
+panel_button("shell_op_levels", 400, "Choose a room")
+panel_button("shell_op_walk", 400, "Walkthrough video")
+sym("shell_op_close", art=[ellipse(0, 0, 84, 84, RED, stroke=PALE, strokeWidth=3),
+                           line([[26, 26], [58, 58]], PALE, 8), line([[58, 26], [26, 58]], PALE, 8)])
+sym("shell_op_sound", frames=2,
+    art=[ellipse(0, 6, 110, 110, BRASS_DARK), ellipse(0, 0, 110, 110, PANEL, stroke=BRASS, strokeWidth=4)]
+    + speaker + waves + cross)
+sym("shell_options_panel",
+    art=[rrect(-330, -300, 660, 600, 30, BRASS_DARK), rrect(-330, -306, 660, 600, 30, PANEL, stroke=BRASS, sw=4),
+         text(-330, -280, 660, "Paused", 48, color=LAMP, bold=True),
+         text(-280, 208, 300, "Music", 30, color=PALE, bold=True, align="left")],
+    children=[child("closeOp", "shell_op_close", x=236, y=-296),
+              child("menuBtn", "shell_op_menu", x=-200, y=-180),
+              child("levelSelectBtn", "shell_op_levels", x=-200, y=-75),
+              child("walk_mc", "shell_op_walk", x=-200, y=30),
+              child("sound", "shell_op_sound", x=60, y=160)])
+
+# --- level complete (frame 6) and the final screen (frame 7) -----------------
+
+button("shell_next_btn", 300, 110, "Next", size=48,
+       icon=[poly([[236, 35], [276, 55], [236, 75]], INK)])
+button("shell_again_btn", 340, 110, "Play again", size=44)
+
+# --- the exit dialog (every frame) -------------------------------------------
+
+button("shell_yes_btn", 200, 96, "Yes", size=44, fill=RED, color=PALE)
+button("shell_no_btn", 200, 96, "No", size=44)
+sym("shell_exit_dialog",
+    art=[rect(-647, -381, W, H, "#0b0e19b8"),
+         rrect(-300, -170, 600, 340, 30, BRASS_DARK), rrect(-300, -176, 600, 340, 30, PANEL, stroke=BRASS, sw=4),
+         text(-300, -140, 600, "Leave the game?", 46, color=LAMP, bold=True),
+         text(-300, -70, 600, "Your progress is saved.", 28, color=PALE)],
+    children=[child("yes_btn", "shell_yes_btn", x=-240, y=30),
+              child("no_btn", "shell_no_btn", x=40, y=30)])
+
+# --- the root ----------------------------------------------------------------
+
+root_art = []
+for f in (3, 4, 5, 6, 7):
+    for a in backdrop():
+        a = dict(a)
+        a["frames"] = f
+        root_art.append(a)
+root_art += [dict(a, frames=3) for a in door]
+root_art += [
+    text(0, 360, W, "ESCAPE", 96, color=LAMP, bold=True, frames=3),
+    text(0, 480, W, "five locked rooms, one way out", 30, color=MUTED, frames=3),
+    text(0, 40, W, "Choose a room", 48, color=LAMP, bold=True, frames=4),
+    text(0, 80, W, "You escaped!", 70, color=LAMP, bold=True, frames=6),
+    text(0, 220, W, "SCORE", 34, color=MUTED, bold=True, frames=6),
+    rrect(340, 270, 600, 170, 30, PANEL, stroke=BRASS, sw=4, frames=6),
+    text(0, 60, W, "Every room is open!", 64, color=LAMP, bold=True, frames=7),
+    rrect(240, 170, 800, 300, 30, PANEL, stroke=BRASS, sw=4, frames=7),
+    text(280, 220, 380, "Total time", 36, color=MUTED, bold=True, align="left", frames=7),
+    text(280, 350, 380, "Total score", 36, color=MUTED, bold=True, align="left", frames=7),
+]
+
+root_children = [
+    child("preloader", "shell_preloader", frames=1),
+    # title
+    child("play_btn", "shell_play_btn", frames=3, x=460, y=560 - 20),
+    child("sound1", "shell_music_toggle", frames=3, x=1140, y=30),
+    child("Rate_mc", "shell_rate", frames=[3, 6, 7], x=1140, y=560),
+    child("social_btn", "shell_social", frames=3, x=30, y=560),
+    # level select
+    child("coml", "shell_strip_holder", frames=4),
+    child("nextlevel", "shell_page_back", frames=4, x=150, y=300),
+    child("prevlevel", "shell_page_on", frames=4, x=1020, y=300),
+    child("more_btn", "shell_more_btn", frames=[4, 6, 7], x=1050, y=30),
+    # level screen
+    child("cont_mc", "shell_holder", frames=5),
+    child("loader_mc", "shell_loader", frames=5, x=640, y=330),
+    child("options", "shell_options_btn", frames=5, x=10, y=10),
+    child("ophide", "shell_ophide", frames=5, x=0, y=0, visible=False),
+    # level complete
+    child("levelscore_txt", shape=text(340, 282, 600, "0", 110, color=LAMP, bold=True), frames=6),
+    child("nextbtnn", "shell_next_btn", frames=6, x=490, y=520),
+    # final screen
+    child("totaltime_mc", shape=text(660, 212, 340, "00:00", 56, color=LAMP, bold=True, align="right"), frames=7),
+    child("totalscore_mc", shape=text(660, 342, 340, "0", 56, color=LAMP, bold=True, align="right"), frames=7),
+    child("Again_btn", "shell_again_btn", frames=7, x=470, y=530),
+    # overlays: the blocker over the screens, the options panel above it, the exit dialog on top
+    child("stopPanel", "shell_blocker", frames=[[1, 5]], visible=False),
+    child("optionsPanel", "shell_options_panel", frames=5, x=563.5, y=-333.8),
+    child("gamesClose_mc", "shell_exit_dialog", x=647, y=1500, visible=False),
+]
+
+sym("Mainclass", frames=7, cls="Mainclass",
+    labels={"playPage": 3, "levelpage": 4, "addlevel": 5, "escapepage": 6},
+    art=root_art, children=root_children)
+
+doc = {"comment": "The shell's screens. Generated by shell/art/make_shell_art.py; edit that, not this.",
+       "symbols": symbols}
+with open(OUT, "w") as f:
+    json.dump(doc, f, indent=1)
+    f.write("\n")
+print("wrote", os.path.normpath(OUT), len(symbols), "symbols")

@@ -1,0 +1,21 @@
+#include "shell/social_button.h"
+
+#include "platform/context.h"
+#include "shell/mainclass.h"
+
+namespace esc {
+
+void SocialButton::onCreated() {
+    setHook(1, [this] {
+        buttonMode = true;
+        on(PointerEvent::Click, "decorefun", [this](Clip&) { decorefun(); });
+    });
+}
+
+void SocialButton::decorefun() {
+    Mainclass* m = Mainclass::of(*this);
+    Links* links = ctx().services.links;
+    if (m && links && !m->settings().socialPage.empty()) links->open(m->settings().socialPage);
+}
+
+}  // namespace esc
