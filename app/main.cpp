@@ -1,0 +1,312 @@
+// escape: the game. Full screen by default; --windowed for desktop work;
+// --headless --script FILE for scripted play on the virtual clock.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <deque>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/context.h"
+#include "platform/fakes.h"
+#include "platform/headless/headless_services.h"
+#include "platform/headless/script.h"
+#include "platform/random.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/paths.h"
+#include "platform/sdl/sdl_services.h"
+#include "platform/sdl/window.h"
+#include "puzzles/register.h"
+#include "rooms/register.h"
+#include "shell/mainclass.h"
+#include "shell/register.h"
+
+#if __has_include("progress/file_storage.h")
+#include "progress/file_storage.h"
+#define ESCAPE_HAS_FILE_STORAGE 1
+#endif
+#if __has_include("shell/shell_layers.h")
+#include "shell/shell_layers.h"
+#define ESCAPE_HAS_SHELL_LAYERS 1
+#endif
+
+namespace fs = std::filesystem;
+using namespace esc;
+
+namespace {
+
+const char* kUsage =
+    "usage: escape [options]\n"
+    "  --windowed          a window instead of full screen (F11 toggles)\n"
+    "  --size WxH          the window's size (default 1280x720)\n"
+    "  --headless          no window, no sound; the clock runs as fast as the CPU allows\n"
+    "  --script FILE|-     play the commands of FILE (- : read them from standard input,\n"
+    "                      answering each with one line)\n"
+    "  --data-dir DIR      keep the save store in DIR (default: the user's data folder)\n"
+    "  --seed N            repeatable random draws\n"
+    "  --assets DIR        the asset folder (default: found beside the program, under\n"
+    "                      the install prefix or in the source tree)\n"
+    "  --symbols FILE      load only this symbol file (repeatable) instead of every\n"
+    "                      *.json of the asset folder\n"
+    "  --root SYMBOL       the root clip's symbol (default Mainclass)\n"
+    "  --log-input         print every press and release in stage units\n";
+
+struct Options {
+    bool windowed = false, headless = false, logInput = false;
+    int width = 1280, height = 720;
+    std::optional<std::string> script, dataDir, assets;
+    std::optional<uint64_t> seed;
+    std::vector<std::string> symbols;
+    std::string root = "Mainclass";
+};
+
+bool parse(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) { error = a + " needs a value"; return false; }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--windowed") o.windowed = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--log-input") o.logInput = true;
+        else if (a == "--script") { if (!value(v)) return false; o.script = v; }
+        else if (a == "--data-dir") { if (!value(v)) return false; o.dataDir = v; }
+        else if (a == "--assets") { if (!value(v)) return false; o.assets = v; }
+        else if (a == "--symbols") { if (!value(v)) return false; o.symbols.push_back(v); }
+        else if (a == "--root") { if (!value(v)) return false; o.root = v; }
+        else if (a == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end) { error = "--seed needs a whole number, not '" + v + "'"; return false; }
+            o.seed = n;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 1 || o.height < 1) {
+                error = "--size needs WIDTHxHEIGHT, not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--help" || a == "-h") { std::fputs(kUsage, stdout); std::exit(0); }
+        else { error = "unknown option '" + a + "'"; return false; }
+    }
+    if (o.headless && !o.script) { error = "--headless needs --script"; return false; }
+    return true;
+}
+
+bool looksLikeAssets(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec) && (fs::exists(p / "fonts" / "DejaVuSans.ttf", ec) || fs::exists(p / "Mainclass.json", ec));
+}
+
+// The asset folder: given, beside the program, under the install prefix, or the
+// source tree of a build-tree program.
+std::string findAssets(const Options& o) {
+    if (o.assets) return *o.assets;
+    std::vector<fs::path> tries;
+    std::string exe = sdl::programDir();
+    if (!exe.empty()) {
+        tries.push_back(fs::path(exe) / "assets");
+        tries.push_back(fs::path(exe) / ".." / "share" / "escape" / "assets");
+    }
+#ifdef ESCAPE_INSTALL_ASSETS
+    tries.push_back(ESCAPE_INSTALL_ASSETS);
+#endif
+#ifdef ESCAPE_SOURCE_ASSETS
+    tries.push_back(ESCAPE_SOURCE_ASSETS);
+#endif
+    for (auto& t : tries)
+        if (looksLikeAssets(t)) return fs::weakly_canonical(t).string();
+    return {};
+}
+
+// Lines of a script file, read as they are needed.
+struct FileLines {
+    std::ifstream in;
+    bool operator()(std::string& line) { return (bool)std::getline(in, line); }
+};
+
+// Standard input read on a thread of its own, so that a real window keeps
+// drawing and handling events while the script waits for its next command.
+class StdinLines {
+public:
+    StdinLines() : reader_([this] {
+          std::string l;
+          while (std::getline(std::cin, l)) {
+              { std::lock_guard<std::mutex> g(m_); lines_.push_back(l); }
+              sdl::Window::wake();
+          }
+          { std::lock_guard<std::mutex> g(m_); eof_ = true; }
+          sdl::Window::wake();
+      }) {}
+    ~StdinLines() { reader_.detach(); }
+    bool ready() {
+        std::lock_guard<std::mutex> g(m_);
+        return !lines_.empty() || eof_;
+    }
+    bool take(std::string& line) {
+        std::lock_guard<std::mutex> g(m_);
+        if (lines_.empty()) return false;
+        line = std::move(lines_.front());
+        lines_.pop_front();
+        return true;
+    }
+
+private:
+    std::mutex m_;
+    std::deque<std::string> lines_;
+    bool eof_ = false;
+    std::thread reader_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    std::string error;
+    if (!parse(argc, argv, opt, error)) {
+        std::fprintf(stderr, "escape: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    if (opt.headless) {
+        // Nothing on screen or speaker, and the software renderer: the same pixels every run.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+    }
+    if (!sdl::initSdl(error)) {
+        std::fprintf(stderr, "escape: SDL: %s\n", error.c_str());
+        return 1;
+    }
+
+    std::string assets = findAssets(opt);
+    if (assets.empty()) {
+        std::fprintf(stderr, "escape: cannot find the asset folder (try --assets DIR)\n");
+        return 1;
+    }
+    sdl::RenderPaths paths{assets, {(fs::path(assets) / "fonts").string()}};
+#ifdef ESCAPE_SOURCE_ASSETS
+    paths.fontDirs.push_back((fs::path(ESCAPE_SOURCE_ASSETS) / "fonts").string());
+#endif
+    paths.fontDirs.push_back("/usr/share/fonts/truetype/dejavu");
+
+    auto ctx = std::make_unique<Context>();
+    ctx->library.assetDir = assets;
+
+    // --- services ---
+    std::string dataDir = opt.dataDir ? *opt.dataDir : sdl::userDataDir("escape");
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(dataDir, ec);
+    }
+#ifdef ESCAPE_HAS_FILE_STORAGE
+    std::unique_ptr<Storage> storage = std::make_unique<FileStorage>(dataDir);
+#else
+    std::unique_ptr<Storage> storage = std::make_unique<MemoryStorage>();  // progress lasts one run
+#endif
+    SeededRandom random(opt.seed ? *opt.seed : std::random_device{}());
+    FakeHttp http(ctx->loop);
+    FakeAds ads;
+    FakeRating rating;
+    FakeLinks fakeLinks;
+    FakeSound fakeSound;
+    HeadlessLifecycle headlessApp;
+    sdl::SdlLinks links;
+    std::unique_ptr<sdl::SdlSound> sound;
+    std::unique_ptr<sdl::Window> window;
+
+    Services& sv = ctx->services;
+    sv = {&fakeSound, storage.get(), &http, &fakeLinks, &ads, &rating, &headlessApp, &random};
+    if (!opt.headless) {
+        window = std::make_unique<sdl::Window>(*ctx, paths,
+                                               sdl::WindowOptions{opt.windowed, opt.width, opt.height, opt.logInput, "escape"});
+        if (!window->open(error)) {
+            std::fprintf(stderr, "escape: cannot open a window: %s\n", error.c_str());
+            return 1;
+        }
+        sound = std::make_unique<sdl::SdlSound>(assets);
+        sv.sound = sound.get();
+        sv.links = &links;
+        sv.app = &window->lifecycle();
+    }
+#ifdef ESCAPE_HAS_SHELL_LAYERS
+    ShellLayers shellLayers(*ctx, opt.headless);
+#endif
+
+    // --- classes and assets ---
+    registerShellClasses(ctx->library);
+    registerRoomClasses(ctx->library);
+    registerPuzzleClasses(ctx->library);
+    std::vector<std::string> faults;
+    if (opt.symbols.empty()) {
+        faults = ctx->library.loadDir(assets);
+    } else {
+        for (auto& f : opt.symbols) {
+            auto more = ctx->library.loadFile(f, fs::path(f).filename().string());
+            faults.insert(faults.end(), more.begin(), more.end());
+        }
+    }
+    if (faults.empty()) faults = ctx->library.validate();
+    for (auto& f : faults) std::fprintf(stderr, "escape: %s\n", f.c_str());
+    if (!faults.empty()) return 1;
+
+    auto root = ctx->library.create(opt.root);
+    if (!root) {
+        std::fprintf(stderr, "escape: no symbol '%s' in the assets\n", opt.root.c_str());
+        return 1;
+    }
+    ctx->stage.setRoot(root);
+    ctx->loop.runUntilUs(ctx->loop.nowUs());
+
+    int code = 0;
+    if (opt.script) {
+        std::unique_ptr<sdl::Offscreen> offscreen;
+        ScriptHost host;
+        host.shot = [&](const std::string& file, std::string& err) {
+            if (!offscreen) offscreen = std::make_unique<sdl::Offscreen>(paths);
+            return offscreen->savePng(ctx->stage, file, err);
+        };
+        host.aliases = [&] {
+            Mainclass* m = Mainclass::of(*ctx->stage.root());
+            return std::map<std::string, Clip*>{{"room", m ? m->bgClip() : nullptr}};
+        };
+        host.quitRequested = [&] { return window ? window->quitRequested() : headlessApp.quitAsked; };
+        if (window) host.wait = [&](double ms) { window->run(ms); };
+        ScriptRunner runner(*ctx, host);
+        bool interactive = *opt.script == "-";
+        std::function<bool(std::string&)> next;
+        FileLines file;
+        std::unique_ptr<StdinLines> input;
+        if (!interactive) {
+            file.in.open(*opt.script);
+            if (!file.in) {
+                std::fprintf(stderr, "escape: cannot read the script %s\n", opt.script->c_str());
+                return 1;
+            }
+            next = std::ref(file);
+        } else if (window) {
+            input = std::make_unique<StdinLines>();
+            next = [&](std::string& line) {
+                window->run(std::nullopt, [&] { return input->ready(); });
+                return !window->quitRequested() && input->take(line);
+            };
+        } else {
+            next = [](std::string& line) { return (bool)std::getline(std::cin, line); };
+        }
+        code = runner.runAll(next, std::cout, std::cerr, interactive, *opt.script);
+    } else {
+        window->run();
+    }
+    sv.sound->stopAll();
+    ctx->stage.setRoot(nullptr);
+    return code;
+}

@@ -1,0 +1,97 @@
+// Draws the display tree with SDL2's renderer: every shape kind with smooth
+// edges (triangles through SDL_RenderGeometry with a one-pixel feathered rim),
+// text through SDL2_ttf (textures cached by text, size and weight), images
+// through SDL2_image, alpha multiplied down the tree, the clips' full 2D
+// transforms, the glow filter as a soft halo and a pressed look for the held
+// button.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/clip.h"
+#include "platform/stage.h"
+
+namespace esc::sdl {
+
+// Where the renderer looks for its files: images under assets, fonts (DejaVuSans.ttf,
+// DejaVuSans-Bold.ttf) in the first font folder that has them.
+struct RenderPaths {
+    std::string assetDir;
+    std::vector<std::string> fontDirs;
+};
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* r, RenderPaths paths);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the whole stage into the renderer's target, which shows the stage
+    // stretched to its output size (render scale set here). Does not present.
+    void drawStage(const Stage& stage);
+    // Draws one clip and its subtree under the given stage matrix (for benchmarks).
+    void drawClip(const Clip& c, const Matrix& parent, double alpha);
+    void flush();
+
+    // Background colour under the stage.
+    Color background = 0x202020ff;
+    bool fontsFound() const { return !fontFile_[0].empty(); }
+    size_t cachedTexts() const { return texts_.size(); }
+
+private:
+    struct TextTex {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct Image {
+        SDL_Texture* tex = nullptr;
+    };
+
+    void drawSubtree(const Clip& c, const Matrix& m, double alpha, double shade, const Clip* held);
+    void drawShape(const Shape& s, const std::string& text, const Matrix& m, double alpha, double shade);
+    void drawGlow(const Clip& c, const Matrix& m, double alpha);
+    void drawText(const Shape& s, const std::string& text, const Matrix& m, double alpha, double shade);
+    void drawImage(const Shape& s, const Matrix& m, double alpha, double shade);
+    void drawTexturedQuad(SDL_Texture* tex, const Point quad[4], SDL_Color col);
+
+    // Untextured triangles are batched and sent in one call.
+    void fillPolygon(const std::vector<Point>& pts, bool convex, SDL_Color col);
+    void strokePath(const std::vector<Point>& pts, bool closed, double width, SDL_Color col);
+    void halo(const std::vector<Point>& hull, double width, SDL_Color col);
+    int vertex(Point p, SDL_Color c);
+    void tri(int a, int b, int c);
+
+    TTF_Font* font(int px, bool bold);
+    TextTex* textTexture(const std::string& text, int px, bool bold, int wrapPx, TextAlign align);
+    Image* image(const std::string& file);
+    void trimTextCache();
+
+    SDL_Renderer* r_;
+    RenderPaths paths_;
+    std::string fontFile_[2];  // regular, bold
+    double feather_ = 1;       // one output pixel, in stage units
+    double pixelScale_ = 1;    // output pixels per stage unit (geometric mean of x and y)
+    uint64_t frame_ = 0;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> idx_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, TextTex> texts_;
+    std::map<std::string, Image> images_;
+};
+
+// A cheap signature of everything on screen: changes when any shown clip
+// moves, fades, changes frame, text, glow or visibility, or the held button
+// changes. The real loop redraws only when it differs from the last one drawn.
+uint64_t treeSignature(const Stage& stage);
+
+}  // namespace esc::sdl

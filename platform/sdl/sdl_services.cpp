@@ -1,0 +1,76 @@
+// The real platform services (see sdl_services.h).
+#include "sdl_services.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace esc::sdl {
+
+SdlSound::SdlSound(std::string assetDir) : dir_(std::move(assetDir)) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "escape: no audio (%s); playing silently\n", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        std::fprintf(stderr, "escape: no audio device (%s); playing silently\n", Mix_GetError());
+        return;
+    }
+    open_ = true;
+}
+
+SdlSound::~SdlSound() {
+    if (!open_) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [n, m] : music_)
+        if (m) Mix_FreeMusic(m);
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+Mix_Music* SdlSound::music(const std::string& name) {
+    if (auto it = music_.find(name); it != music_.end()) return it->second;
+    namespace fs = std::filesystem;
+    Mix_Music* m = nullptr;
+    for (const char* ext : {".ogg", ".wav"}) {
+        fs::path p = fs::path(dir_) / "sound" / (name + ext);
+        if (fs::exists(p)) {
+            m = Mix_LoadMUS(p.string().c_str());
+            if (!m) std::fprintf(stderr, "escape: tune %s: %s\n", p.string().c_str(), Mix_GetError());
+            break;
+        }
+    }
+    if (!m) std::fprintf(stderr, "escape: no tune '%s' under %s/sound\n", name.c_str(), dir_.c_str());
+    music_[name] = m;
+    return m;
+}
+
+void SdlSound::playTune(const std::string& name, int loops) {
+    if (!open_) return;
+    Mix_HaltMusic();  // from its beginning, never twice over
+    if (Mix_Music* m = music(name)) Mix_PlayMusic(m, loops < 1 ? 1 : loops);
+}
+
+void SdlSound::stopAll() {
+    if (!open_) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+}
+
+void SdlLinks::open(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "escape: cannot open %s: %s\n", url.c_str(), SDL_GetError());
+}
+
+void SdlLifecycle::fullScreen() {
+    if (windowed_ || !window_) return;
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlLifecycle::toggleFullScreen() {
+    if (!window_) return;
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace esc::sdl

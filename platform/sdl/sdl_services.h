@@ -1,0 +1,54 @@
+// The real platform services on SDL2: the tune through SDL2_mixer, links in the
+// browser, and the app around the game (quit, keep-awake, full screen).
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/services.h"
+
+namespace esc::sdl {
+
+// Plays tunes from <assetDir>/sound/<name>.ogg (or .wav). Without an audio
+// device it stays silent and the game runs on.
+class SdlSound : public Sound {
+public:
+    explicit SdlSound(std::string assetDir);
+    ~SdlSound() override;
+    void playTune(const std::string& name, int loops) override;
+    void stopAll() override;
+    bool open() const { return open_; }
+
+private:
+    Mix_Music* music(const std::string& name);
+    std::string dir_;
+    bool open_ = false;
+    std::map<std::string, Mix_Music*> music_;
+};
+
+class SdlLinks : public Links {
+public:
+    void open(const std::string& url) override;
+};
+
+class SdlLifecycle : public Lifecycle {
+public:
+    // A windowed run (desktop work) ignores requests for full screen.
+    SdlLifecycle(SDL_Window* w, bool windowed) : window_(w), windowed_(windowed) {}
+    void quit() override { quitAsked = true; }
+    void keepAwake() override { SDL_DisableScreenSaver(); }
+    void alignTopLeft() override { topLeft = true; }      // the stage is always drawn from the top-left corner
+    void stretchToScreen() override { stretched = true; } // and always stretched over the whole window
+    void fullScreen() override;
+    void toggleFullScreen();
+    bool quitAsked = false, topLeft = false, stretched = false;
+
+private:
+    SDL_Window* window_;
+    bool windowed_;
+};
+
+}  // namespace esc::sdl

@@ -1,0 +1,185 @@
+// The real window and loop (see window.h).
+#include "window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace esc::sdl {
+
+namespace {
+Uint32 wakeEvent() {
+    static Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+enum { Down, Move, Up };
+}  // namespace
+
+Window::Window(Context& ctx, RenderPaths paths, WindowOptions opt) : ctx_(ctx), paths_(std::move(paths)), opt_(std::move(opt)) {}
+
+Window::~Window() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void Window::wake() {
+    SDL_Event e{};
+    e.type = wakeEvent();
+    SDL_PushEvent(&e);
+}
+
+bool Window::open(std::string& error) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the game decides what back does
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");        // touches arrive once, as touches
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) { error = SDL_GetError(); return false; }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!opt_.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, opt_.width, opt_.height, flags);
+    if (!window_) { error = SDL_GetError(); return false; }
+    sdl_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_) { error = SDL_GetError(); return false; }
+    renderer_ = std::make_unique<Renderer>(sdl_, paths_);
+    lifecycle_ = std::make_unique<SdlLifecycle>(window_, opt_.windowed);
+    SDL_DisableScreenSaver();
+    wakeEvent();
+    return true;
+}
+
+Point Window::toStage(int wx, int wy) {
+    // The stage fills the window in both directions; the renderer's scale maps it.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    SDL_RenderSetScale(sdl_, w / (float)Stage::kWidth, h / (float)Stage::kHeight);
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(sdl_, wx, wy, &lx, &ly);
+    return {lx, ly};
+}
+
+void Window::pointer(int kind, Point p) {
+    if (opt_.logInput && kind != Move) {
+        Clip* hit = ctx_.stage.hitTest(p);
+        std::printf("%s %.1f %.1f %s\n", kind == Down ? "press" : "release", p.x, p.y, hit ? hit->path().c_str() : "-");
+        std::fflush(stdout);
+    }
+    switch (kind) {
+    case Down: ctx_.stage.pointerDown(p); break;
+    case Move: ctx_.stage.pointerMove(p); break;
+    default: ctx_.stage.pointerUp(p); break;
+    }
+}
+
+void Window::setActive(bool active) {
+    if (active == active_) return;  // a focus change and an app switch may both report it
+    active_ = active;
+    ctx_.stage.focusChanged(active);
+}
+
+void Window::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        lifecycle_->quit();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
+        pointer(e.type == SDL_MOUSEBUTTONDOWN ? Down : Up, toStage(e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
+        pointer(Move, toStage(e.motion.x, e.motion.y));
+        break;
+    case SDL_FINGERDOWN:
+        if (finger_) break;  // only the first finger plays
+        finger_ = e.tfinger.fingerId;
+        pointer(Down, {e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight});
+        break;
+    case SDL_FINGERMOTION:
+        if (finger_ == e.tfinger.fingerId) pointer(Move, {e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight});
+        break;
+    case SDL_FINGERUP:
+        if (finger_ != e.tfinger.fingerId) break;
+        finger_.reset();
+        pointer(Up, {e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight});
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE) {
+            // Unless the game suppresses it, the back key closes the app.
+            if (!ctx_.stage.keyDown(Key::Back)) lifecycle_->quit();
+        } else if (e.key.keysym.sym == SDLK_F11) {
+            lifecycle_->toggleFullScreen();
+        } else {
+            ctx_.stage.keyDown(Key::Other);
+        }
+        break;
+    case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
+    case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            dirty_ = true;
+            break;
+        default: break;
+        }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        dirty_ = true;
+        break;
+    default: break;
+    }
+}
+
+void Window::redrawIfChanged() {
+    uint64_t sig = treeSignature(ctx_.stage);
+    if (!dirty_ && sig == lastSignature_) return;
+    renderer_->drawStage(ctx_.stage);
+    SDL_RenderPresent(sdl_);
+    lastSignature_ = sig;
+    dirty_ = false;
+    ++redraws_;
+}
+
+void Window::run(std::optional<double> ms, const std::function<bool()>& until) {
+    if (!sdl_) return;
+    EventLoop& loop = ctx_.loop;
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t realStart = SDL_GetPerformanceCounter();
+    const int64_t loopStart = loop.nowUs();
+    const std::optional<int64_t> endUs = ms ? std::optional<int64_t>(loopStart + (int64_t)std::llround(*ms * 1000)) : std::nullopt;
+    auto realNow = [&] {
+        int64_t t = loopStart + (int64_t)((SDL_GetPerformanceCounter() - realStart) * 1000000 / freq);
+        return endUs ? std::min(t, *endUs) : t;
+    };
+    for (;;) {
+        loop.runUntilUs(realNow());
+        redrawIfChanged();
+        if (quitRequested() || (until && until())) return;
+        int64_t now = realNow();
+        if (endUs && now >= *endUs) return;
+        // Sleep until the next timer, tween step or frame tick, or an event.
+        std::optional<int64_t> wakeAt = loop.nextDueUs();
+        if (endUs) wakeAt = wakeAt ? std::min(*wakeAt, *endUs) : *endUs;
+        SDL_Event e;
+        bool got;
+        if (!wakeAt) got = SDL_WaitEvent(&e);
+        else got = SDL_WaitEventTimeout(&e, (int)std::clamp<int64_t>((*wakeAt - now + 999) / 1000, 0, 1000000));
+        if (!got) continue;
+        loop.runUntilUs(realNow());  // what fell due while asleep runs before the input
+        do {
+            handle(e);
+            // Whatever the input set off for "now" runs before the next event.
+            loop.runUntilUs(loop.nowUs());
+        } while (SDL_PollEvent(&e));
+    }
+}
+
+}  // namespace esc::sdl

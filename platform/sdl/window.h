@@ -1,0 +1,68 @@
+// The game in a real window: SDL events turned into the stage's pointer, key
+// and focus input, the loop's clock following real time, and redraws only when
+// the picture changed. Between events and due timers the loop sleeps.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/context.h"
+#include "renderer.h"
+#include "sdl_services.h"
+
+namespace esc::sdl {
+
+struct WindowOptions {
+    bool windowed = false;      // desktop work: a plain window instead of full screen
+    int width = 1280, height = 720;
+    bool logInput = false;      // print every press and release in stage units
+    std::string title = "escape";
+};
+
+class Window {
+public:
+    Window(Context& ctx, RenderPaths paths, WindowOptions opt);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool open(std::string& error);
+    SdlLifecycle& lifecycle() { return *lifecycle_; }
+
+    // Runs the game at real speed until it asks to quit, `ms` of time has passed
+    // (if given; the clock then stands exactly ms further on) or until() is true.
+    void run(std::optional<double> ms = std::nullopt, const std::function<bool()>& until = {});
+    bool quitRequested() const { return lifecycle_ && lifecycle_->quitAsked; }
+    // Wakes a sleeping run() from any thread (new script input arrived).
+    static void wake();
+
+    // How many times the stage was drawn (for the idle measurements).
+    uint64_t redraws() const { return redraws_; }
+
+private:
+    void handle(const SDL_Event& e);
+    void pointer(int kind, Point stagePoint);
+    void setActive(bool active);
+    void redrawIfChanged();
+    Point toStage(int windowX, int windowY);
+
+    Context& ctx_;
+    RenderPaths paths_;
+    WindowOptions opt_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SdlLifecycle> lifecycle_;
+    std::optional<SDL_FingerID> finger_;  // the first finger down drives the pointer
+    bool active_ = true;
+    bool dirty_ = true;
+    uint64_t lastSignature_ = 0;
+    uint64_t redraws_ = 0;
+};
+
+}  // namespace esc::sdl

@@ -1,0 +1,192 @@
+// The renderer on the software renderer: the test art drawn offscreen and
+// checked at known points, and the signature the real loop redraws by.
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/sdl/offscreen.h"
+#include "support/harness.h"
+
+namespace esc::test {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+std::ostream& operator<<(std::ostream& os, Rgb c) { return os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+
+Rgb pixel(SDL_Surface* s, int x, int y) {
+    Uint32 v = ((Uint32*)((Uint8*)s->pixels + y * s->pitch))[x];
+    Uint8 r, g, b;
+    SDL_GetRGB(v, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+bool near(Rgb a, Rgb b, int tol = 6) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+constexpr Rgb kBackground{0x33, 0x44, 0x55};
+
+class RenderTest : public Harness, public ::testing::Test {
+protected:
+    void SetUp() override {
+        ctx.library.assetDir = ESCAPE_TEST_ASSETS;
+        for (auto& f : ctx.library.loadFile(ESCAPE_TEST_ASSETS "/front_test.json", "front_test.json")) ADD_FAILURE() << f;
+        checkLibrary();
+        start("front_root");
+    }
+    sdl::Offscreen& shot(int w = 1280, int h = 720) {
+        off_ = std::make_unique<sdl::Offscreen>(
+            sdl::RenderPaths{ESCAPE_TEST_ASSETS, {std::string(ESCAPE_SOURCE_ASSETS) + "/fonts"}}, w, h);
+        EXPECT_TRUE(off_->ok());
+        off_->render(ctx.stage);
+        return *off_;
+    }
+    Rgb px(int x, int y) { return pixel(off_->surface(), x, y); }
+    // How many pixels of a box differ from a colour.
+    int differing(int x0, int y0, int w, int h, Rgb from) {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) n += !near(px(x, y), from, 20);
+        return n;
+    }
+    std::unique_ptr<sdl::Offscreen> off_;
+};
+
+TEST_F(RenderTest, ShapesLandAtTheirPlacesInTheirColours) {
+    shot();
+    struct Case { const char* what; int x, y; Rgb want; };
+    const Case cases[] = {
+        {"background", 20, 20, kBackground},
+        {"rect", 200, 175, {255, 0, 0}},
+        {"ellipse centre", 500, 200, {0, 255, 0}},
+        {"outside the ellipse, inside its box", 405, 105, kBackground},
+        {"polygon arm", 720, 250, {0, 0, 255}},
+        {"polygon's concave notch", 850, 250, kBackground},
+        {"round rect inside", 1080, 350, {255, 255, 255}},
+        {"round rect cut-off corner", 1002, 302, kBackground},
+        {"round rect stroke", 1080, 300, {0, 0, 0}},
+        {"line", 250, 400, {255, 255, 0}},
+        {"image left half", 520, 450, {255, 0, 0}},
+        {"image right half", 580, 450, {0, 0, 255}},
+        // front_bar is 50 x 10, turned 90 degrees and doubled: x 680..700, y 500..600.
+        {"rotated and scaled bar", 690, 590, {0, 255, 255}},
+        {"where the bar would be unrotated", 760, 505, kBackground},
+        {"hidden clip", 1220, 670, kBackground},
+        {"blocker over a button", 150, 620, {0, 0, 0}},
+    };
+    for (auto& c : cases) EXPECT_TRUE(near(px(c.x, c.y), c.want)) << c.what << " at (" << c.x << ", " << c.y << "): " << px(c.x, c.y);
+}
+
+TEST_F(RenderTest, AlphaMultipliesDownTheTree) {
+    // White at 0.5 inside a parent at 0.5 over the background: a quarter of the way to white.
+    shot();
+    Rgb want{0x33 + (255 - 0x33) / 4, 0x44 + (255 - 0x44) / 4, 0x55 + (255 - 0x55) / 4};
+    EXPECT_TRUE(near(px(940, 540), want)) << px(940, 540);
+}
+
+TEST_F(RenderTest, EdgesAreSmoothed) {
+    // Along a row crossing the disc's curved edge some pixels lie between green and the background.
+    shot();
+    int between = 0;
+    for (int y = 110; y < 190; ++y)
+        for (int x = 400; x < 460; ++x) {
+            Rgb p = px(x, y);
+            if (!near(p, kBackground, 3) && !near(p, {0, 255, 0}, 3)) ++between;
+        }
+    EXPECT_GT(between, 20);
+}
+
+TEST_F(RenderTest, TextShowsTheClipsText) {
+    shot();
+    int hello = differing(100, 480, 300, 70, kBackground);
+    EXPECT_GT(hello, 200) << "the label draws its text";
+    at("label").text = "";
+    shot();
+    EXPECT_EQ(differing(100, 480, 300, 70, kBackground), 0) << "an empty text draws nothing";
+    at("label").text = "Hello, a longer line";
+    shot();
+    EXPECT_GT(differing(100, 480, 400, 70, kBackground), hello) << "a longer text covers more";
+}
+
+TEST_F(RenderTest, GlowIsASoftHaloOfItsColour) {
+    shot();
+    EXPECT_TRUE(near(px(995, 150), kBackground));
+    at("glowy").glow = Glow{0xffff00, 1, 10, 10, 2, 1};
+    shot();
+    Rgb close = px(997, 150), further = px(989, 150), box = px(1050, 150);
+    EXPECT_GT(close.r, kBackground.r + 60) << "yellow next to the box: " << close;
+    EXPECT_GT(close.g, kBackground.g + 60) << close;
+    EXPECT_LT(further.r, close.r) << "fading out: " << further << " vs " << close;
+    EXPECT_TRUE(near(box, {0x80, 0x80, 0x80})) << "the box itself draws over its halo: " << box;
+}
+
+TEST_F(RenderTest, HeldButtonLooksPressedUntilReleased) {
+    shot();
+    Rgb up = px(1100, 505);
+    ctx.stage.pointerDown({1100, 550});
+    ASSERT_EQ(ctx.stage.heldButton(), &at("front_btn"));
+    shot();
+    Rgb down = px(1100, 505);
+    EXPECT_LT(down.r, up.r - 30) << "darker while held: " << down << " vs " << up;
+    EXPECT_TRUE(near(px(1100, 500), kBackground)) << "and a little lower";
+    ctx.stage.pointerUp({1100, 550});
+    shot();
+    EXPECT_TRUE(near(px(1100, 505), up));
+}
+
+TEST_F(RenderTest, StageStretchesToAnyOutputWithoutKeepingItsShape) {
+    // 1600 x 800: x by 1.25, y by 10/9, from the top-left corner.
+    shot(1600, 800);
+    EXPECT_TRUE(near(px(250, 194), {255, 0, 0})) << "rect";
+    EXPECT_TRUE(near(px(1599, 799), kBackground)) << "the stage reaches the far corner";
+    EXPECT_TRUE(near(px(624, 222), {0, 255, 0})) << "ellipse centre";
+    EXPECT_TRUE(near(px(112, 150), kBackground)) << "left of the rect";
+}
+
+TEST_F(RenderTest, ShotIsAPngOfTheStage) {
+    shot();
+    auto file = std::filesystem::temp_directory_path() / ("front_shot_" + std::to_string(::getpid()) + ".png");
+    std::string err;
+    ASSERT_TRUE(off_->savePng(ctx.stage, file.string(), err)) << err;
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(rgb->w, 1280);
+    EXPECT_EQ(rgb->h, 720);
+    EXPECT_TRUE(near(pixel(rgb, 200, 175), {255, 0, 0}));
+    EXPECT_TRUE(near(pixel(rgb, 500, 200), {0, 255, 0}));
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(file);
+}
+
+TEST_F(RenderTest, SignatureChangesWithWhatIsShownOnly) {
+    uint64_t before = sdl::treeSignature(ctx.stage);
+    EXPECT_EQ(sdl::treeSignature(ctx.stage), before) << "a still scene";
+    struct Case { const char* what; std::function<void()> change; bool shows; };
+    const Case cases[] = {
+        {"a clip moves", [&] { at("box").x += 1; }, true},
+        {"a clip fades", [&] { at("box").alpha = 0.9; }, true},
+        {"a text changes", [&] { at("label").text = "Bye"; }, true},
+        {"a glow appears", [&] { at("glowy").glow = Glow{}; }, true},
+        {"a clip hides", [&] { at("disc").visible = false; }, true},
+        {"a clip changes frame", [&] { at("panel").gotoAndStop(2); }, true},
+        {"a hidden clip moves", [&] { findPath(root(), "secret", {}, false).clips.at(0)->x += 5; }, false},
+    };
+    for (auto& c : cases) {
+        uint64_t was = sdl::treeSignature(ctx.stage);
+        c.change();
+        EXPECT_EQ(sdl::treeSignature(ctx.stage) != was, c.shows) << c.what;
+    }
+    uint64_t was = sdl::treeSignature(ctx.stage);
+    ctx.stage.pointerDown({1100, 550});
+    EXPECT_NE(sdl::treeSignature(ctx.stage), was) << "a button is held";
+}
+
+}  // namespace
+}  // namespace esc::test
