@@ -19,7 +19,9 @@ namespace esc {
 const Glow Room::glowVarh{0xffffff, 1, 7, 7, 7, 7};
 
 Room::Room() = default;
-Room::Room(RoomDef def) : def_(std::move(def)) {}
+Room::Room(RoomDef def) : def_(std::move(def)) {
+    for (const CountedDef& c : def_.counted) counters_[c.counter] = 0;
+}
 
 Room* Room::current(const Clip& anyClip) {
     Mainclass* shell = Mainclass::of(anyClip);
@@ -203,6 +205,9 @@ void Room::backfun() {
 }
 
 void Room::exitSequence() {
+    // The level is scored and saved once, even if the exit's frame is shown again.
+    if (escaping_) return;
+    escaping_ = true;
     if (Clip* b = child("backbtn")) b->visible = false;
     Mainclass* s = shell();
     if (s) {
@@ -322,6 +327,7 @@ const PanelDef* Room::panelNumbered(int n) const {
 void Room::selectfn(Clip& itemClip) {
     int k = numberAfterChars(itemClip.name, 3);
     if (k < 1) return;
+    num_ = k;
     if (selected_) stagefix();
     clearHighlights();
     itemClip.glow = glowVarh;

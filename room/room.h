@@ -4,7 +4,8 @@
 // props and puzzles reach through the shell's bgClip.
 //
 // A room's content is a RoomDef (room_def.h) handed to the constructor; a bare
-// Room (no tables) is a valid host for a puzzle in tests.
+// Room (no tables) is a valid host for a puzzle in tests. A room class that
+// overrides onCreated calls Room::onCreated first (it installs the scene hooks).
 #pragma once
 
 #include <map>
@@ -97,6 +98,7 @@ public:
     void openPanelOf(int item);     // opens the examine panel of the item
     void closePanel(int panel);
     int str1() const { return str1_; }
+    int num() const { return num_; }  // the item last pressed in the inventory
 
     nlohmann::json debugState() const override;
 
@@ -128,6 +130,8 @@ private:
     int selected_ = 0;
     int openPanel_ = 0;
     int str1_ = 0;
+    int num_ = 0;
+    bool escaping_ = false;
 };
 
 }  // namespace esc
