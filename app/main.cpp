@@ -56,10 +56,11 @@ const char* kUsage =
     "  --symbols FILE      load only this symbol file (repeatable) instead of every\n"
     "                      *.json of the asset folder\n"
     "  --root SYMBOL       the root clip's symbol (default Mainclass)\n"
-    "  --log-input         print every press and release in stage units\n";
+    "  --log-input         print every press and release in stage units\n"
+    "  --where             print the asset folder and the save folder, then stop\n";
 
 struct Options {
-    bool windowed = false, headless = false, logInput = false;
+    bool windowed = false, headless = false, logInput = false, where = false;
     int width = 1280, height = 720;
     std::optional<std::string> script, dataDir, assets;
     std::optional<uint64_t> seed;
@@ -79,6 +80,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         if (a == "--windowed") o.windowed = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--log-input") o.logInput = true;
+        else if (a == "--where") o.where = true;
         else if (a == "--script") { if (!value(v)) return false; o.script = v; }
         else if (a == "--data-dir") { if (!value(v)) return false; o.dataDir = v; }
         else if (a == "--assets") { if (!value(v)) return false; o.assets = v; }
@@ -99,7 +101,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--help" || a == "-h") { std::fputs(kUsage, stdout); std::exit(0); }
         else { error = "unknown option '" + a + "'"; return false; }
     }
-    if (o.headless && !o.script) { error = "--headless needs --script"; return false; }
+    if (o.headless && !o.script && !o.where) { error = "--headless needs --script"; return false; }
     return true;
 }
 
@@ -199,11 +201,16 @@ int main(int argc, char** argv) {
 #endif
     paths.fontDirs.push_back("/usr/share/fonts/truetype/dejavu");
 
+    std::string dataDir = opt.dataDir ? *opt.dataDir : sdl::userDataDir("escape");
+    if (opt.where) {
+        std::printf("assets %s\nsave store %s\n", assets.c_str(), dataDir.c_str());
+        return 0;
+    }
+
     auto ctx = std::make_unique<Context>();
     ctx->library.assetDir = assets;
 
     // --- services ---
-    std::string dataDir = opt.dataDir ? *opt.dataDir : sdl::userDataDir("escape");
     if (!dataDir.empty()) {
         std::error_code ec;
         fs::create_directories(dataDir, ec);
@@ -239,7 +246,7 @@ int main(int argc, char** argv) {
         sv.app = &window->lifecycle();
     }
 #ifdef ESCAPE_HAS_SHELL_LAYERS
-    ShellLayers shellLayers(*ctx, opt.headless);
+    ShellLayers shellLayers(*ctx, !opt.headless);  // headless runs: no placeholder adverts over the game
 #endif
 
     // --- classes and assets ---
