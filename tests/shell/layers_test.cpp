@@ -1,0 +1,126 @@
+// The shell's own ad client and rating dialog, and the settings file.
+#include <fstream>
+
+#include "shell/settings.h"
+#include "shell/shell_game.h"
+#include "shell/shell_layers.h"
+
+namespace esc::test {
+namespace {
+
+TEST(Ads, WithoutPlaceholdersNothingIsShownButCallsAreCounted) {
+    ShellGame g;
+    ShellLayers layers(g.ctx, /*placeholders=*/false);
+    g.boot();
+    EXPECT_EQ(layers.ads.starts, 1);
+    EXPECT_TRUE(layers.ads.hasKey());
+    EXPECT_EQ(layers.ads.banners, 1);
+    g.toLevelSelect();
+    g.startLevel(1);
+    g.openOptions();
+    EXPECT_EQ(layers.ads.interstitials, 1);
+    EXPECT_EQ(g.main().debugState()["ads"], (nlohmann::json{{"interstitials", 1}, {"banner", true}}));
+    EXPECT_EQ(layers.ads.banner(), nullptr);
+    EXPECT_EQ(layers.ads.interstitial(), nullptr);
+}
+
+TEST(Ads, PlaceholderBannerLetsPressesThroughAndTheInterstitialCloses) {
+    ShellGame g;
+    ShellLayers layers(g.ctx, /*placeholders=*/true);
+    g.boot();
+    ASSERT_TRUE(g.shown("ad_banner"));
+    Rect b = g.at("ad_banner").screenBounds();
+    EXPECT_GE(b.top, 640);
+    EXPECT_LE(b.bottom, 720);
+    EXPECT_NE(g.at("ad_banner.label").text.find("PLACEHOLDER"), std::string::npos);
+    // The play button's lower edge lies under the banner: a press there still plays.
+    g.tapXY(640, 666);
+    ASSERT_EQ(g.label(), "levelpage");
+    g.startLevel(1);
+    g.openOptions();
+    ASSERT_TRUE(g.shown("ad_interstitial"));
+    g.tap("optionsPanel.closeOp");  // covered by the advert
+    EXPECT_TRUE(g.shown("stopPanel"));
+    g.tap("ad_interstitial.ad_close");
+    EXPECT_FALSE(g.shown("ad_interstitial"));
+    g.tap("optionsPanel.closeOp");
+    EXPECT_FALSE(g.shown("stopPanel"));
+    EXPECT_TRUE(g.shown("ad_banner"));  // the banner is never hidden
+}
+
+TEST(Rating, DialogShowsTheTextsAndRemembersTheRightAnswers) {
+    struct Case { const char* button; bool remembered; };
+    for (Case c : {Case{"rate_dialog.rate_btn", true}, Case{"rate_dialog.never_btn", true},
+                   Case{"rate_dialog.later_btn", false}}) {
+        SCOPED_TRACE(c.button);
+        MemoryStorage disk;  // outlives the runs
+        for (int run = 0; run < 2; ++run) {
+            ShellGame g;
+            g.ctx.services.storage = &disk;
+            ShellLayers layers(g.ctx, false);
+            g.boot();
+            g.tap("Rate_mc");
+            if (run == 1 && c.remembered) {
+                EXPECT_FALSE(g.shown("rate_dialog"));
+                continue;
+            }
+            ASSERT_TRUE(g.shown("rate_dialog"));
+            EXPECT_EQ(g.at("rate_dialog.title_txt").text, "Rate This App");
+            EXPECT_EQ(g.at("rate_dialog.message_txt").text, "Please rate my app!");
+            EXPECT_EQ(g.at("rate_dialog.rate_btn.label").text, "Rate Now");
+            EXPECT_EQ(g.at("rate_dialog.later_btn.label").text, "Ask Me Later");
+            EXPECT_EQ(g.at("rate_dialog.never_btn.label").text, "Don't ask again");
+            g.tap("play_btn");  // behind the dialog: not taken
+            EXPECT_EQ(g.label(), "playPage");
+            g.tap(c.button);
+            EXPECT_FALSE(g.shown("rate_dialog"));
+            g.tap("Rate_mc");
+            EXPECT_EQ(g.shown("rate_dialog"), !c.remembered);
+        }
+    }
+}
+
+TEST(Settings, ShippedFileHasEveryValue) {
+    std::vector<std::string> faults;
+    Settings s = Settings::load(Settings::fileIn(ESCAPE_SOURCE_ASSETS), faults);
+    EXPECT_TRUE(faults.empty()) << faults[0];
+    EXPECT_EQ(s.publisherKey.size(), 32u);
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(s.walkthrough[n].rfind("https://", 0), 0u) << n;
+    EXPECT_FALSE(s.moreGames.empty());
+    EXPECT_FALSE(s.socialPage.empty());
+    EXPECT_FALSE(s.contentServer.empty());
+}
+
+TEST(Settings, FaultsNameTheFieldButNeverTheKey) {
+    const std::string secret = "0123456789abcdef0123456789abcdeZ";  // 32 characters, one not hex
+    nlohmann::json doc = {{"publisherKey", secret}, {"contentServer", "ftp://x"}, {"moreGames", 3},
+                          {"socialPage", "https://s"}, {"walkthroughs", {{"1", "https://w1"}}},
+                          {"moduleDigests", {{"6", "abc"}, {"4", "00"}, {"7", "xyz"}}}};
+    std::vector<std::string> faults;
+    Settings s = Settings::parse(doc, faults);
+    std::string all;
+    for (auto& f : faults) all += f + "\n";
+    EXPECT_EQ(all.find(secret), std::string::npos);
+    EXPECT_NE(all.find("settings.publisherKey"), std::string::npos);
+    EXPECT_NE(all.find("settings.contentServer"), std::string::npos);
+    EXPECT_NE(all.find("settings.moreGames"), std::string::npos);
+    EXPECT_NE(all.find("settings.walkthroughs.2"), std::string::npos);
+    EXPECT_NE(all.find("settings.moduleDigests.4"), std::string::npos);
+    EXPECT_NE(all.find("settings.moduleDigests.7"), std::string::npos);
+    EXPECT_TRUE(s.publisherKey.empty());
+    EXPECT_EQ(s.socialPage, "https://s");
+    EXPECT_EQ(s.walkthrough[1], "https://w1");
+    EXPECT_EQ(s.moduleDigests, (std::map<int, std::string>{{6, "abc"}}));
+}
+
+TEST(Settings, ModuleAddressesComeFromTheContentServer) {
+    ShellGame g;
+    g.boot();
+    std::string base = g.main().settings().contentServer;
+    ASSERT_EQ(g.main().URLArray.size(), 5u);
+    EXPECT_EQ(g.main().URLArray.at(7), base + "/game/varnholt/level7");
+    EXPECT_EQ(g.main().URLArray.count(5), 0u);
+}
+
+}  // namespace
+}  // namespace esc::test

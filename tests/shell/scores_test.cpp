@@ -1,0 +1,94 @@
+// Scores on the result screens and the save behind them, through a whole run.
+#include "shell/shell_game.h"
+
+namespace esc::test {
+namespace {
+
+TEST(Scores, LevelCompleteShowsTheTruncatedScore) {
+    struct Case { int seconds; const char* shown; };
+    for (Case c : {Case{100, "50000"}, Case{3, "1666666"}, Case{7, "714285"}}) {
+        SCOPED_TRACE(c.seconds);
+        ShellGame g;
+        g.boot();
+        g.toLevelSelect();
+        g.playLevel(2, c.seconds);
+        EXPECT_EQ(g.at("levelscore_txt").text, c.shown);
+        EXPECT_FALSE(g.main().tId[2]);
+        EXPECT_EQ(g.store()["gameScore2"].dump(), c.shown);
+        EXPECT_EQ(g.store()["timeCount2"], c.seconds);
+    }
+}
+
+TEST(Scores, SecondFinishShowsAndKeepsTheFirstScore) {
+    ShellGame g;
+    g.boot();
+    g.toLevelSelect();
+    g.playLevel(4, 100);
+    g.tap("nextbtnn");
+    g.playLevel(4, 5);  // the clock went on from 100: 105 s, then reset to the stored 100
+    EXPECT_EQ(g.at("levelscore_txt").text, "50000");
+    EXPECT_EQ(g.main().timeCount[4], 100);
+    EXPECT_EQ(g.store()["gameScore4"], 50000);
+    EXPECT_EQ(g.store()["timeCount4"], 100);
+}
+
+TEST(Scores, StoredProgressIsReadAtStartUp) {
+    ShellGame g;
+    g.fakes.storage.docs["Zedaz"] = {{"selectCnt", 9}, {"gameScore1", 1234}, {"timeCount1", 77}, {"timeCount2", 5}};
+    g.boot();
+    EXPECT_EQ(g.main().selectCnt, 9);
+    EXPECT_EQ(g.main().gameScore[1], 1234);
+    EXPECT_EQ(g.main().timeCount[1], 77);
+    EXPECT_EQ(g.main().min(1), "01");
+    EXPECT_EQ(g.main().sec(1), "17");
+    // A level started again goes on from its stored time.
+    g.toLevelSelect();
+    g.startLevel(2);
+    g.advance(2000);
+    EXPECT_EQ(g.main().timeCount[2], 7);
+}
+
+TEST(FinalScreen, TotalsOfLevelsOneToTenAndAgainRereadsTheStore) {
+    ShellGame g;
+    g.fakes.storage.docs["Zedaz"] = {{"selectCnt", 9}, {"gameScore3", 7}, {"timeCount3", 8}};
+    g.boot();
+    Mainclass& m = g.main();
+    for (int n = 1; n <= kLevels; ++n) {
+        m.timeCount[n] = n <= 10 ? 60 : 1000;
+        m.gameScore[n] = n <= 10 ? 100 * n : 99999;
+    }
+    m.timeCount[10] = 65;  // 605 s over levels 1 to 10
+    m.selectCnt = 12;
+    g.root().gotoAndStop(7);
+    EXPECT_EQ(g.at("totaltime_mc").text, "10:05");
+    EXPECT_EQ(g.at("totalscore_mc").text, "5500");
+    EXPECT_EQ(g.fakes.rating.shows, 1);  // the rating prompt on entry (not yet rated)
+    EXPECT_EQ(g.fakes.rating.shownTitle, "Rate This App");
+    EXPECT_EQ(g.fakes.rating.shownMessage, "Please rate my app!");
+
+    g.tap("Again_btn");
+    EXPECT_EQ(g.label(), "playPage");
+    // Levels with stored keys take the stored values; the others keep theirs.
+    EXPECT_EQ(std::make_pair(m.gameScore[3], m.timeCount[3]), std::make_pair(7, 8));
+    EXPECT_EQ(std::make_pair(m.gameScore[4], m.timeCount[4]), std::make_pair(400, 60));
+    EXPECT_EQ(m.selectCnt, 12);  // not reloaded
+}
+
+TEST(Rating, RateButtonsAskOnlyWhenNotRated) {
+    for (bool rated : {false, true}) {
+        SCOPED_TRACE(rated);
+        ShellGame g;
+        g.fakes.rating.rated = rated;
+        g.boot();
+        g.tap("Rate_mc");
+        g.toLevelSelect();
+        g.playLevel(1, 4);
+        g.tap("Rate_mc");
+        g.root().gotoAndStop(7);
+        g.tap("Rate_mc");
+        EXPECT_EQ(g.fakes.rating.shows, rated ? 0 : 4);  // three buttons and the final screen's entry
+    }
+}
+
+}  // namespace
+}  // namespace esc::test
