@@ -112,6 +112,37 @@ TEST_F(ItemUse, ExaminingAnItemOpensItsPanelAndClosingBringsItBack) {
     EXPECT_TRUE(room->panelvar1());
 }
 
+TEST_F(ItemUse, PanelsSlideInTheStyleOfTheirRoom) {
+    struct Case { const char* style; PanelSlide slide; Point in, out; double ms; };
+    const Case cases[] = {
+        {"horizontal", kSlideHorizontal, {529.45, 353.9}, {-850.55, 353.9}, 1000},
+        {"vertical", kSlideVertical, {529.3, 331.5}, {529.3, -568.5}, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        ctx.library.registerClass("room_test_room", [&c] {
+            RoomDef d = testRoomDef();
+            d.slide = c.slide;
+            return std::make_shared<TestRoom>(d);
+        });
+        enterLevel();
+        Clip* panel = room->child("panel1_mc");
+        panel->x = c.out.x;  // the asset waits at the horizontal out place
+        panel->y = c.out.y;
+        pickUp({2});
+        tap("room.inventory.obj2");
+        advance(c.ms - 1);
+        EXPECT_FALSE(panel->x == c.in.x && panel->y == c.in.y) << "arrived early";
+        advance(1);
+        EXPECT_DOUBLE_EQ(panel->x, c.in.x);
+        EXPECT_DOUBLE_EQ(panel->y, c.in.y);
+        tap("room.panel1_mc.close1");
+        advance(c.ms);
+        EXPECT_DOUBLE_EQ(panel->x, c.out.x);
+        EXPECT_DOUBLE_EQ(panel->y, c.out.y);
+    }
+}
+
 TEST_F(ItemUse, WithAPanelOpenAnotherExaminableItemIsOnlySelected) {
     pickUp({2, 3});
     tap("room.inventory.obj2");

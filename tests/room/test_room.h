@@ -52,7 +52,7 @@ inline RoomDef testRoomDef() {
 
 class TestRoom : public Room {
 public:
-    TestRoom() : Room(testRoomDef()) {}
+    explicit TestRoom(RoomDef def = testRoomDef()) : Room(std::move(def)) {}
 };
 
 // Opens in two 300 ms steps; the open box lets the room go again.
