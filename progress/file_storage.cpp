@@ -41,7 +41,7 @@ bool readAll(const std::string& path, std::string& out, bool& exists) {
     exists = true;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        exists = errno != ENOENT;
+        exists = errno != ENOENT && errno != ENOTDIR;
         return false;
     }
     char buf[8192];

@@ -1,0 +1,206 @@
+// The store on disk: readable files, unreadable ones kept aside, refused
+// writes, and a writer killed at random moments.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "progress/file_storage.h"
+#include "progress/save_store.h"
+#include "progress/scoring.h"
+
+namespace esc {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct TempDir {
+    std::string path;
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "escape-store-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string file(const std::string& name) const { return (fs::path(path) / name).string(); }
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void spit(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Game {
+    double selectCnt = 6;
+    LevelValues gameScore{}, timeCount{};
+    ProgressFields fields() { return {selectCnt, gameScore, timeCount}; }
+};
+
+TEST(FileStorage, WritesOneReadableFilePerStoreAndReadsItBack) {
+    TempDir t;
+    FileStorage disk(t.path + "/deeper/still");  // made on the first write
+    EXPECT_EQ(disk.read("Zedaz"), std::nullopt);
+    json doc = {{"selectCnt", 7}, {"gameScore1", 50000}, {"timeCount1", 100}};
+    ASSERT_TRUE(disk.write("Zedaz", doc));
+    ASSERT_TRUE(disk.write("rating", {{"rated", true}}));
+    EXPECT_EQ(namesIn(t.path + "/deeper/still"), (std::vector<std::string>{"Zedaz.json", "rating.json"}));
+    std::string text = slurp(disk.fileOf("Zedaz"));
+    EXPECT_NE(text.find("\n  \"selectCnt\": 7"), std::string::npos) << text;  // one key a line
+    EXPECT_EQ(FileStorage(disk.dir()).read("Zedaz"), doc);
+    EXPECT_FALSE(disk.write("../escape", doc));
+    EXPECT_FALSE(disk.write("", doc));
+}
+
+// Whatever is wrong with the file, the game starts afresh, the file is kept
+// beside the store untouched, and stderr gets one line.
+TEST(FileStorage, UnreadableStoreIsKeptAsideAndTheGameStartsAfresh) {
+    const std::string good = json{{"selectCnt", 9}, {"gameScore2", 4000}}.dump(2);
+    std::mt19937 rng(7);
+    std::string noise(300, '\0');
+    for (char& c : noise) c = (char)(rng() & 0xff);
+    struct Case { const char* what; std::string bytes; };
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"random bytes", noise},
+        {"empty", ""},
+        {"wrong value types", R"({"selectCnt": "nine", "gameScore2": [4000]})"},
+        {"not an object", "[9, 4000]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir t;
+        spit(t.file("Zedaz.json"), c.bytes);
+        FileStorage disk(t.path);
+        Game g;
+        SaveStore store(&disk);
+        testing::internal::CaptureStderr();
+        store.open(g.fields());
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(g.selectCnt, 6);
+        EXPECT_EQ(g.gameScore, LevelValues{});
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("Zedaz.json.unreadable"), std::string::npos) << err;
+        EXPECT_EQ(slurp(t.file("Zedaz.json.unreadable")), c.bytes);
+
+        // The next save makes a new store and leaves the kept file alone.
+        g.gameScore[1] = 123;
+        EXPECT_TRUE(store.save(g.fields(), 1));
+        EXPECT_EQ(FileStorage(t.path).read("Zedaz"), (json{{"selectCnt", 6}, {"gameScore1", 123}}));
+        EXPECT_EQ(slurp(t.file("Zedaz.json.unreadable")), c.bytes);
+
+        // A second bad file does not overwrite the first one kept.
+        spit(t.file("Zedaz.json"), "{{{");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FileStorage(t.path).read("Zedaz"), std::nullopt);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(slurp(t.file("Zedaz.json.unreadable.1")), "{{{");
+        EXPECT_EQ(slurp(t.file("Zedaz.json.unreadable")), c.bytes);
+    }
+}
+
+TEST(FileStorage, UnwritableFolderRefusesTheWriteAndTheGameGoesOn) {
+    TempDir t;
+    spit(t.file("plain-file"), "x");
+    FileStorage disk(t.file("plain-file") + "/store");  // a folder that cannot exist
+    EXPECT_FALSE(disk.write("Zedaz", {{"selectCnt", 7}}));
+    Game g;
+    SaveStore store(&disk);
+    store.open(g.fields());
+    g.timeCount[6] = 12;
+    g.gameScore[6] = scoreFor(12);
+    EXPECT_FALSE(store.save(g.fields(), 6));
+    EXPECT_EQ(g.selectCnt, 7);
+    EXPECT_EQ(g.gameScore[6], 416666);
+    EXPECT_EQ(namesIn(t.path), std::vector<std::string>{"plain-file"});
+}
+
+// A store whose fields all follow from one number k, big enough that a write
+// takes a while.
+json stateOf(int k) {
+    json doc = {{"selectCnt", k}};
+    for (int n = 1; n <= kLevels; ++n) {
+        doc["gameScore" + std::to_string(n)] = k * 100 + n;
+        doc["timeCount" + std::to_string(n)] = k + n;
+    }
+    doc["note"] = std::string(4000 + (k % 5) * 3000, 'a' + k % 26);
+    return doc;
+}
+
+// The k of a whole state, or -1 if the document is a mix or damaged.
+int wholeState(const json& doc) {
+    if (!doc.is_object() || !doc.contains("selectCnt") || !doc["selectCnt"].is_number_integer()) return -1;
+    int k = doc["selectCnt"];
+    return doc == stateOf(k) ? k : -1;
+}
+
+TEST(FileStorage, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewStore) {
+    TempDir t;
+    ASSERT_TRUE(FileStorage(t.path).write("Zedaz", stateOf(0)));
+    std::mt19937 rng(20261223);
+    std::uniform_int_distribution<int> pause(0, 4000);  // microseconds before the kill
+    int last = 0;
+    int midWrite = 0;  // trials where the store moved on after the child's last report
+    for (int trial = 0; trial < 250; ++trial) {
+        int pipefd[2];
+        ASSERT_EQ(pipe(pipefd), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(pipefd[0]);
+            FileStorage writer(t.path);
+            for (int k = last + 1;; ++k) {
+                if (!writer.write("Zedaz", stateOf(k))) _exit(3);
+                if (::write(pipefd[1], &k, sizeof k) != sizeof k) _exit(4);
+            }
+        }
+        close(pipefd[1]);
+        usleep(pause(rng));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
+        int confirmed = last, k = 0;
+        while (read(pipefd[0], &k, sizeof k) == sizeof k) confirmed = k;
+        close(pipefd[0]);
+
+        testing::internal::CaptureStderr();
+        std::optional<json> doc = FileStorage(t.path).read("Zedaz");
+        std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(doc) << "trial " << trial << ": " << err;
+        int found = wholeState(*doc);
+        ASSERT_TRUE(found == confirmed || found == confirmed + 1)
+            << "trial " << trial << ": confirmed " << confirmed << ", found " << found;
+        midWrite += found == confirmed + 1;
+        last = found;
+    }
+    for (auto& name : namesIn(t.path)) EXPECT_EQ(name.find("unreadable"), std::string::npos) << name;
+    EXPECT_GT(last, 250);  // the writer really wrote in most trials
+    RecordProperty("killed_after_rename_before_report", midWrite);
+}
+
+}  // namespace
+}  // namespace esc
