@@ -28,10 +28,11 @@ void Prop::stepEvery(double ms, int from, int to) {
 }
 
 void Prop::sceneAfter(int frame, double ms, std::string label) {
+    // The room moves on when the call fires, whatever became of the prop meanwhile.
     onFrame(frame, [this, ms, label] {
-        after(ms, [this, label] {
-            if (Room* r = room()) r->showScene(label);
-        });
+        Room* r = room();
+        if (!r) return;
+        r->after(ms, [r, label] { r->showScene(label); });
     });
 }
 

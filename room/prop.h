@@ -35,7 +35,8 @@ protected:
     void onFrame(int frame, std::function<void()> fn);
     // Frames from..to each show the next frame after ms (if still on that frame).
     void stepEvery(double ms, int from, int to);
-    // Frame `frame` makes the room show `label` after ms.
+    // Frame `frame` makes the room show `label` after ms (the room's call: it
+    // happens even if the prop is gone by then).
     void sceneAfter(int frame, double ms, std::string label);
     // Frame `frame` runs the room's exit sequence (the exit prop's final frame).
     void exitOn(int frame);

@@ -1,7 +1,7 @@
 // A small room for the framework's tests (art in tests/assets/room_test.json),
 // and the fixture that plays it through the stage like a player would.
 //
-//   bg1 --hit1/hit3--> s1 --hita1--> s3 (target hitobj1, the box)
+//   bg1 --hit1/hit3--> s1 (the chest) --hita1--> s3 (target hitobj1, the box)
 //       --hit2-------> s2 (scene items object1..object16)
 //       --hit4-------> s4 (pieces kpiece1..3 of counted item 6)
 //       --hit5-------> s5 (target hitobj3, the exit door)
@@ -34,6 +34,7 @@ inline RoomDef testRoomDef() {
     d.restores = {
         {.scenes = {"s3"}, .frames = {{"use1", "box", 4}}, .hides = {{"use1", "hitobj1"}}},
         {.scenes = {"s5"}, .hides = {{"use3", "hitobj3"}}},
+        {.scenes = {"s1"}, .frames = {{"ph1", "chest", 2}}},
     };
     d.uses = {
         {.item = 1, .targets = {1}, .block = true, .frames = {{"", "box", 2}}},
@@ -71,6 +72,14 @@ class TestDoor : public Prop {
     }
 };
 
+// A chest in s1: pressing its lid opens it; item 16 lies inside.
+class TestChest : public Prop {
+    void onCreated() override {
+        onFrame(1, [this] { flagAndFrame("lid", "ph1", 2); });
+        onFrame(2, [this] { pickable("object16"); });
+    }
+};
+
 // A panel whose own hook wires the use target inside it.
 class TestPanel : public Prop {
     void onCreated() override {
@@ -89,6 +98,7 @@ protected:
         ctx.library.registerClass<TestBox>("room_test_box");
         ctx.library.registerClass<TestDoor>("room_test_door");
         ctx.library.registerClass<TestPanel>("room_test_panel");
+        ctx.library.registerClass<TestChest>("room_test_chest");
         checkLibrary();
         shell = dynamic_cast<Mainclass*>(&start("room_test_root"));
         ASSERT_NE(shell, nullptr);
