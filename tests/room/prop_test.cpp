@@ -35,8 +35,10 @@ TEST_F(Props, AStepDueAfterThePropWasMovedOnDoesNotMoveItBack) {
     Clip* box = room->at("box");
     ASSERT_EQ(box->currentFrame(), 2);
     room->toFrame("box", 4);  // as a scene restore would
-    advance(1000);
-    EXPECT_EQ(box->currentFrame(), 4);
+    for (int ms : {300, 300, 300}) {
+        advance(ms);
+        EXPECT_EQ(box->currentFrame(), 4);
+    }
     EXPECT_FALSE(shown("room.stop_mc"));
 }
 
