@@ -323,6 +323,8 @@ def handle_art():
         a += [rect(x - 4, 96, 108, 108, "#3e454b", r=16),
               ell(x + 38, 34, 24, 24, "#5a2020", "#222222", 2),
               ell(x + 38, 34, 24, 24, "#5cff7a", "#222222", 2, frames=[[i + 2, 4]]),
+              ell(x, 100, 100, 100, "#c0392b", "#5e1811", 4, frames=[[1, i + 1]]),
+              ell(x + 16, 112, 68, 60, "#e06b5b", frames=[[1, i + 1]]),
               rect(x + 8, 110, 84, 80, "#2f7d3a", "#1a3d20", 3, r=14, frames=[[i + 2, 4]]),
               text(x, 130, 100, str(i + 1), 40, "#d7ffd9", bold=True, frames=[[i + 2, 4]])]
     # the drawer: shut on frames 1-3, pulled out on frame 4
