@@ -108,17 +108,22 @@ def backdrop():
            line([[0, 520], [W, 520]], BRASS_DARK, 4)]
     for i in range(9):  # wainscot panels
         art.append(rrect(30 + i * 140, 545, 120, 150, 8, "#1a2138", stroke="#2c3658", sw=2))
-    art.append(ellipse(-180, -240, 640, 520, "#ffe3a30f"))
-    art.append(ellipse(-60, -140, 400, 320, "#ffe3a312"))
+    # A window on the night: sky, moon, a few stars, the frame's cross.
+    art += [rrect(44, 34, 192, 222, 10, BRASS_DARK), rect(56, 46, 168, 198, "#0d1224"),
+            ellipse(150, 70, 44, 44, LAMP), ellipse(162, 64, 40, 40, "#0d1224")]
+    for sx, sy in ((76, 80), (112, 150), (190, 170), (84, 206), (150, 222), (206, 122)):
+        art.append(ellipse(sx, sy, 5, 5, PALE))
+    art += [rect(136, 46, 8, 198, BRASS_DARK), rect(56, 141, 168, 8, BRASS_DARK)]
     return art
 
 
-def button(name, w, h, label, size=40, fill=BRASS, color=INK, icon=None):
+def button(name, w, h, label, size=40, fill=BRASS, color=INK, icon=None, text_from=0, text_to=None):
     art = [rrect(0, 6, w, h, 22, BRASS_DARK), rrect(0, 0, w, h, 22, fill, stroke=LAMP, sw=3)]
     if icon:
         art += icon
     if label:
-        art.append(text(0, h / 2 - size * 0.65, w, label, size, color=color, bold=True))
+        right = w if text_to is None else text_to
+        art.append(text(text_from, h / 2 - size * 0.65, right - text_from, label, size, color=color, bold=True))
     sym(name, art=art)
 
 
@@ -173,23 +178,23 @@ sym("shell_preloader", cls="PreloaderClass",
 
 # --- the title (frame 3) -----------------------------------------------------
 
-button("shell_play_btn", 360, 130, "PLAY", size=64,
-       icon=[poly([[44, 35], [44, 95], [96, 65]], INK)])
+button("shell_play_btn", 360, 130, "PLAY", size=64, text_from=90, text_to=340,
+       icon=[poly([[42, 38], [42, 92], [88, 65]], INK)])
 
 # A door with a keyhole, the game's emblem, for the title.
-door = [rrect(555, 90, 170, 250, 10, "#3b2a1e", stroke=BRASS, sw=4),
-        rrect(575, 110, 130, 95, 6, "#4a3525"), rrect(575, 220, 130, 100, 6, "#4a3525"),
-        ellipse(690, 205, 18, 18, BRASS)]
+door = [rrect(555, 50, 170, 250, 10, "#3b2a1e", stroke=BRASS, sw=4),
+        rrect(575, 70, 130, 95, 6, "#4a3525"), rrect(575, 180, 130, 100, 6, "#4a3525"),
+        ellipse(690, 165, 18, 18, BRASS)]
 
 # --- the level select (frame 4) ----------------------------------------------
 
 def level_button(n):
     w, h = 180, 150
     locked = [rrect(0, 6, w, h, 20, "#101424", frames=1), rrect(0, 0, w, h, 20, "#262d45", stroke="#3d4668", sw=3, frames=1),
-              text(0, 18, w, str(n), 52, color="#59627f", bold=True, frames=1),
+              text(0, 8, w, str(n), 52, color="#59627f", bold=True, frames=1),
               # padlock
-              rrect(70, 92, 40, 32, 6, "#59627f", frames=1),
-              line([[78, 94], [78, 82], [84, 76], [96, 76], [102, 82], [102, 94]], "#59627f", 5, frames=1)]
+              rrect(70, 100, 40, 30, 6, "#59627f", frames=1),
+              line([[78, 102], [78, 90], [84, 84], [96, 84], [102, 90], [102, 102]], "#59627f", 5, frames=1)]
     opened = [rrect(0, 6, w, h, 20, BRASS_DARK, frames=2), rrect(0, 0, w, h, 20, BRASS, stroke=LAMP, sw=3, frames=2),
               text(0, 18, w, str(n), 60, color=INK, bold=True, frames=2),
               text(0, 100, w, "Room" if n <= 5 else "Bonus", 24, color=INK, bold=True, frames=2)]
@@ -210,10 +215,10 @@ strip_art, strip_children = [], []
 
 def card(p, title, lines):
     x = page_left(p)
-    strip_art.append(rrect(x, 170, 720, 380, 26, PANEL, stroke=BRASS_DARK, sw=3))
-    strip_art.append(text(x, 195, 720, title, 40, color=LAMP, bold=True))
+    strip_art.append(rrect(x + 10, 170, 700, 380, 26, PANEL, stroke=BRASS_DARK, sw=3))
+    strip_art.append(text(x + 10, 195, 700, title, 40, color=LAMP, bold=True))
     for i, ln in enumerate(lines):
-        strip_art.append(text(x + 40, 275 + i * 62, 640, ln, 28, color=PALE))
+        strip_art.append(text(x + 30, 275 + i * 62, 660, ln, 28, color=PALE))
 
 
 card(0, "How to play", ["Tap a part of the room to look closer.",
@@ -301,12 +306,12 @@ sym("shell_op_sound", frames=2,
 sym("shell_options_panel",
     art=[rrect(-330, -300, 660, 600, 30, BRASS_DARK), rrect(-330, -306, 660, 600, 30, PANEL, stroke=BRASS, sw=4),
          text(-330, -280, 660, "Paused", 48, color=LAMP, bold=True),
-         text(-280, 208, 300, "Music", 30, color=PALE, bold=True, align="left")],
+         text(-200, 196, 200, "Music", 34, color=PALE, bold=True, align="left")],
     children=[child("closeOp", "shell_op_close", x=236, y=-296),
               child("menuBtn", "shell_op_menu", x=-200, y=-180),
               child("levelSelectBtn", "shell_op_levels", x=-200, y=-75),
               child("walk_mc", "shell_op_walk", x=-200, y=30),
-              child("sound", "shell_op_sound", x=60, y=160)])
+              child("sound", "shell_op_sound", x=90, y=160)])
 
 # --- level complete (frame 6) and the final screen (frame 7) -----------------
 
@@ -336,8 +341,8 @@ for f in (3, 4, 5, 6, 7):
         root_art.append(a)
 root_art += [dict(a, frames=3) for a in door]
 root_art += [
-    text(0, 360, W, "ESCAPE", 96, color=LAMP, bold=True, frames=3),
-    text(0, 480, W, "five locked rooms, one way out", 30, color=MUTED, frames=3),
+    text(0, 312, W, "ESCAPE", 96, color=LAMP, bold=True, frames=3),
+    text(0, 437, W, "five locked rooms, one way out", 30, color=MUTED, frames=3),
     text(0, 40, W, "Choose a room", 48, color=LAMP, bold=True, frames=4),
     text(0, 80, W, "You escaped!", 70, color=LAMP, bold=True, frames=6),
     text(0, 220, W, "SCORE", 34, color=MUTED, bold=True, frames=6),
@@ -351,7 +356,7 @@ root_art += [
 root_children = [
     child("preloader", "shell_preloader", frames=1),
     # title
-    child("play_btn", "shell_play_btn", frames=3, x=460, y=560 - 20),
+    child("play_btn", "shell_play_btn", frames=3, x=460, y=500),
     child("sound1", "shell_music_toggle", frames=3, x=1140, y=30),
     child("Rate_mc", "shell_rate", frames=[3, 6, 7], x=1140, y=560),
     child("social_btn", "shell_social", frames=3, x=30, y=560),

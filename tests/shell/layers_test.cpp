@@ -33,10 +33,10 @@ TEST(Ads, PlaceholderBannerLetsPressesThroughAndTheInterstitialCloses) {
     EXPECT_GE(b.top, 640);
     EXPECT_LE(b.bottom, 720);
     EXPECT_NE(g.at("ad_banner.label").text.find("PLACEHOLDER"), std::string::npos);
-    // The play button's lower edge lies under the banner: a press there still plays.
-    g.tapXY(640, 666);
-    ASSERT_EQ(g.label(), "levelpage");
+    g.toLevelSelect();
     g.startLevel(1);
+    // The room lies under the banner: presses there are the room's.
+    EXPECT_EQ(g.ctx.stage.hitTest({640, 690}), g.room());
     g.openOptions();
     ASSERT_TRUE(g.shown("ad_interstitial"));
     g.tap("optionsPanel.closeOp");  // covered by the advert
