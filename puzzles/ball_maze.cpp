@@ -1,0 +1,93 @@
+#include "puzzles/ball_maze.h"
+
+#include "platform/context.h"
+#include "room/room.h"
+
+namespace esc {
+
+namespace {
+constexpr const char* kTick = "puzzenter.step";
+}
+
+void puzzenter::onCreated() {
+    after(kArmDelay, [this] {
+        for (int d = Up; d <= Left; ++d)
+            if (Clip* b = child("s" + std::to_string(d))) arm(*b, [this](Clip& self) { press(self); });
+    });
+}
+
+void puzzenter::onDiscarded() { halt(); }
+
+void puzzenter::press(Clip& button) {
+    int d = numberAfter(button.name, "s");
+    if (d < Up || d > Left || solved_) return;
+    dir_ = Direction(d);
+    if (Clip* g = child("g")) g->gotoAndStop(2);
+    showButtons(d);
+    move(kJump);
+    if (running_) return;  // one step per frame, however often pressed
+    running_ = true;
+    ctx().loop.addFrameListener(weak_from_this(), kTick, [this] { step(); });
+}
+
+void puzzenter::move(double d) {
+    Clip* b = ball();
+    if (!b) return;
+    switch (dir_) {
+    case Up: b->y -= d; break;
+    case Right: b->x += d; break;
+    case Down: b->y += d; break;
+    case Left: b->x -= d; break;
+    case None: break;
+    }
+}
+
+void puzzenter::step() {
+    Clip* b = ball();
+    if (!b || !running_) return;
+    move(kStep);
+    // In order within one step: a ball over several checkpoints in a row passes them all.
+    for (int n = 1; n <= kCheckpoints; ++n) {
+        Clip* k = child("k" + std::to_string(n));
+        if (!k || count_ != n - 1 || !b->hitTestObject(*k)) continue;
+        if (n == kCheckpoints && !roomFlag("use3")) continue;
+        count_ = n;
+    }
+    if (touchesWall(*b)) {
+        count_ = 0;
+        b->x = kStartX;
+        b->y = kStartY;
+        showButtons(0);
+        if (Clip* g = child("g")) g->gotoAndStop(1);
+        halt();
+        return;
+    }
+    if (count_ == kCheckpoints && roomFlag("use3")) {
+        solved_ = true;
+        halt();
+        for (int d = Up; d <= Left; ++d)
+            if (Clip* c = child("s" + std::to_string(d))) disarm(*c);
+        advert();
+        settle(kOutcome, kSuccessDelay);
+    }
+}
+
+bool puzzenter::touchesWall(const Clip& b) const {
+    for (int i = 1; i <= kSideWalls; ++i)
+        if (Clip* w = child("r" + std::to_string(i)); w && b.hitTestObject(*w)) return true;
+    for (int i = 1; i <= kInnerWalls; ++i)
+        if (Clip* w = child("l" + std::to_string(i)); w && b.hitTestObject(*w)) return true;
+    return false;
+}
+
+void puzzenter::halt() {
+    running_ = false;
+    ctx().loop.removeFrameListener(static_cast<const Clip*>(this), kTick);
+}
+
+void puzzenter::showButtons(int active) {
+    for (int d = Up; d <= Left; ++d)
+        if (Clip* c = child("s" + std::to_string(d))) c->gotoAndStop(d == active ? 2 : 1);
+}
+
+}  // namespace esc

@@ -1,0 +1,48 @@
+// puzzenter: the ball maze. The ball runs on its own in one of four directions;
+// the buttons s1..s4 (up, right, down, left) set the direction. It must pass
+// the checkpoints k1..k10 in order without touching a wall (r1..r6, l1..l20);
+// a wall puts it back at the start and clears the progress. The last
+// checkpoint counts only once the room's use3 is set. Contact is the overlap
+// of bounding boxes on screen.
+#pragma once
+
+#include "puzzles/puzzle.h"
+
+namespace esc {
+
+class puzzenter : public Puzzle {
+public:
+    enum Direction { None = 0, Up = 1, Right = 2, Down = 3, Left = 4 };
+    static constexpr double kStartX = 4.7, kStartY = 145.85;
+    static constexpr double kJump = 5;   // a button press moves the ball at once
+    static constexpr double kStep = 2;   // then, every displayed frame
+    static constexpr int kCheckpoints = 10;
+    static constexpr int kSideWalls = 6, kInnerWalls = 20;
+    static constexpr double kArmDelay = 300;
+    static constexpr double kSuccessDelay = 800;
+    static inline const Outcome kOutcome{.solvedFlag = "openenter", .roomFunction = 2, .next = roomClip("gearfix", 3)};
+
+    Clip* ball() const { return child("ball"); }
+    int passed() const { return count_; }
+    bool running() const { return running_; }
+    Direction direction() const { return dir_; }
+
+protected:
+    void onCreated() override;
+    void onDiscarded() override;
+
+private:
+    void press(Clip& button);
+    void step();
+    void move(double d);
+    bool touchesWall(const Clip& b) const;
+    void halt();
+    void showButtons(int active);
+
+    Direction dir_ = None;
+    int count_ = 0;
+    bool running_ = false;
+    bool solved_ = false;
+};
+
+}  // namespace esc

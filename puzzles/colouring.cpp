@@ -1,0 +1,49 @@
+#include "puzzles/colouring.h"
+
+#include "room/room.h"
+
+namespace esc {
+
+void puzzlec5::onCreated() {
+    after(0, [this] { armAll(); });
+}
+
+void puzzlec5::armAll() {
+    for (int k = 1; k <= kSwatches; ++k)
+        if (Clip* s = swatch(k)) arm(*s, [this](Clip& self) { choose(self); });
+    for (int j = 1; j <= kRegions; ++j)
+        if (Clip* z = region(j)) arm(*z, [this](Clip& self) { paint(self); });
+}
+
+void puzzlec5::choose(Clip& s) {
+    int k = numberAfter(s.name, "s");
+    if (k < 1 || k > kSwatches) return;
+    chosen_ = k;
+    if (Room* r = room()) r->setFlag("diasee", true);
+}
+
+void puzzlec5::paint(Clip& z) {
+    if (Room* r = room(); r && r->flag("diasee")) {
+        r->setFlag("diasee", false);
+        // A colour loaded in an earlier visit paints with this visit's choice,
+        // which is none yet: the region goes blank.
+        z.gotoAndStop(chosen_ + 1);
+    }
+    if (!solved()) return;
+    for (int k = 1; k <= kSwatches; ++k)
+        if (Clip* s = swatch(k)) disarm(*s);
+    for (int j = 1; j <= kRegions; ++j)
+        if (Clip* c = region(j)) disarm(*c);
+    advert();
+    settle(kOutcome, kSuccessDelay);
+}
+
+bool puzzlec5::solved() const {
+    for (int j = 1; j <= kRegions; ++j) {
+        Clip* z = region(j);
+        if (!z || z->currentFrame() != kTarget[(size_t)j - 1]) return false;
+    }
+    return roomFlag("ph18");
+}
+
+}  // namespace esc

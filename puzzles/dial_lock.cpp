@@ -1,0 +1,81 @@
+#include "puzzles/dial_lock.h"
+
+#include "room/room.h"
+
+namespace esc {
+
+const std::vector<DialLockRules>& dialLocks() {
+    static const std::vector<DialLockRules> table = {
+        // The table lock of room 1, opened by the lid of its holder.
+        {.name = "puzzle1", .prefix = "s", .dials = 3, .states = 4, .target = {2, 2, 4}, .needs = {"ph13"},
+         .outcome = {.solvedFlag = "ph14", .next = holder(3)}, .successDelay = 100, .lockedBy = "ph14"},
+        // Room 3.
+        {.name = "puzzlec1", .dials = 4, .states = 4, .target = {1, 2, 3, 4}, .needs = {"ph9"},
+         .outcome = {.solvedFlag = "opencolors", .roomFunction = 1, .next = scene("s5")}},
+        {.name = "puzzlec2", .dials = 4, .states = 10, .target = {6, 3, 5, 2}, .needs = {"use4"},
+         .outcome = {.solvedFlag = "opennumber", .roomFunction = 3, .next = scene("s17")}},
+        {.name = "puzzlec3", .dials = 6, .states = 7, .target = {2, 3, 4, 5, 6, 7}, .needs = {"ph16", "n14"},
+         .outcome = {.solvedFlag = "open25", .next = roomClip("panel10_mc.boxxx", 3)}},
+        {.name = "puzzlec4", .dials = 4, .states = 10, .target = {9, 6, 5, 7}, .needs = {"ph19"},
+         .outcome = {.solvedFlag = "opendoor", .next = scene("s23")}},
+        // Room 5.
+        {.name = "puzzlee1", .dials = 5, .states = 10, .target = {5, 6, 8, 3, 4}, .needs = {"openswap"},
+         .outcome = {.solvedFlag = "opennumber", .next = scene("s2")}},
+        {.name = "puzzlee2", .dials = 4, .states = 10, .target = {6, 9, 3, 7}, .needs = {"ph5"},
+         .outcome = {.solvedFlag = "opennum", .next = scene("s6")}},
+        {.name = "puzzlee3", .dials = 4, .states = 10, .target = {6, 9, 8, 7}, .needs = {"openenter"},
+         .outcome = {.solvedFlag = "opencup", .next = scene("s16")}},
+        {.name = "puzzlee4", .dials = 12, .states = 4, .target = {2, 1, 3, 4, 4, 2, 4, 1, 1, 4, 3, 3}, .needs = {"ph3"},
+         .outcome = {.solvedFlag = "openarrow", .roomFunction = 1, .next = roomClip("panel1_mc.brbox", 3)}},
+        // Room 2.
+        {.name = "puzzlef2", .dials = 15, .states = 4, .target = {1, 2, 3, 3, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         .needs = {"ph7"}, .outcome = {.solvedFlag = "openhappy", .roomFunction = 3, .next = roomClip("cluesscup", 2)}},
+        {.name = "puzzlef3", .dials = 4, .states = 4, .target = {4, 3, 2, 1}, .needs = {"use10"},
+         .outcome = {.solvedFlag = "opencolors", .next = roomClip("panel6_mc.colorbox", 3)}},
+        // Room 4.
+        {.name = "puzzleff1", .dials = 4, .states = 10, .target = {5, 6, 8, 7}, .needs = {"ph6"},
+         .outcome = {.solvedFlag = "opennumber", .next = roomClip("panel1_mc.yboxx", 3)}},
+        {.name = "puzzleff2", .dials = 4, .states = 10, .target = {3, 6, 9, 7}, .needs = {"count3"},
+         .outcome = {.solvedFlag = "opennum", .next = scene("s3")}},
+        {.name = "puzzleff3", .dials = 5, .states = 26, .target = {18, 1, 9, 19, 5}, .needs = {"ph16"},
+         .outcome = {.solvedFlag = "openletter", .roomFunction = 2, .next = scene("s21")}},
+    };
+    return table;
+}
+
+const DialLockRules* dialLockRules(std::string_view name) {
+    for (const DialLockRules& r : dialLocks())
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+void DialLock::onCreated() {
+    // Every dial starts in state 1, its first frame; presses count once armed.
+    after(kArmDelay, [this] { armDials(); });
+}
+
+void DialLock::armDials() {
+    for (int i = 1; i <= rules_.dials; ++i)
+        if (Clip* d = dial(i)) arm(*d, [this](Clip& self) { turn(self); });
+}
+
+void DialLock::turn(Clip& d) {
+    if (!rules_.lockedBy.empty() && roomFlag(rules_.lockedBy)) return;  // opened in an earlier visit
+    int s = d.currentFrame();
+    d.gotoAndStop(s >= rules_.states ? 1 : s + 1);
+    if (!open()) return;
+    for (int i = 1; i <= rules_.dials; ++i)
+        if (Clip* c = dial(i)) disarm(*c);
+    advert();
+    settle(rules_.outcome, rules_.successDelay);
+}
+
+bool DialLock::open() const {
+    for (int i = 1; i <= rules_.dials; ++i) {
+        Clip* d = dial(i);
+        if (!d || d->currentFrame() != rules_.target[i - 1]) return false;
+    }
+    return roomHas(rules_.needs);
+}
+
+}  // namespace esc

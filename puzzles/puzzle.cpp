@@ -1,0 +1,79 @@
+#include "puzzles/puzzle.h"
+
+#include <memory>
+
+#include "platform/context.h"
+#include "room/room.h"
+#include "shell/mainclass.h"
+
+namespace esc {
+
+namespace {
+constexpr const char* kPressKey = "puzzle";
+}
+
+Room* Puzzle::room() const { return Room::current(*this); }
+
+bool Puzzle::roomHas(const std::vector<std::string>& flags) const {
+    Room* r = room();
+    if (!r) return false;
+    for (const std::string& f : flags)
+        if (!r->flag(f)) return false;
+    return true;
+}
+
+bool Puzzle::roomFlag(std::string_view name) const {
+    Room* r = room();
+    return r && r->flag(name);
+}
+
+void Puzzle::arm(Clip& piece, std::function<void(Clip&)> onPress) {
+    piece.buttonMode = true;
+    piece.on(PointerEvent::Press, kPressKey, std::move(onPress));
+}
+
+void Puzzle::disarm(Clip& piece) {
+    piece.off(PointerEvent::Press, kPressKey);
+    piece.buttonMode = false;
+}
+
+void Puzzle::advert() const {
+    if (Mainclass* shell = Mainclass::of(*this)) shell->interAdFun();
+}
+
+void applyOutcome(Room& room, const Outcome& outcome, Clip* holderClip) {
+    room.setFlag(outcome.solvedFlag);
+    if (outcome.roomFunction > 0) room.freefun(outcome.roomFunction);
+    const NextView& next = outcome.next;
+    switch (next.kind) {
+    case NextView::None: break;
+    case NextView::Scene: room.showScene(next.target); break;
+    case NextView::RoomClip: room.toFrame(next.target, next.frame); break;
+    case NextView::Holder:
+        if (holderClip && holderClip->alive()) holderClip->gotoAndStop(next.frame);
+        break;
+    }
+}
+
+void Puzzle::settle(const Outcome& outcome, double ms, bool advertToo) {
+    Room* r = room();
+    if (!r) return;
+    if (ms <= 0) {
+        applyOutcome(*r, outcome, parent());
+        if (advertToo) r->interAdFun();
+        return;
+    }
+    // Held weakly: the puzzle and its holder may be gone by then, the room too.
+    std::weak_ptr<Clip> roomRef = r->shared_from_this();
+    std::weak_ptr<Clip> holderRef = parent() ? parent()->weak_from_this() : std::weak_ptr<Clip>{};
+    ctx().loop.delay(ms, [roomRef, holderRef, outcome, advertToo] {
+        auto rc = roomRef.lock();
+        if (!rc || !rc->alive()) return;
+        auto h = holderRef.lock();
+        Room& room = static_cast<Room&>(*rc);
+        applyOutcome(room, outcome, h.get());
+        if (advertToo) room.interAdFun();
+    });
+}
+
+}  // namespace esc

@@ -1,0 +1,68 @@
+// Puzzle: what every puzzle clip of the game shares. A puzzle is a clip with
+// named pieces (a piece's state is the frame it shows), placed by the room's art
+// in a scene, a prop or an examine panel. It reads the current room's flags,
+// and on its solution sets the room's solved flag, may call one of the room's
+// freefun1..4 and moves the room on (the outcome). The room never calls a
+// puzzle: a puzzle finds its room through the shell's bgClip.
+//
+// Timing: the arming runs on Clip::after, so a puzzle thrown away by its scene
+// before it is armed does nothing. The outcome belongs to the room, not to the
+// puzzle: once a puzzle is solved its outcome runs after the family's delay even
+// if the player has left the scene meanwhile (the lock is gone, the room is
+// still there and keeps the solution); it is dropped only when the room itself
+// is gone (the level was left).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clip.h"
+
+namespace esc {
+
+class Room;
+
+// How a solved puzzle moves the room on.
+struct NextView {
+    enum Kind { None, Scene, RoomClip, Holder };
+    Kind kind = None;
+    std::string target{};  // the scene's label, or the clip's dotted path below the room
+    int frame = 0;         // the frame a room clip or the holder shows
+};
+
+struct Outcome {
+    std::string solvedFlag{};
+    int roomFunction = 0;  // freefun<n>; 0 = none
+    NextView next{};
+};
+
+// Next views, as the tables write them.
+inline NextView scene(std::string label) { return {NextView::Scene, std::move(label), 0}; }
+inline NextView roomClip(std::string path, int frame) { return {NextView::RoomClip, std::move(path), frame}; }
+inline NextView holder(int frame) { return {NextView::Holder, {}, frame}; }
+
+class Puzzle : public Clip {
+public:
+    // The current room (the shell's bgClip), or null outside a level.
+    Room* room() const;
+
+protected:
+    // Whether the room has every one of the flags set (false without a room).
+    bool roomHas(const std::vector<std::string>& flags) const;
+    bool roomFlag(std::string_view name) const;
+    // A piece that reacts to presses and shows as pressable / one that no longer does.
+    void arm(Clip& piece, std::function<void(Clip&)> onPress);
+    static void disarm(Clip& piece);
+    // The interstitial advert of a solution.
+    void advert() const;
+    // Runs the outcome on the room after ms (0 ms: at once); with `advertToo`
+    // the interstitial follows the outcome.
+    void settle(const Outcome& outcome, double ms, bool advertToo = false);
+};
+
+// Runs an outcome on a room; holderClip is the clip that held the puzzle (may be null).
+void applyOutcome(Room& room, const Outcome& outcome, Clip* holderClip);
+
+}  // namespace esc

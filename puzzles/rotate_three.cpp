@@ -1,0 +1,45 @@
+#include "puzzles/rotate_three.h"
+
+#include "room/room.h"
+
+namespace esc {
+
+void puzzlefl::onCreated() {
+    after(0, [this] { start(); });
+}
+
+void puzzlefl::start() {
+    for (int i = 1; i <= kPieces; ++i)
+        if (Clip* p = piece(i)) {
+            p->gotoAndStop(kStart[i - 1]);
+            arm(*p, [this](Clip& self) { turn(self); });
+        }
+}
+
+void puzzlefl::turn(Clip& pressed) {
+    int n = numberAfter(pressed.name, "s");
+    if (n < 1 || n > kPieces) return;
+    int first = (n - 1) / 3 * 3 + 1;
+    Clip* a = piece(first);
+    Clip* b = piece(first + 1);
+    Clip* c = piece(first + 2);
+    if (!a || !b || !c) return;
+    int fa = a->currentFrame(), fb = b->currentFrame(), fc = c->currentFrame();
+    a->gotoAndStop(fb);
+    b->gotoAndStop(fc);
+    c->gotoAndStop(fa);
+    if (!solved()) return;
+    for (int i = 1; i <= kPieces; ++i)
+        if (Clip* p = piece(i)) disarm(*p);
+    settle(kOutcome, 0, /*advertToo=*/true);  // at once, then the advert
+}
+
+bool puzzlefl::solved() const {
+    for (int i = 1; i <= kPieces; ++i) {
+        Clip* p = piece(i);
+        if (!p || p->currentFrame() != kTarget[i - 1]) return false;
+    }
+    return roomFlag("ph4");
+}
+
+}  // namespace esc

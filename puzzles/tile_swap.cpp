@@ -1,0 +1,82 @@
+#include "puzzles/tile_swap.h"
+
+#include "platform/context.h"
+#include "puzzles/random_number.h"
+#include "room/room.h"
+
+namespace esc {
+
+namespace {
+std::vector<int> reversed(int n) {
+    std::vector<int> v;
+    for (int i = n; i >= 1; --i) v.push_back(i);
+    return v;
+}
+}  // namespace
+
+const std::vector<TileSwapRules>& tileSwaps() {
+    static const std::vector<TileSwapRules> table = {
+        {.name = "puzzlec1swap", .tiles = 16, .shuffled = true, .target = reversed(16),
+         .outcome = {.solvedFlag = "openswap", .next = scene("s4")}},
+        // Once solved it stays solved: built again later it never arms.
+        {.name = "puzzledswap", .tiles = 4, .shuffled = true, .target = reversed(4),
+         .outcome = {.solvedFlag = "openswap", .next = roomClip("frameswap", 2)}, .idleIf = "openswap"},
+        {.name = "puzzlef1swap", .tiles = 4, .target = {4, 2, 1, 3}, .needs = {"ph6"},
+         .outcome = {.solvedFlag = "openflower", .roomFunction = 2, .next = roomClip("happycup", 2)}},
+        {.name = "puzzlefswap", .tiles = 4, .target = {2, 1, 4, 3}, .needs = {"ph4"},
+         .outcome = {.solvedFlag = "openrose", .roomFunction = 1, .next = roomClip("rosecup", 2)}},
+        {.name = "puzzleswap", .tiles = 16, .shuffled = true, .target = reversed(16), .needs = {"ph50"},
+         .outcome = {.solvedFlag = "opennature", .roomFunction = 4, .next = roomClip("puzzswap", 3)}},
+    };
+    return table;
+}
+
+const TileSwapRules* tileSwapRules(std::string_view name) {
+    for (const TileSwapRules& r : tileSwaps())
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+void TileSwap::onCreated() {
+    if (!rules_.idleIf.empty() && roomFlag(rules_.idleIf)) return;
+    after(kStartDelay, [this] { start(); });
+}
+
+void TileSwap::start() {
+    std::vector<int> order;
+    if (rules_.shuffled && ctx().services.random)
+        order = randomNumber::generateRandom(*ctx().services.random, 1, rules_.tiles);
+    for (int i = 1; i <= rules_.tiles; ++i) {
+        Clip* t = tile(i);
+        if (!t) continue;
+        t->gotoAndStop(i - 1 < (int)order.size() ? order[i - 1] : i);
+        arm(*t, [this](Clip& self) { tap(self); });
+    }
+}
+
+void TileSwap::tap(Clip& t) {
+    if (picked_ == 0) {
+        // The first tap of a pair only remembers; nothing shows on screen.
+        picked_ = numberAfter(t.name, "s");
+        pickedFrame_ = t.currentFrame();
+    } else {
+        if (Clip* p = tile(picked_)) p->gotoAndStop(t.currentFrame());
+        t.gotoAndStop(pickedFrame_);
+        picked_ = 0;
+    }
+    if (!solved()) return;
+    for (int i = 1; i <= rules_.tiles; ++i)
+        if (Clip* c = tile(i)) disarm(*c);
+    advert();
+    settle(rules_.outcome, kSuccessDelay);
+}
+
+bool TileSwap::solved() const {
+    for (int i = 1; i <= rules_.tiles; ++i) {
+        Clip* t = tile(i);
+        if (!t || t->currentFrame() != rules_.target[i - 1]) return false;
+    }
+    return roomHas(rules_.needs);
+}
+
+}  // namespace esc
