@@ -101,8 +101,9 @@ TEST_F(Navigation, TheExitScoresAtOnceAndLeavesAfter400ms) {
     tap("room.backbtn");  // swallowed by the blocker while the door opens
     EXPECT_EQ(scene(), "s5");
 
+    auto door = room->at("door")->shared_from_this();
     advance(300);
-    EXPECT_EQ(room->at("door")->currentFrame(), 3);
+    EXPECT_EQ(door->currentFrame(), 3);
     EXPECT_FALSE(shown("room.backbtn"));
     EXPECT_FALSE(shown("options"));
     EXPECT_EQ(shell->gameScore[kTestLevel], 50000 / 10 * 100);

@@ -114,6 +114,7 @@ protected:
         auto r = ctx.library.createAs<TestRoom>("room_test_level");
         ASSERT_NE(r, nullptr);
         room = r.get();
+        roomHold = r;  // a room that leaves the stage stays readable in the test
         holder->addChild(r);
         shell->setBgClip(r);
         advance(0);  // the start runs 0 ms after the main scene's hook
@@ -155,6 +156,7 @@ protected:
 
     Mainclass* shell = nullptr;
     TestRoom* room = nullptr;
+    std::shared_ptr<TestRoom> roomHold;
 };
 
 }  // namespace esc::test
