@@ -57,10 +57,11 @@ const char* kUsage =
     "                      *.json of the asset folder\n"
     "  --root SYMBOL       the root clip's symbol (default Mainclass)\n"
     "  --log-input         print every press and release in stage units\n"
-    "  --where             print the asset folder and the save folder, then stop\n";
+    "  --where             print the asset folder and the save folder, then stop\n"
+    "  --stats             at the end, print how often the window was redrawn\n";
 
 struct Options {
-    bool windowed = false, headless = false, logInput = false, where = false;
+    bool windowed = false, headless = false, logInput = false, where = false, stats = false;
     int width = 1280, height = 720;
     std::optional<std::string> script, dataDir, assets;
     std::optional<uint64_t> seed;
@@ -81,6 +82,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--log-input") o.logInput = true;
         else if (a == "--where") o.where = true;
+        else if (a == "--stats") o.stats = true;
         else if (a == "--script") { if (!value(v)) return false; o.script = v; }
         else if (a == "--data-dir") { if (!value(v)) return false; o.dataDir = v; }
         else if (a == "--assets") { if (!value(v)) return false; o.assets = v; }
@@ -313,6 +315,9 @@ int main(int argc, char** argv) {
     } else {
         window->run();
     }
+    if (opt.stats && window)
+        std::fprintf(stderr, "escape: %llu redraws, %llu frame ticks in %.1f s\n", (unsigned long long)window->redraws(),
+                     (unsigned long long)ctx->loop.frameCount(), ctx->loop.now() / 1000);
     sv.sound->stopAll();
     ctx->stage.setRoot(nullptr);
     return code;

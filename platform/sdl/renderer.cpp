@@ -241,7 +241,10 @@ void Renderer::drawShape(const Shape& s, const std::string& text, const Matrix& 
         strokePath(pts, false, s.strokeWidth * strokeScale, colour(s.stroke, alpha, shade));
         return;
     }
-    if (s.hasFill) fillPolygon(pts, s.kind != ShapeKind::Polygon || isConvex(pts), colour(s.fill, alpha, shade));
+    if (s.hasFill) {
+        if (s.kind == ShapeKind::Rect && m.b == 0 && m.c == 0) fillAlignedRect(pts, colour(s.fill, alpha, shade));
+        else fillPolygon(pts, s.kind != ShapeKind::Polygon || isConvex(pts), colour(s.fill, alpha, shade));
+    }
     if (s.hasStroke) strokePath(pts, true, s.strokeWidth * strokeScale, colour(s.stroke, alpha, shade));
 }
 
@@ -297,6 +300,16 @@ void Renderer::drawImage(const Shape& s, const Matrix& m, double alpha, double s
 
 void Renderer::drawTexturedQuad(SDL_Texture* tex, const Point q[4], SDL_Color col) {
     flush();
+    if (q[0].y == q[1].y && q[0].x == q[3].x && q[1].x > q[0].x && q[3].y > q[0].y) {
+        // Upright and unmirrored: a plain copy, far cheaper than textured triangles.
+        SDL_FRect dst{(float)q[0].x, (float)q[0].y, (float)(q[1].x - q[0].x), (float)(q[3].y - q[0].y)};
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
+        SDL_RenderCopyF(r_, tex, nullptr, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{(float)q[i].x, (float)q[i].y}, col, {uv[i][0], uv[i][1]}};
@@ -338,6 +351,17 @@ void Renderer::fillPolygon(const std::vector<Point>& pts, bool convex, SDL_Color
         tri(base + (int)i, base + j, outer + j);
         tri(base + (int)i, outer + j, outer + (int)i);
     }
+}
+
+// An unrotated rectangle has straight edges along the pixel grid: no rim is
+// needed, and the renderer's own rectangle fill is much cheaper than triangles.
+void Renderer::fillAlignedRect(const std::vector<Point>& pts, SDL_Color col) {
+    if (col.a == 0) return;
+    flush();
+    SDL_FRect r{(float)std::min(pts[0].x, pts[2].x), (float)std::min(pts[0].y, pts[2].y),
+                (float)std::abs(pts[2].x - pts[0].x), (float)std::abs(pts[2].y - pts[0].y)};
+    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(r_, &r);
 }
 
 void Renderer::strokePath(const std::vector<Point>& pts, bool closed, double width, SDL_Color col) {

@@ -66,6 +66,7 @@ private:
 
     // Untextured triangles are batched and sent in one call.
     void fillPolygon(const std::vector<Point>& pts, bool convex, SDL_Color col);
+    void fillAlignedRect(const std::vector<Point>& pts, SDL_Color col);
     void strokePath(const std::vector<Point>& pts, bool closed, double width, SDL_Color col);
     void halo(const std::vector<Point>& hull, double width, SDL_Color col);
     int vertex(Point p, SDL_Color c);
