@@ -394,7 +394,14 @@ PUZ = {
     "puzzleswap": {"w": 400, "h": 400, "ox": 0, "oy": 0},
     "puzzlef3": {"w": 400, "h": 100, "ox": 0, "oy": 0},
 }
-PIECES = {}  # filled in from assets/puzzles.json below: puzzle -> function(state) -> symbol
+PIECES = {
+    "puzzlefswap": {"tile": "puzzlefswap_tile", "picture": "puzzlefswap_picture"},
+    "puzzlef1swap": {"tile": "puzzlef1swap_tile", "picture": "puzzlef1swap_picture"},
+    "puzzleswap": {"tile": "puzzleswap_tile", "picture": "puzzleswap_picture"},
+    # a 4-state dial: 1 red circle, 2 yellow triangle, 3 green square, 4 blue diamond
+    "puzzlef2": {"w": 100, "state": lambda st: "dial4_state%d" % st},
+    "puzzlef3": {"w": 100, "state": lambda st: "dial4_state%d" % st},
+}
 
 
 def fit(puzzle, x, y, w, h, name=None, frames=None):
@@ -411,7 +418,7 @@ def fit(puzzle, x, y, w, h, name=None, frames=None):
 
 def tile_symbol(puzzle):
     """The multi-frame tile symbol of a tile puzzle (frame = picture piece)."""
-    return PIECES.get(puzzle, {}).get("tile", "r2_tile_" + puzzle)
+    return PIECES[puzzle]["tile"]
 
 
 def tiles_children(puzzle, x, y, w, h, n, frames=None):
@@ -696,15 +703,8 @@ def books_children():
 
 def dial_marks(puzzle, states, x0, y0, w, step):
     """Dial-state pictures of a dial puzzle laid in a row: (symbol, x, y, scale)."""
-    out = []
-    info = PIECES.get(puzzle)
-    for i, st in enumerate(states):
-        if info:
-            s = w / info["w"]
-            out.append((info["state"](st), x0 + i * step, y0, round(s, 4)))
-        else:
-            out.append(("r2_mark_%s_%d" % (puzzle, st), x0 + i * step, y0, 1))
-    return out
+    info = PIECES[puzzle]
+    return [(info["state"](st), x0 + i * step, y0, round(w / info["w"], 4)) for i, st in enumerate(states)]
 
 
 sym("r2_books", books_art(), books_children(), frames=2)
@@ -734,9 +734,8 @@ def piece_children(puzzle, frames_wanted, x, y, w, h):
         else:
             cols = {4: 2, 16: 4, 15: 5}[n]
             tx, ty = (i % cols) * p["w"] / cols, (i // cols) * p["h"] / (n // cols)
-        symn = info["state"](f) if info else "r2_mark_%s_%d" % (puzzle, f)
-        c = child(None, symn, round(ox + tx * s, 2), round(oy + ty * s, 2))
-        c["scale"] = round(s * (p.get("tscale", 1) if info else 1), 4)
+        c = child(None, info["state"](f), round(ox + tx * s, 2), round(oy + ty * s, 2))
+        c["scale"] = round(s, 4)
         out.append(c)
     return out
 
@@ -748,11 +747,27 @@ for k, (press, col, title) in CARDS.items():
            rect(-170, -230, 340, 460, PAPER, "#2a1a10", 4, r=16, frames=2),
            text(-170, -215, 340, title, 26, INK, bold=True, frames=2)]
     if k in CLUE_ORDER:
-        kids = [dict(c, frames=2) for c in piece_children(CLUE_PUZZLE[k], CLUE_ORDER[k], -140, -160, 280, 280)]
-        art.append(text(-170, 150, 340, "arrange it like this", 22, INK, frames=2))
+        # The tiles put right make this picture: the card shows it whole, ruled
+        # into the tiles it is cut into.
+        puz = CLUE_PUZZLE[k]
+        n = len(CLUE_ORDER[k])
+        side = 280
+        sc = side / PUZ[puz]["w"]
+        kids = [child(None, PIECES[puz]["picture"], -side / 2, -165, frames=2, scale=round(sc, 4))]
+        cells = int(n ** 0.5)
+        for i in range(1, cells):
+            kids.append(child(None, sym("r2_rule_%d_%d_v" % (k, i), [line([(0, 0), (0, side)], "#2a1a1080", 2)]),
+                              -side / 2 + side * i / cells, -165, frames=2))
+            kids.append(child(None, sym("r2_rule_%d_%d_h" % (k, i), [line([(0, 0), (side, 0)], "#2a1a1080", 2)]),
+                              -side / 2, -165 + side * i / cells, frames=2))
+        art.append(rect(-side / 2 - 4, -169, side + 8, side + 8, "#2a1a10", frames=2))
+        art.append(text(-170, 130, 340, "put the tiles together", 22, INK, frames=2))
+        art.append(text(-170, 160, 340, "into this picture", 22, INK, frames=2))
     else:
-        kids = [dict(c, frames=2) for c in piece_children("puzzlef2", DIALS9, -150, -150, 300, 240)]
-        art.append(text(-170, 130, 340, "set every dial so", 22, INK, frames=2))
+        kids = [dict(c, frames=2) for c in piece_children("puzzlef2", DIALS9, -150, -140, 300, 180)]
+        art.append(rect(-156, -146, 312, 192, "#3b3128", frames=2, r=8))
+        art.append(text(-170, 70, 340, "turn every dial of", 22, INK, frames=2))
+        art.append(text(-170, 100, 340, "the urn to show this", 22, INK, frames=2))
     turn = sym("r2_turn_%d" % k, [rect(0, 0, 300, 200, "#ffffff10", "#f3ecd8", 3, r=14),
                                    text(0, 60, 300, "turn over", 30, "#f3ecd8", bold=True),
                                    poly([(130, 120), (170, 120), (150, 150)], "#f3ecd8")])
@@ -993,48 +1008,6 @@ room_children = scene_art + scene_children + [
 labels = {k: v for k, v in LABELS.items()}
 sym("level2", None, room_children, frames=23, cls="level2", labels=labels)
 
-
-# ---------------------------------------------------------------- what the puzzles file does not give
-def known_elsewhere():
-    names = set()
-    for f in sorted(os.listdir(os.path.dirname(OUT))):
-        if f.endswith(".json") and f != os.path.basename(OUT):
-            with open(os.path.join(os.path.dirname(OUT), f)) as fh:
-                names |= set(json.load(fh).get("symbols", {}).keys())
-    return names
-
-
-ELSEWHERE = known_elsewhere()
-TILE_COLOURS = ["#c0392b", "#e67e22", "#f1c40f", "#27ae60", "#16a085", "#2980b9", "#8e44ad", "#2c3e50",
-                "#d35400", "#7f8c8d", "#c2185b", "#689f38", "#0097a7", "#5d4037", "#455a64", "#fbc02d"]
-for puzzle, n in (("puzzlefswap", 4), ("puzzlef1swap", 4), ("puzzleswap", 16)):
-    if "r2_tile_" + puzzle in S or tile_symbol(puzzle) in ELSEWHERE:
-        continue
-    w = PUZ[puzzle]["w"] / n ** 0.5
-    art = []
-    for f in range(1, n + 1):
-        art += [rect(2, 2, w - 4, w - 4, TILE_COLOURS[f - 1], "#1a100a", 3, r=6, frames=f),
-                text(0, w / 2 - 22, w, str(f), 34, "#ffffff", bold=True, frames=f)]
-    sym("r2_tile_" + puzzle, art, frames=n)
-for puzzle, states in (("puzzlefswap", 4), ("puzzlef1swap", 4), ("puzzleswap", 16), ("puzzlef2", 4), ("puzzlef3", 4)):
-    for st in range(1, states + 1):
-        nm = "r2_mark_%s_%d" % (puzzle, st)
-        if nm in S or PIECES.get(puzzle):
-            continue
-        n = {"puzzlefswap": 4, "puzzlef1swap": 4, "puzzleswap": 16, "puzzlef2": 15, "puzzlef3": 4}[puzzle]
-        cols = {4: 2, 16: 4, 15: 5}[n] if puzzle not in ("puzzlef3",) else 4
-        w = PUZ[puzzle]["w"] / cols
-        art = [rect(2, 2, w - 4, w - 4, TILE_COLOURS[(st - 1) % 16], "#1a100a", 3, r=6),
-               text(0, w / 2 - 20, w, str(st), 30, "#ffffff", bold=True)]
-        sym(nm, art)
-
-# A puzzle that the puzzles file does not have yet is left out of the room.
-for name, s in S.items():
-    kids = s.get("children", [])
-    keep = [c for c in kids if c.get("symbol") in S or c.get("symbol") in ELSEWHERE or not c.get("symbol", "").startswith("puzzle")]
-    if len(keep) != len(kids):
-        print("note: %s leaves out %s (not in the puzzles file yet)" % (name, [c["symbol"] for c in kids if c not in keep]))
-        s["children"] = keep
 
 doc = {"comment": "Room 2: the study with the hidden door. Made by tools/room2_art.py; edit that and run it again.",
        "symbols": S}

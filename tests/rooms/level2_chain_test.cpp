@@ -72,7 +72,6 @@ protected:
 };
 
 TEST_F(Room2Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
-    if (!ctx.library.find("puzzleswap")) GTEST_SKIP() << "the puzzle clips are not in the assets yet";
     advance(6000);  // the preloader: 100 frames, then 1000 ms, then on to the title
     tap("play_btn");
     ASSERT_EQ(*shell->currentLabel(), "levelpage");

@@ -261,6 +261,50 @@ TEST_F(Room2, TheColourBoxClosesAgainUntilItIsSolved) {
     EXPECT_EQ(frameAt("room.panel6_mc.colorbox"), 2);
 }
 
+// The colour box's four dials, turned to the books' colours (4, 3, 2, 1).
+void setColourDials(Room2& t) {
+    const int presses[] = {3, 2, 1, 0};
+    for (int d = 1; d <= 4; ++d)
+        for (int i = 0; i < presses[d - 1]; ++i) t.tap("room.panel6_mc.colorbox.puzzlef3.z" + std::to_string(d));
+}
+
+TEST_F(Room2, TheColourBoxOpensOnlyInLamplightAndDialsStartAfreshAfterClosing) {
+    goTo("s18");
+    take(11);
+    take(12);
+    openPanelOf(12);
+    tap("room.panel6_mc.colorbox.numm");
+    advance(300);  // the dials come alive
+    const std::string dials = "room.panel6_mc.colorbox.puzzlef3";
+    setColourDials(*this);
+    advance(1000);
+    EXPECT_FALSE(room->flag("opencolors"));  // the lamp is not lit yet
+    EXPECT_EQ(frameAt("room.panel6_mc.colorbox"), 2);
+    EXPECT_EQ(frameAt(dials + ".z1"), 4);
+    closePanel(6);
+    EXPECT_EQ(obj(12).currentFrame(), 1);
+
+    // The lamp lit, the box opened again shows its dials back at the start.
+    goTo("s16");
+    useOn(11, 10);
+    advance(900);
+    openPanelOf(12);
+    tap("room.panel6_mc.colorbox.numm");
+    advance(300);
+    for (int d = 1; d <= 4; ++d) EXPECT_EQ(frameAt(dials + ".z" + std::to_string(d)), 1) << d;
+    const int ads = adverts();
+    setColourDials(*this);
+    EXPECT_EQ(adverts(), ads + 1);
+    advance(300);
+    EXPECT_TRUE(room->flag("opencolors"));
+    EXPECT_EQ(frameAt("room.panel6_mc.colorbox"), 3);
+    take(13);
+    closePanel(6);
+    EXPECT_TRUE(room->flag("a13"));
+    EXPECT_EQ(slotOf(12), 0);
+    EXPECT_EQ(inSlot(1), 13);
+}
+
 TEST_F(Room2, EachRemovalTakesItsItemOnce) {
     struct Removal { int n; const char* flag; int item; };
     const Removal removals[] = {{1, "openrose", 3}, {2, "openflower", 8}, {3, "openhappy", 9}, {4, "opennature", 14}};
