@@ -8,7 +8,10 @@ escape=$1 script=$2 want=$3 expect=$4
 shift 4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-out=$(cd "$tmp" && "$escape" --headless --script "$script" --data-dir "$tmp/store" "$@" 2>&1)
+# A script may ask for escape options of its own on a line "# options: ..."
+# (e.g. --seed 7 for repeatable shuffles).
+read -r -a own <<<"$(sed -n 's/^# options: //p' "$script" | head -n 1)"
+out=$(cd "$tmp" && "$escape" --headless --script "$script" --data-dir "$tmp/store" "$@" ${own[@]+"${own[@]}"} 2>&1)
 rc=$?
 printf '%s\n' "$out"
 if [ "$rc" -ne "$want" ]; then
