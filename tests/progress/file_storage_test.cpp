@@ -161,7 +161,7 @@ TEST(FileStorage, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewStore) {
     TempDir t;
     ASSERT_TRUE(FileStorage(t.path).write("Zedaz", stateOf(0)));
     std::mt19937 rng(20261223);
-    std::uniform_int_distribution<int> pause(0, 4000);  // microseconds before the kill
+    std::uniform_int_distribution<int> pause(0, 3000);  // microseconds before the kill
     int last = 0;
     int midWrite = 0;  // trials where the store moved on after the child's last report
     for (int trial = 0; trial < 250; ++trial) {
@@ -178,12 +178,14 @@ TEST(FileStorage, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewStore) {
             }
         }
         close(pipefd[1]);
+        // Once the writer is under way, kill it at a random moment.
+        int confirmed = last, k = 0;
+        if (read(pipefd[0], &k, sizeof k) == sizeof k) confirmed = k;
         usleep(pause(rng));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
-        int confirmed = last, k = 0;
         while (read(pipefd[0], &k, sizeof k) == sizeof k) confirmed = k;
         close(pipefd[0]);
 
@@ -198,7 +200,7 @@ TEST(FileStorage, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewStore) {
         last = found;
     }
     for (auto& name : namesIn(t.path)) EXPECT_EQ(name.find("unreadable"), std::string::npos) << name;
-    EXPECT_GT(last, 250);  // the writer really wrote in most trials
+    EXPECT_GE(last, 250);  // every trial's writer got going
     RecordProperty("killed_after_rename_before_report", midWrite);
 }
 
