@@ -576,9 +576,9 @@ def chest_art():
 
 
 sym("r2_cluebox", chest_art(), frames=5, cls="r2_cluebox")
-sym("r2_cluebox_open", chest_art(), [child("object8", "r2_object8", 205, 110, frames=5, buttonMode=True, scale=0.9)],
+sym("r2_cluebox_open", chest_art(), [child("object8", "r2_object8", 200, 40, frames=5, buttonMode=True)],
     frames=5, cls="r2_cluebox_open")
-sym("r2_cluebox_view", chest_art(), [child("object8", "r2_object8", 205, 110, frames=5, scale=0.9)],
+sym("r2_cluebox_view", chest_art(), [child("object8", "r2_object8", 200, 40, frames=5)],
     frames=5, cls="r2_holder_view")
 
 
@@ -983,7 +983,7 @@ scene("s17", closeup(horizon=560) + [rect(630, 470, 300, 20, WOOD_LIGHT, WOOD_DA
       hs("hita3", "s17", 440, 66, 210, 210))
 inside = closeup("#2a1a10") + [rect(60, 290, 1030, 22, WOOD_LIGHT, WOOD_DARK, 3), rect(60, 580, 1030, 22, WOOD_LIGHT, WOOD_DARK, 3)]
 scene("s18", inside,
-      obj(11, 360, 120, 1.0), obj(12, 620, 410, 1.1))
+      obj(11, 330, 144, 1.4), obj(12, 620, 424, 1.2))
 scene("s19", closeup("#3a2a1e"),
       prop("escapeway", "r2_escapeway", 275, 80),
       tg("hitobj9", "s19", 275 + 220, 80 + 140, 160, 180))

@@ -18,6 +18,38 @@ TEST_F(Room2, StartsInTheMainSceneWithEveryHotspotLeadingToItsScene) {
     }
 }
 
+// Everything that takes a press, below the clip, as it is shown now.
+void collectPressable(Clip& c, std::vector<Clip*>& out) {
+    if (!c.alive() || !c.visible) return;
+    if (c.hasHandlers(PointerEvent::Press) || c.hasHandlers(PointerEvent::Click)) out.push_back(&c);
+    for (auto& ch : c.children()) collectPressable(*ch, out);
+}
+
+TEST_F(Room2, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
+    // Every scene, fresh and again with the furniture opened (all but the exit).
+    const char* progress[] = {"ph1", "ph2", "ph3", "use1", "use2", "use3", "use4", "use5", "use6", "use7",
+                              "use8", "use10", "openrose", "openflower", "openhappy", "opennature"};
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1)
+            for (const char* f : progress) room->setFlag(f);
+        for (int frame = 1; frame <= room->totalFrames(); ++frame) {
+            room->gotoAndStop(frame);
+            advance(0);
+            std::vector<Clip*> pressable;
+            collectPressable(*room, pressable);
+            for (Clip* c : pressable) {
+                if (c->name == "stop_mc" || c->name == "panel_stop" || c->name.ends_with("_hit")) continue;  // blockers
+                if (!isShown(*c)) continue;
+                Rect b = c->screenBounds();
+                SCOPED_TRACE(testing::Message() << "frame " << frame << " pass " << pass << ": " << c->path());
+                EXPECT_GE(b.width(), 60);
+                EXPECT_GE(b.height(), 60);
+                EXPECT_FALSE(b.intersects(Rect::of(10, 10, 90, 90)));
+            }
+        }
+    }
+}
+
 // Item 5, the screwdriver, in the inventory; items 2 and 14 before it, item 11 after it.
 class Room2Screws : public Room2 {
 protected:
