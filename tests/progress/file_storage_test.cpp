@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -138,15 +139,16 @@ TEST(FileStorage, UnwritableFolderRefusesTheWriteAndTheGameGoesOn) {
     EXPECT_EQ(namesIn(t.path), std::vector<std::string>{"plain-file"});
 }
 
-// A store whose fields all follow from one number k, big enough that a write
-// takes a while.
+// A store whose fields all follow from one number k, padded so that writing
+// its bytes takes long enough for kills to land inside it (a writer that
+// rewrote the file in place would then leave it torn).
 json stateOf(int k) {
     json doc = {{"selectCnt", k}};
     for (int n = 1; n <= kLevels; ++n) {
         doc["gameScore" + std::to_string(n)] = k * 100 + n;
         doc["timeCount" + std::to_string(n)] = k + n;
     }
-    doc["note"] = std::string(4000 + (k % 5) * 3000, 'a' + k % 26);
+    doc["note"] = std::string(100000 + (k % 5) * 25000, (char)('a' + k % 26));
     return doc;
 }
 
@@ -159,9 +161,12 @@ int wholeState(const json& doc) {
 
 TEST(FileStorage, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewStore) {
     TempDir t;
-    ASSERT_TRUE(FileStorage(t.path).write("Zedaz", stateOf(0)));
+    // The kills spread over a few whole writes, however fast this disk is.
+    auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(FileStorage(t.path).write("Zedaz", stateOf(0)));
+    auto perWrite = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin) / 3;
     std::mt19937 rng(20261223);
-    std::uniform_int_distribution<int> pause(0, 3000);  // microseconds before the kill
+    std::uniform_int_distribution<int> pause(0, (int)std::max<int64_t>(300, 3 * perWrite.count()));
     int last = 0;
     int midWrite = 0;  // trials where the store moved on after the child's last report
     for (int trial = 0; trial < 250; ++trial) {
