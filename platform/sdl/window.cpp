@@ -159,8 +159,15 @@ void Window::run(std::optional<double> ms, const std::function<bool()>& until) {
         int64_t t = loopStart + (int64_t)((SDL_GetPerformanceCounter() - realStart) * 1000000 / freq);
         return endUs ? std::min(t, *endUs) : t;
     };
+    auto handleNow = [&](const SDL_Event& e) {
+        loop.runUntilUs(realNow());  // what fell due before the input runs first
+        handle(e);
+        loop.runUntilUs(loop.nowUs());  // and what the input set off for "now" runs before the next event
+    };
+    SDL_Event e;
     for (;;) {
         loop.runUntilUs(realNow());
+        while (SDL_PollEvent(&e)) handleNow(e);
         redrawIfChanged();
         if (quitRequested() || (until && until())) return;
         int64_t now = realNow();
@@ -168,17 +175,10 @@ void Window::run(std::optional<double> ms, const std::function<bool()>& until) {
         // Sleep until the next timer, tween step or frame tick, or an event.
         std::optional<int64_t> wakeAt = loop.nextDueUs();
         if (endUs) wakeAt = wakeAt ? std::min(*wakeAt, *endUs) : *endUs;
-        SDL_Event e;
         bool got;
         if (!wakeAt) got = SDL_WaitEvent(&e);
         else got = SDL_WaitEventTimeout(&e, (int)std::clamp<int64_t>((*wakeAt - now + 999) / 1000, 0, 1000000));
-        if (!got) continue;
-        loop.runUntilUs(realNow());  // what fell due while asleep runs before the input
-        do {
-            handle(e);
-            // Whatever the input set off for "now" runs before the next event.
-            loop.runUntilUs(loop.nowUs());
-        } while (SDL_PollEvent(&e));
+        if (got) handleNow(e);
     }
 }
 
