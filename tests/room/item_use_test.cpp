@@ -46,6 +46,26 @@ TEST_F(ItemUse, TargetPressesWithoutTheRightItemCostOnlyTheSelection) {
     EXPECT_EQ(adverts(), 0);
 }
 
+TEST_F(ItemUse, ARuleWithAFurtherFlagTakesTheItemOnlyOnceThatFlagIsSet) {
+    struct Case { bool chestOpen; bool used; };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.chestOpen ? "chest open" : "chest shut");
+        enterLevel();
+        if (c.chestOpen) room->setFlag("ph1");
+        const int adsBefore = adverts();
+        pickUp({9});
+        showBg();
+        tap("room.hit5");
+        tap("room.inventory.obj9");
+        tap("room.hitobj3");
+        EXPECT_EQ(room->flag("oiled"), c.used);
+        EXPECT_EQ(room->inv().holds(9), !c.used);
+        EXPECT_EQ(adverts() - adsBefore, c.used ? 1 : 0);
+        EXPECT_TRUE(shown("room.hitobj3"));
+        EXPECT_EQ(room->selected(), 0);
+    }
+}
+
 TEST_F(ItemUse, AUseConsumesTheItemAndRunsItsPropBehindTheBlocker) {
     pickFirst(6);
     showBg();

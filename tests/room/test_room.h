@@ -40,6 +40,8 @@ inline RoomDef testRoomDef() {
         {.item = 1, .targets = {1}, .block = true, .frames = {{"", "box", 2}}},
         {.item = 4, .targets = {2}},
         {.item = 8, .targets = {3}, .block = true, .frames = {{"", "door", 2}}, .advert = false},
+        // Item 9 fits the door's target only once the chest in s1 is open.
+        {.item = 9, .targets = {3}, .when = "ph1", .flag = "oiled", .hideTarget = false},
     };
     d.panels = {
         {.item = 2, .panel = 1, .frames = {{"use2", "", 2}}, .usedUpBy = "use2", .onceFlag = "a3"},
