@@ -477,6 +477,28 @@ for name, puz, k, body, rim, motif in (("rosecup", "puzzlefswap", 4, "#c9485b", 
         frames=2, cls="r2_holder_view")
 
 
+def piece_children(puzzle, frames_wanted, x, y, w, h):
+    """Pictures of a puzzle's pieces, each in the state given, laid out as the
+    puzzle lays them out and scaled into the box (x, y, w, h)."""
+    p = PUZ[puzzle]
+    info = PIECES.get(puzzle)
+    s = min(w / p["w"], h / p["h"])
+    ox = x + (w - p["w"] * s) / 2 - p["ox"] * s
+    oy = y + (h - p["h"] * s) / 2 - p["oy"] * s
+    n = len(frames_wanted)
+    out = []
+    for i, f in enumerate(frames_wanted):
+        if "tiles" in p:
+            tx, ty = p["tiles"][i]
+        else:
+            cols = {4: 2, 16: 4, 15: 5}[n]
+            tx, ty = (i % cols) * p["w"] / cols, (i // cols) * p["h"] / (n // cols)
+        c = child(None, info["state"](f), round(ox + tx * s, 2), round(oy + ty * s, 2))
+        c["scale"] = round(s, 4)
+        out.append(c)
+    return out
+
+
 # cluesscup: a squat blue urn with a band of fifteen dials (working 520 x 420)
 def urn_art():
     return [ell(20, 380, 480, 40, "#00000040"),
@@ -490,8 +512,8 @@ def urn_art():
 sym("r2_cluesscup", urn_art(), [fit("puzzlef2", 40, 100, 440, 220, frames=1),
                                  child("object10", "r2_object10", 170, 200, frames=2, buttonMode=True)],
     frames=2, cls="r2_holder")
-sym("r2_cluesscup_view", urn_art() + [rect(50 + 87 * (i % 5), 110 + 70 * (i // 5), 70, 55, "#b8c4d4", "#14284a", 2, r=8, frames=1)
-                                      for i in range(15)],
+sym("r2_cluesscup_view", urn_art(),
+    [dict(c, frames=1) for c in piece_children("puzzlef2", [1] * 15, 40, 100, 440, 220)] +
     [child("object10", "r2_object10", 170, 200, frames=2)], frames=2, cls="r2_holder_view")
 
 
@@ -718,28 +740,6 @@ CLUE_PUZZLE = {3: "puzzlefswap", 8: "puzzlef1swap", 14: "puzzleswap", 9: "puzzle
 DIALS9 = [1, 2, 3, 3, 4] + [1] * 10
 
 
-def piece_children(puzzle, frames_wanted, x, y, w, h):
-    """Pictures of a puzzle's pieces, each in the state given, laid out as the
-    puzzle lays them out and scaled into the box (x, y, w, h)."""
-    p = PUZ[puzzle]
-    info = PIECES.get(puzzle)
-    s = min(w / p["w"], h / p["h"])
-    ox = x + (w - p["w"] * s) / 2 - p["ox"] * s
-    oy = y + (h - p["h"] * s) / 2 - p["oy"] * s
-    n = len(frames_wanted)
-    out = []
-    for i, f in enumerate(frames_wanted):
-        if "tiles" in p:
-            tx, ty = p["tiles"][i]
-        else:
-            cols = {4: 2, 16: 4, 15: 5}[n]
-            tx, ty = (i % cols) * p["w"] / cols, (i // cols) * p["h"] / (n // cols)
-        c = child(None, info["state"](f), round(ox + tx * s, 2), round(oy + ty * s, 2))
-        c["scale"] = round(s, 4)
-        out.append(c)
-    return out
-
-
 for k, (press, col, title) in CARDS.items():
     art = [rect(-170, -230, 340, 460, col, "#2a1a10", 4, r=16, frames=1),
            rect(-150, -210, 300, 420, "#00000000", "#f3ecd8a0", 3, r=12, frames=1),
@@ -910,8 +910,8 @@ scene("bg1", bg1_art(),
       prop("mirrorframe", "r2_mirrorframe_view", 650, 80, 0.3),
       prop("books", "r2_books", 636, 356, 0.42),
       prop("light", "r2_light_lit", 800, 214, 0.55),
-      prop("cluesscup", "r2_cluesscup_view", 640, 585, 0.24),
-      prop("cluebox", "r2_cluebox_view", 420, 570, 0.3),
+      prop("cluesscup", "r2_cluesscup_view", 640, 546, 0.24),
+      prop("cluebox", "r2_cluebox_view", 420, 528, 0.3),
       prop("alamary", "r2_alamary_open", 915, 86, 0.46),
       hs("hit6", "bg1", 114, 100, 200, 206),
       hs("hit1", "bg1", 118, 318, 194, 146),
@@ -921,8 +921,8 @@ scene("bg1", bg1_art(),
       hs("hit8", "bg1", 498, 150, 136, 166),
       hs("hit5", "bg1", 640, 70, 140, 176),
       hs("hit4", "bg1", 784, 196, 116, 200),
-      hs("hit9", "bg1", 628, 560, 150, 130),
-      hs("hit7", "bg1", 410, 560, 178, 130),
+      hs("hit9", "bg1", 628, 520, 150, 130),
+      hs("hit7", "bg1", 410, 520, 178, 128),
       hs("hit10", "bg1", 905, 80, 250 - 10, 430))
 
 scene("s1", closeup("#c8b58e"),
