@@ -102,12 +102,14 @@ symbols = {}
 # --- shared pieces -----------------------------------------------------------
 
 
-def backdrop():
-    """The study wall: deep blue with a wainscot, a window of stars and a lamp glow."""
+def backdrop(window=True):
+    """The study wall: deep blue with a wainscot and a window on the night."""
     art = [rect(0, 0, W, H, NIGHT), rect(0, 520, W, 200, NIGHT2),
            line([[0, 520], [W, 520]], BRASS_DARK, 4)]
     for i in range(9):  # wainscot panels
         art.append(rrect(30 + i * 140, 545, 120, 150, 8, "#1a2138", stroke="#2c3658", sw=2))
+    if not window:
+        return art
     # A window on the night: sky, moon, a few stars, the frame's cross.
     art += [rrect(44, 34, 192, 222, 10, BRASS_DARK), rect(56, 46, 168, 198, "#0d1224"),
             ellipse(150, 70, 44, 44, LAMP), ellipse(162, 64, 40, 40, "#0d1224")]
@@ -335,7 +337,7 @@ sym("shell_exit_dialog",
 
 root_art = []
 for f in (3, 4, 5, 6, 7):
-    for a in backdrop():
+    for a in backdrop(window=f != 5):  # the level screen keeps its corner for the options button
         a = dict(a)
         a["frames"] = f
         root_art.append(a)

@@ -77,6 +77,24 @@ TEST(LevelSelect, TwoQuickPressesMoveOnePage) {
     EXPECT_EQ(g.main().cc, 4);
 }
 
+// A page press whose guard lets nothing move must not leave the arrows dead.
+TEST(LevelSelect, RefusedPageMoveKeepsTheArrowsLive) {
+    ShellGame g;
+    g.boot();
+    g.toLevelSelect();
+    g.tap("nextlevel");
+    g.advance(1000);
+    g.tap("nextlevel");
+    g.advance(1000);
+    ASSERT_EQ(g.main().cc, 0);
+    g.main().nextfunction();  // no page before 0
+    EXPECT_EQ(g.main().cc, 0);
+    EXPECT_FALSE(g.shown("stopPanel"));
+    g.tap("prevlevel");
+    g.advance(1000);
+    EXPECT_EQ(g.main().cc, 1);
+}
+
 TEST(LevelSelect, PageIsKeptUnlessTheLevelIsSix) {
     ShellGame g;
     g.boot();
