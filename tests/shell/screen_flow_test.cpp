@@ -104,6 +104,35 @@ TEST(Music, TitleRestartsTheTuneFromItsStartAfterStoppingEverything) {
     EXPECT_TRUE(g.fakes.sound.playing);
 }
 
+// A sound device that counts the tunes sounding at once.
+class LayeredSound : public Sound {
+public:
+    void playTune(const std::string&, int) override { most = std::max(most, ++sounding); }
+    void stopAll() override { sounding = 0; }
+    int sounding = 0, most = 0;
+};
+
+TEST(Music, TheTuneNeverPlaysTwiceOver) {
+    ShellGame g;
+    LayeredSound sound;
+    g.ctx.services.sound = &sound;
+    g.boot();
+    g.ctx.stage.focusChanged(true);  // gained without having been lost
+    g.tap("sound1");
+    g.tap("sound1");
+    g.toLevelSelect();
+    g.startLevel(1);
+    g.openOptions();
+    g.tap("optionsPanel.sound");
+    g.tap("optionsPanel.sound");
+    g.tap("optionsPanel.menuBtn");
+    g.ctx.stage.focusChanged(false);
+    g.ctx.stage.focusChanged(true);
+    g.ctx.stage.focusChanged(true);
+    EXPECT_EQ(sound.sounding, 1);
+    EXPECT_EQ(sound.most, 1);
+}
+
 TEST(Music, FocusReactionsPauseBetweenTheFinalScreenAndTheNextTitle) {
     ShellGame g;
     g.boot();
