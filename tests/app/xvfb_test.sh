@@ -10,6 +10,8 @@ for tool in xvfb-run xdotool; do
 done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system.supp"
 
 cat >"$tmp/script.txt" <<SCRIPT
 wait 2500
