@@ -13,30 +13,31 @@ trap 'rm -rf "$tmp"' EXIT
 here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system.supp"
 
-cat >"$tmp/script.txt" <<SCRIPT
-wait 2500
-shot $tmp/window.png
-SCRIPT
-
 cat >"$tmp/inside.sh" <<INSIDE
 set -u
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER SDL_RENDER_DRIVER
 export SDL_AUDIODRIVER=dummy
+# The script comes through a pipe, so the game waits, drawing and taking input,
+# until the click has been made.
+mkfifo "$tmp/commands"
 "$escape" --windowed --size 1600x800 --log-input --assets "$src/tests/assets" \
   --symbols "$src/tests/assets/front_test.json" --root front_root \
-  --script "$tmp/script.txt" --data-dir "$tmp/store" >"$tmp/log" 2>&1 &
+  --script - --data-dir "$tmp/store" <"$tmp/commands" >"$tmp/log" 2>&1 &
 pid=\$!
+exec 3>"$tmp/commands"
 wid=""
-for i in \$(seq 50); do
+for i in \$(seq 100); do
   wid=\$(xdotool search --onlyvisible --name '^escape\$' 2>/dev/null | head -1)
   [ -n "\$wid" ] && break
   sleep 0.1
 done
 [ -n "\$wid" ] || { echo "no window"; kill \$pid; exit 1; }
-sleep 0.5
+sleep 0.3
 xdotool getwindowgeometry "\$wid" >"$tmp/geometry"
 # Stage (1100, 550), the middle of front_btn, lies at (1375, 611) in a 1600 x 800 window.
 xdotool mousemove --window "\$wid" 1375 611 click 1
+printf 'wait 300\nshot %s\n' "$tmp/window.png" >&3
+exec 3>&-
 wait \$pid
 INSIDE
 
@@ -52,5 +53,6 @@ awk -v x="$x" -v y="$y" 'BEGIN { exit !((x - 1100) ^ 2 < 2 && (y - 550) ^ 2 < 2)
   { echo "FAILED: the press arrived at ($x, $y), not at stage (1100, 550)"; exit 1; }
 case "$hit" in front_btn*) ;; *) echo "FAILED: the press hit '$hit', not front_btn"; exit 1 ;; esac
 grep -q '^release ' "$tmp/log" || { echo "FAILED: no release arrived"; exit 1; }
+[ "$(grep -c '^ok$' "$tmp/log")" -eq 2 ] || { echo "FAILED: the two commands were not both answered"; exit 1; }
 [ -s "$tmp/window.png" ] || { echo "FAILED: no shot"; exit 1; }
 echo "passed: $press"
