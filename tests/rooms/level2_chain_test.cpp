@@ -1,7 +1,5 @@
 // Room 2 from the level select to the level-complete screen, through taps on
 // the real assets and the real shell: every step of the room's chain in turn.
-#include <algorithm>
-
 #include "puzzles/register.h"
 #include "room/room.h"
 #include "rooms/register.h"
@@ -167,6 +165,7 @@ TEST_F(Room2Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     advance(900);
     EXPECT_EQ(scene(), "s9");
     EXPECT_FALSE(shown("room.stop_mc"));
+    EXPECT_FALSE(shown("room.hita5"));  // the lock is gone with the chest open
     take(8);
 
     // 10. The orange card and the flower cup.
@@ -246,6 +245,8 @@ TEST_F(Room2Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     EXPECT_EQ(scene(), "s19");
     advance(1);
     EXPECT_EQ(scene(), "s20");
+    EXPECT_TRUE(shown("room.stop_mc"));  // nothing more to press on the way out
+    EXPECT_FALSE(shown("room.hitae"));
     EXPECT_FALSE(shown("room.backbtn"));
     EXPECT_FALSE(shown("options"));
     EXPECT_EQ(shell->tId[2], 0);
