@@ -7,13 +7,15 @@
 namespace esc::sdl {
 
 SdlSound::SdlSound(std::string assetDir) : dir_(std::move(assetDir)) {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "escape: no audio (%s); playing silently\n", SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         std::fprintf(stderr, "escape: no audio device (%s); playing silently\n", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
@@ -27,6 +29,7 @@ SdlSound::~SdlSound() {
         if (m) Mix_FreeMusic(m);
     Mix_CloseAudio();
     Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Music* SdlSound::music(const std::string& name) {
