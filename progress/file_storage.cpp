@@ -17,7 +17,8 @@ namespace {
 
 // Store names become file names: plain names only.
 bool plainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+    if (name.empty()) return false;
+    return name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\0') == std::string::npos;
 }
 
@@ -67,7 +68,7 @@ FileStorage::FileStorage(std::string dir) : dir_(std::move(dir)) {}
 std::string FileStorage::fileOf(const std::string& name) const { return (fs::path(dir_) / (name + ".json")).string(); }
 
 std::optional<nlohmann::json> FileStorage::read(const std::string& name) {
-    if (!plainName(name)) return std::nullopt;
+    if (dir_.empty() || !plainName(name)) return std::nullopt;  // no data folder: nothing kept
     std::string text;
     bool exists = false;
     if (!readAll(fileOf(name), text, exists)) {
@@ -83,7 +84,7 @@ std::optional<nlohmann::json> FileStorage::read(const std::string& name) {
 }
 
 bool FileStorage::write(const std::string& name, const nlohmann::json& doc) {
-    if (!plainName(name)) return false;
+    if (dir_.empty() || !plainName(name)) return false;
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec) return false;

@@ -137,6 +137,11 @@ TEST(FileStorage, UnwritableFolderRefusesTheWriteAndTheGameGoesOn) {
     EXPECT_EQ(g.selectCnt, 7);
     EXPECT_EQ(g.gameScore[6], 416666);
     EXPECT_EQ(namesIn(t.path), std::vector<std::string>{"plain-file"});
+
+    // No data folder at all (the system gave none): nothing is read or written.
+    FileStorage nowhere("");
+    EXPECT_FALSE(nowhere.write("Zedaz", {{"selectCnt", 7}}));
+    EXPECT_EQ(nowhere.read("Zedaz"), std::nullopt);
 }
 
 // A store whose fields all follow from one number k, padded so that writing
