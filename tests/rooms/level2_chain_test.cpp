@@ -236,7 +236,9 @@ TEST_F(Room2Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     EXPECT_EQ(slotOf(12), 0);
 
     // 16. The door at the back of the cupboard.
-    taps({"room.backbtn", "room.alamary.zoomdr1", "room.hitae"});
+    tap("room.backbtn");
+    advance(0);  // the main scene's start
+    taps({"room.alamary.zoomdr1", "room.hitae"});
     ASSERT_EQ(scene(), "s19");
     const int ads = fakes.ads.interstitials;
     useOn(13, 9);
