@@ -28,7 +28,6 @@ void turnScrew(Room& r, int k) {
     if (Clip* screwdriver = r.item(5)) screwdriver->visible = false;
     if (Clip* t = r.at("hitobj" + std::to_string(k))) t->visible = false;
     if (r.allFlags({"use2", "use3", "use4", "use5"})) {
-        if (Clip* screwdriver = r.item(5)) screwdriver->visible = false;
         r.removeItem(5);
         r.interAdFun();
     }

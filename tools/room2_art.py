@@ -149,15 +149,6 @@ def target(name, w, h):
     return sym(name, art)
 
 
-def button_sym(name, w, h, fill, label=None, lcol="#ffffff", size=20, r=10, frames=1, extra=None):
-    art = [rect(0, 0, w, h, fill, "#00000080", 3, r=r)]
-    if label:
-        art.append(text(0, h / 2 - size * 0.65, w, label, size, lcol, bold=True))
-    if extra:
-        art += extra
-    return sym(name, art, frames=frames)
-
-
 # ---------------------------------------------------------------- item art (105 x 105)
 def key_art(cx, cy, s, col, dark):
     """A key lying to the right, bow at (cx, cy), s = scale."""
@@ -429,10 +420,10 @@ def tiles_children(puzzle, x, y, w, h, n, frames=None):
     oy = y + (h - p["h"] * s) / 2 - p["oy"] * s
     out = []
     for i in range(1, n + 1):
-        tx, ty = p["tiles"][i - 1] if "tiles" in p else ((i - 1) % int(n ** 0.5) * p["w"] / n ** 0.5,
-                                                         (i - 1) // int(n ** 0.5) * p["h"] / n ** 0.5)
+        side = int(n ** 0.5)
+        tx, ty = (i - 1) % side * p["w"] / side, (i - 1) // side * p["h"] / side
         c = child("s%d" % i, tile_symbol(puzzle), round(ox + tx * s, 2), round(oy + ty * s, 2), frames=frames)
-        c["scale"] = round(s * p.get("tscale", 1), 4)
+        c["scale"] = round(s, 4)
         out.append(c)
     return out
 
@@ -488,11 +479,8 @@ def piece_children(puzzle, frames_wanted, x, y, w, h):
     n = len(frames_wanted)
     out = []
     for i, f in enumerate(frames_wanted):
-        if "tiles" in p:
-            tx, ty = p["tiles"][i]
-        else:
-            cols = {4: 2, 16: 4, 15: 5}[n]
-            tx, ty = (i % cols) * p["w"] / cols, (i // cols) * p["h"] / (n // cols)
+        cols = {4: 2, 16: 4, 15: 5}[n]
+        tx, ty = (i % cols) * p["w"] / cols, (i // cols) * p["h"] / (n // cols)
         c = child(None, info["state"](f), round(ox + tx * s, 2), round(oy + ty * s, 2))
         c["scale"] = round(s, 4)
         out.append(c)
