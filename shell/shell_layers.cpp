@@ -151,6 +151,11 @@ void ShellRating::close() {
 ShellLayers::ShellLayers(Context& ctx, bool placeholders) : ads(ctx, placeholders), rating(ctx) {
     ctx.services.ads = &ads;
     ctx.services.rating = &rating;
+    ctx.stage.addKeyListener(keyToken_, [this](KeyEvent& ev) {
+        if (ev.key != Key::Back) return;
+        ads.closeInterstitial();
+        if (rating.dialog()) rating.askLater();
+    });
 }
 
 }  // namespace esc

@@ -67,10 +67,17 @@ private:
 
 class ShellLayers {
 public:
-    // Sets ctx.services.ads and ctx.services.rating to its own.
+    // Sets ctx.services.ads and ctx.services.rating to its own. The back key
+    // first dismisses a placeholder advert or the rating dialog, which lie
+    // over the game's own exit dialog.
     ShellLayers(Context& ctx, bool placeholders);
+    ShellLayers(const ShellLayers&) = delete;
+    ShellLayers& operator=(const ShellLayers&) = delete;
     ShellAds ads;
     ShellRating rating;
+
+private:
+    std::shared_ptr<int> keyToken_ = std::make_shared<int>(0);  // owns the key listener
 };
 
 }  // namespace esc

@@ -48,6 +48,33 @@ TEST(Ads, PlaceholderBannerLetsPressesThroughAndTheInterstitialCloses) {
     EXPECT_TRUE(g.shown("ad_banner"));  // the banner is never hidden
 }
 
+// Both lie over the whole game, the exit dialog included: the back key puts them away.
+TEST(Layers, BackKeyDismissesThemSoTheExitDialogShows) {
+    ShellGame g;
+    ShellLayers layers(g.ctx, /*placeholders=*/true);
+    g.boot();
+    g.tap("Rate_mc");
+    ASSERT_TRUE(g.shown("rate_dialog"));
+    g.ctx.stage.keyDown(Key::Back);
+    EXPECT_FALSE(g.shown("rate_dialog"));
+    EXPECT_FALSE(layers.rating.hasRated());
+    EXPECT_EQ(g.ctx.stage.hitTest(g.at("gamesClose_mc.no_btn").screenBounds().centre()), &g.at("gamesClose_mc.no_btn"));
+    g.tap("gamesClose_mc.no_btn");
+    g.advance(700);
+
+    g.toLevelSelect();
+    g.startLevel(1);
+    g.openOptions();
+    ASSERT_TRUE(g.shown("ad_interstitial"));
+    g.ctx.stage.keyDown(Key::Back);
+    EXPECT_FALSE(g.shown("ad_interstitial"));
+    g.tap("gamesClose_mc.no_btn");
+    g.advance(700);
+    EXPECT_FALSE(g.dialogShown());
+    g.tap("optionsPanel.closeOp");
+    EXPECT_FALSE(g.shown("stopPanel"));
+}
+
 TEST(Rating, DialogShowsTheTextsAndRemembersTheRightAnswers) {
     struct Case { const char* button; bool remembered; };
     for (Case c : {Case{"rate_dialog.rate_btn", true}, Case{"rate_dialog.never_btn", true},
