@@ -316,8 +316,9 @@ int main(int argc, char** argv) {
         window->run();
     }
     if (opt.stats && window)
-        std::fprintf(stderr, "escape: %llu redraws, %llu frame ticks in %.1f s\n", (unsigned long long)window->redraws(),
-                     (unsigned long long)ctx->loop.frameCount(), ctx->loop.now() / 1000);
+        std::fprintf(stderr, "escape: %llu redraws, %llu frame ticks in %.1f s (%s renderer)\n",
+                     (unsigned long long)window->redraws(), (unsigned long long)ctx->loop.frameCount(),
+                     ctx->loop.now() / 1000, window->rendererName().c_str());
     sv.sound->stopAll();
     ctx->stage.setRoot(nullptr);
     return code;

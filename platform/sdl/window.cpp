@@ -23,6 +23,12 @@ Window::~Window() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+std::string Window::rendererName() const {
+    SDL_RendererInfo info{};
+    if (!sdl_ || SDL_GetRendererInfo(sdl_, &info) != 0) return "none";
+    return info.name;
+}
+
 void Window::wake() {
     SDL_Event e{};
     e.type = wakeEvent();

@@ -43,6 +43,7 @@ public:
 
     // How many times the stage was drawn (for the idle measurements).
     uint64_t redraws() const { return redraws_; }
+    std::string rendererName() const;
 
 private:
     void handle(const SDL_Event& e);
