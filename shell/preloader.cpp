@@ -1,5 +1,6 @@
 #include "shell/preloader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/context.h"
