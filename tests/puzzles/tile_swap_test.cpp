@@ -1,0 +1,187 @@
+// The tile swaps and their shuffled starts, played through taps on the real art.
+#include <gtest/gtest.h>
+
+#include "puzzle_host.h"
+#include "puzzles/tile_swap.h"
+
+namespace esc::test {
+namespace {
+
+class TileSwapTest : public PuzzleHost {
+protected:
+    std::vector<int> frames(int n) {
+        std::vector<int> f;
+        for (int i = 1; i <= n; ++i) f.push_back(frameOf("s" + std::to_string(i)));
+        return f;
+    }
+    void swapTiles(int a, int b) {
+        tap(piece("s" + std::to_string(a)));
+        tap(piece("s" + std::to_string(b)));
+    }
+    // Puts every tile on its target by swaps, as a player would.
+    void solveBySwaps(const std::vector<int>& target) {
+        for (int i = 1; i <= (int)target.size(); ++i) {
+            if (frameOf("s" + std::to_string(i)) == target[i - 1]) continue;
+            for (int j = i + 1; j <= (int)target.size(); ++j)
+                if (frameOf("s" + std::to_string(j)) == target[i - 1]) {
+                    swapTiles(i, j);
+                    break;
+                }
+        }
+    }
+    void useScriptedRandom(std::deque<double> draws) {
+        scripted = std::make_unique<ScriptedRandom>(std::move(draws));
+        ctx.services.random = scripted.get();
+    }
+    std::unique_ptr<ScriptedRandom> scripted;
+};
+
+std::vector<int> reversed(int n) {
+    std::vector<int> v;
+    for (int i = n; i >= 1; --i) v.push_back(i);
+    return v;
+}
+
+struct SwapCase {
+    const char* name;
+    int tiles;
+    bool shuffled;
+    std::vector<int> target;
+    const char* needs;  // "" = none
+    const char* solvedFlag;
+    int roomFunction;
+    const char* scene;  // or the room clip at `path` shows `frame`
+    const char* path;
+    int frame;
+};
+
+const SwapCase kSwaps[] = {
+    {"puzzlec1swap", 16, true, reversed(16), "", "openswap", 0, "s4", nullptr, 0},
+    {"puzzledswap", 4, true, reversed(4), "", "openswap", 0, nullptr, "frameswap", 2},
+    {"puzzlef1swap", 4, false, {4, 2, 1, 3}, "ph6", "openflower", 2, nullptr, "happycup", 2},
+    {"puzzlefswap", 4, false, {2, 1, 4, 3}, "ph4", "openrose", 1, nullptr, "rosecup", 2},
+    {"puzzleswap", 16, true, reversed(16), "ph50", "opennature", 4, nullptr, "puzzswap", 3},
+};
+
+class TileSwapCase : public ::testing::TestWithParam<SwapCase>, public TileSwapTest {};
+
+TEST_P(TileSwapCase, SolvedBySwapsOntoItsTarget) {
+    const SwapCase& c = GetParam();
+    if (*c.needs) room->setFlag(c.needs);
+    host(c.name);
+    advance(0);
+    std::vector<int> start = frames(c.tiles);
+    if (c.shuffled) {
+        std::vector<int> sorted = start;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, [&] { auto v = reversed(c.tiles); std::reverse(v.begin(), v.end()); return v; }());
+    } else {
+        std::vector<int> identity;
+        for (int i = 1; i <= c.tiles; ++i) identity.push_back(i);
+        EXPECT_EQ(start, identity);
+    }
+    ASSERT_NE(start, c.target) << "seeded shuffle happens to be solved; pick another seed";
+    solveBySwaps(c.target);
+    EXPECT_EQ(frames(c.tiles), c.target);
+    EXPECT_EQ(adverts(), 1);
+    EXPECT_FALSE(room->flag(c.solvedFlag));
+    advance(299);
+    EXPECT_FALSE(room->flag(c.solvedFlag));
+    advance(1);
+    EXPECT_TRUE(room->flag(c.solvedFlag));
+    EXPECT_EQ(room->freefuns, c.roomFunction ? std::vector<int>{c.roomFunction} : std::vector<int>{});
+    if (c.scene) EXPECT_EQ(scene(), c.scene);
+    else EXPECT_EQ(room->at(c.path)->currentFrame(), c.frame);
+    swapTiles(1, 2);
+    EXPECT_EQ(frames(c.tiles), c.target) << "solved tiles are still";
+    advance(1000);
+    EXPECT_EQ(adverts(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSwaps, TileSwapCase, ::testing::ValuesIn(kSwaps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class TileSwap : public ::testing::Test, public TileSwapTest {};
+
+TEST_F(TileSwap, APickLeavesNoMarkAndTappingThePickedTileAgainEndsIt) {
+    host("puzzlefswap");
+    advance(0);
+    tap(piece("s3"));
+    EXPECT_EQ(frames(4), (std::vector<int>{1, 2, 3, 4}));
+    auto* swap = dynamic_cast<esc::TileSwap*>(puzzle());
+    ASSERT_NE(swap, nullptr);
+    EXPECT_EQ(swap->picked(), 3);
+    tap(piece("s3"));
+    EXPECT_EQ(frames(4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(swap->picked(), 0);
+    swapTiles(1, 4);  // picks anew
+    EXPECT_EQ(frames(4), (std::vector<int>{4, 2, 3, 1}));
+}
+
+TEST_F(TileSwap, ATapBeforeTheStartDoesNothing) {
+    host("puzzlef1swap");
+    tap(piece("s1"));
+    advance(0);
+    tap(piece("s2"));
+    EXPECT_EQ(frames(4), (std::vector<int>{1, 2, 3, 4})) << "the tap before the start picked nothing";
+}
+
+// 4, 3, 2, 1 comes from draws that always take the pool's last entry.
+TEST_F(TileSwap, AShuffleThatStartsSolvedIsSolvedByTheFirstTap) {
+    useScriptedRandom({0.99, 0.99, 0.99, 0.99});
+    host("puzzledswap");
+    advance(0);
+    EXPECT_EQ(frames(4), (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(adverts(), 0);
+    tap(piece("s2"));
+    EXPECT_EQ(adverts(), 1);
+    advance(300);
+    EXPECT_TRUE(room->flag("openswap"));
+    EXPECT_EQ(room->at("frameswap")->currentFrame(), 2);
+}
+
+TEST_F(TileSwap, TheTargetShownBeforeThePreconditionIsSolvedByTheFirstTapAfterIt) {
+    host("puzzlefswap");
+    advance(0);
+    swapTiles(1, 2);
+    swapTiles(3, 4);
+    EXPECT_EQ(frames(4), (std::vector<int>{2, 1, 4, 3}));
+    advance(1000);
+    EXPECT_FALSE(room->flag("openrose"));
+    room->setFlag("ph4");
+    tap(piece("s4"));  // only a pick
+    EXPECT_EQ(adverts(), 1);
+    advance(300);
+    EXPECT_TRUE(room->flag("openrose"));
+}
+
+TEST_F(TileSwap, TheFourTileShuffleBuiltAfterItsSolutionNeverReacts) {
+    room->setFlag("openswap");
+    useScriptedRandom({0.5, 0.5, 0.5, 0.5});
+    host("puzzledswap");
+    advance(0);
+    EXPECT_EQ(scripted->draws, 0) << "never started";
+    auto before = frames(4);
+    swapTiles(1, 2);
+    EXPECT_EQ(frames(4), before);
+    advance(1000);
+    EXPECT_EQ(adverts(), 0);
+}
+
+TEST_F(TileSwap, ComingBackShufflesAnewAndForgetsThePick) {
+    useScriptedRandom({0, 0, 0, 0, 0.99, 0.99, 0, 0});
+    host("puzzledswap");
+    advance(0);
+    EXPECT_EQ(frames(4), (std::vector<int>{1, 2, 3, 4}));
+    tap(piece("s1"));  // picked, then the scene is left
+    leave();
+    comeBack();
+    advance(0);
+    EXPECT_EQ(frames(4), (std::vector<int>{4, 3, 1, 2}));
+    swapTiles(3, 4);  // a fresh pair, not a swap with the old pick
+    EXPECT_EQ(frames(4), (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(adverts(), 1);
+}
+
+}  // namespace
+}  // namespace esc::test
