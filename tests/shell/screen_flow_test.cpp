@@ -248,6 +248,31 @@ TEST(Screens, PlayAlwaysOpensThePageOfLevelSix) {
     EXPECT_EQ(g.at("coml.comlevel").x, -2050);
 }
 
+// A still screen asks for no frames (the phone's battery): nothing plays,
+// tweens or listens once the screen has settled.
+TEST(Screens, SettledScreensAskForNoFrames) {
+    ShellGame g;
+    g.boot();
+    EXPECT_FALSE(g.ctx.loop.animating()) << "title";
+    g.toLevelSelect();
+    g.tap("prevlevel");
+    g.advance(1100);
+    EXPECT_FALSE(g.ctx.loop.animating()) << "level select";
+    g.tap("nextlevel");
+    g.advance(1000);
+    g.startLevel(1);
+    EXPECT_FALSE(g.ctx.loop.animating()) << "level with its room in place";
+    g.openOptions();
+    EXPECT_FALSE(g.ctx.loop.animating()) << "options panel";
+    g.closeOptions();
+    g.finishLevel();
+    EXPECT_FALSE(g.ctx.loop.animating()) << "level complete";
+    g.ctx.stage.keyDown(Key::Back);
+    g.tap("gamesClose_mc.no_btn");
+    g.advance(800);
+    EXPECT_FALSE(g.ctx.loop.animating()) << "after the exit dialog";
+}
+
 TEST(Screens, DumpFollowsTheContract) {
     ShellGame g;
     g.boot();
