@@ -17,6 +17,12 @@ constexpr int kLevelButtons = 11;
 double pageX(int page) { return -50.0 - 1000.0 * page; }
 }  // namespace
 
+// The dots under the strip light the page in view (or on its way into view).
+void Mainclass::showPage() const {
+    for (int p = 0; p < kPages; ++p)
+        if (Clip* d = child("page_dot" + std::to_string(p))) d->gotoAndStop(p == cc ? 2 : 1);
+}
+
 Clip* Mainclass::strip() const {
     Clip* coml = child("coml");
     return coml ? coml->child("comlevel") : nullptr;
@@ -30,6 +36,7 @@ void Mainclass::enterLevelSelect() {
     if (Clip* s = strip()) s->x = pageX(cc);
     showChild("nextlevel", cc != 0);
     showChild("prevlevel", cc != kPages - 1);
+    showPage();
     bigf();
     Clip* s = strip();
     if (!s) return;
@@ -65,6 +72,7 @@ void Mainclass::nextfunction() {
     }
     if (cc == 0) showChild("nextlevel", false);
     else showChild("prevlevel", true);
+    showPage();
 }
 
 void Mainclass::prevlevelfun() {
@@ -83,6 +91,7 @@ void Mainclass::prevlevelfun() {
     }
     if (cc == kPages - 1) showChild("prevlevel", false);
     else showChild("nextlevel", true);
+    showPage();
 }
 
 // The level comes from the button's name: what follows "levl" ("levl10" -> 10).

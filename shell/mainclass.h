@@ -132,6 +132,7 @@ private:
     void listenForFocus(bool on);
     void wireResultScreen();
     Clip* strip() const;
+    void showPage() const;
     void showChild(const char* name, bool shown) const;
 
     std::weak_ptr<Clip> bgClip_;

@@ -261,6 +261,10 @@ def arrow(name, right):
                    poly(pts, LAMP)])
 
 
+# The page indicator under the strip: frame 1 another page, frame 2 this one.
+sym("shell_page_dot", frames=2, art=[ellipse(0, 0, 18, 18, "#3d4668", frames=1),
+                                     ellipse(-3, -3, 24, 24, LAMP, frames=2)])
+
 arrow("shell_page_back", right=False)   # nextlevel: the page before
 arrow("shell_page_on", right=True)      # prevlevel: the page after
 
@@ -367,6 +371,8 @@ root_children = [
     child("nextlevel", "shell_page_back", frames=4, x=150, y=300),
     child("prevlevel", "shell_page_on", frames=4, x=1020, y=300),
     child("more_btn", "shell_more_btn", frames=[4, 6, 7], x=1050, y=30),
+] + [child("page_dot%d" % p, "shell_page_dot", frames=4, x=640 - 3 * 40 + p * 40 - 9, y=580, passThrough=True)
+     for p in range(7)] + [
     # level screen
     child("cont_mc", "shell_holder", frames=5),
     child("loader_mc", "shell_loader", frames=5, x=640, y=330),

@@ -55,6 +55,7 @@ TEST(LevelSelect, PagesFromEndToEnd) {
         EXPECT_FALSE(g.shown("stopPanel"));
         EXPECT_EQ(g.shown("nextlevel"), s.nextShown);
         EXPECT_EQ(g.shown("prevlevel"), s.prevShown);
+        for (int p = 0; p < 7; ++p) EXPECT_EQ(g.at("page_dot" + std::to_string(p)).currentFrame(), p == s.page ? 2 : 1) << p;
     }
 }
 
