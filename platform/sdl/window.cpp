@@ -44,7 +44,10 @@ bool Window::open(std::string& error) {
     if (!opt_.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, opt_.width, opt_.height, flags);
     if (!window_) { error = SDL_GetError(); return false; }
-    sdl_ = SDL_CreateRenderer(window_, -1, 0);
+    // Frames are presented only when something changed, so waiting for the
+    // display's refresh costs nothing on a still scene and stops tearing in motion.
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, 0);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) { error = SDL_GetError(); return false; }
     renderer_ = std::make_unique<Renderer>(sdl_, paths_);
