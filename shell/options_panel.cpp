@@ -19,6 +19,7 @@ void Mainclass::optionsFunc() {
     const std::string* label = currentLabel();
     panelLabel_ = label ? *label : "";
     showChild("stopPanel", true);
+    showChild("op_dim", true);
     if (!panel) return;
     ctx().loop.tween(panel->shared_from_this(), {.x = kPanelX, .y = kOpenY}, 0.5);
     if (Clip* c = panel->child("closeOp")) {
@@ -45,6 +46,7 @@ void Mainclass::optionsFunc() {
 void Mainclass::closeOptionsPanel() {
     startClock(lev);
     showChild("stopPanel", false);
+    showChild("op_dim", false);
     if (Clip* panel = child("optionsPanel"))
         ctx().loop.tween(panel->shared_from_this(), {.x = kPanelX, .y = kClosedY}, 0.5);
 }

@@ -291,6 +291,7 @@ for k in range(8):
 sym("shell_options_btn", art=[rrect(0, 0, 90, 90, 18, "#151a2ecc", stroke=BRASS, sw=3)] + gear)
 sym("shell_ophide", art=[rrect(0, 0, 110, 110, 18, "#0b0e19b0")])
 sym("shell_blocker", art=[rect(0, 0, W, H, "#00000000")])
+sym("shell_dim", art=[rect(0, 0, W, H, "#0b0e1999")])  # the level, paused, behind the options panel
 
 
 def panel_button(name, w, label, icon=None):
@@ -387,6 +388,7 @@ root_children = [
     child("Again_btn", "shell_again_btn", frames=7, x=470, y=530),
     # overlays: the blocker over the screens, the options panel above it, the exit dialog on top
     child("stopPanel", "shell_blocker", frames=[[1, 5]], visible=False),
+    child("op_dim", "shell_dim", frames=5, visible=False, passThrough=True),
     child("optionsPanel", "shell_options_panel", frames=5, x=563.5, y=-333.8),
     child("gamesClose_mc", "shell_exit_dialog", x=647, y=1500, visible=False),
 ]

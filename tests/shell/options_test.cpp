@@ -15,6 +15,7 @@ TEST(OptionsPanel, OpensOverTheLevelAndClosesBackToTheSameScene) {
     Clip& panel = g.at("optionsPanel");
     EXPECT_EQ(std::make_pair(panel.x, panel.y), std::make_pair(563.5, 333.8));
     EXPECT_TRUE(g.shown("stopPanel"));
+    EXPECT_TRUE(g.shown("op_dim"));  // the paused level shows dimmed
     EXPECT_EQ(g.fakes.ads.interstitials, 1);
     EXPECT_EQ(g.main().tId[1], 0);
     // The level takes no presses while the panel is open.
@@ -25,6 +26,7 @@ TEST(OptionsPanel, OpensOverTheLevelAndClosesBackToTheSameScene) {
     g.closeOptions();
     EXPECT_EQ(panel.y, -333.8);
     EXPECT_FALSE(g.shown("stopPanel"));
+    EXPECT_FALSE(g.shown("op_dim"));
     EXPECT_EQ(*g.room()->currentLabel(), "s1");
     EXPECT_NE(g.main().tId[1], 0);
     EXPECT_EQ(g.room()->starts, 1);
