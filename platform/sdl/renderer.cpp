@@ -500,6 +500,10 @@ void signClip(Fnv& f, const Clip& c) {
     f.add(c.x); f.add(c.y); f.add(c.scaleX); f.add(c.scaleY); f.add(c.rotation); f.add(c.alpha);
     if (!c.text.empty()) f.bytes(c.text.data(), c.text.size());
     f.add(c.text.size());
+    if (const Shape* s = const_cast<Clip&>(c).ownShape()) {  // code may restyle a shape child
+        f.add(s->fill); f.add(s->stroke); f.add(s->x); f.add(s->y); f.add(s->w); f.add(s->h);
+        f.bytes(s->text.data(), s->text.size());
+    }
     if (c.glow) {
         f.add(c.glow->color); f.add(c.glow->alpha); f.add(c.glow->blurX); f.add(c.glow->blurY); f.add(c.glow->strength);
     }

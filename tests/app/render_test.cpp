@@ -176,6 +176,7 @@ TEST_F(RenderTest, SignatureChangesWithWhatIsShownOnly) {
         {"a glow appears", [&] { at("glowy").glow = Glow{}; }, true},
         {"a clip hides", [&] { at("disc").visible = false; }, true},
         {"a clip changes frame", [&] { at("panel").gotoAndStop(2); }, true},
+        {"code recolours a shape child", [&] { at("box").ownShape()->fill = 0x00ff00ff; }, true},
         {"a hidden clip moves", [&] { findPath(root(), "secret", {}, false).clips.at(0)->x += 5; }, false},
     };
     for (auto& c : cases) {
