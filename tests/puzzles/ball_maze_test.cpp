@@ -133,6 +133,28 @@ TEST_F(BallMaze, AMarkPassedOutOfOrderDoesNotCountButCountsLaterInOrder) {
     EXPECT_EQ(maze->passed(), 2);
 }
 
+TEST_F(BallMaze, MarksOverlappingInOneStepArePassedTogether) {
+    piece("k2").x = piece("k1").x;
+    piece("k2").y = piece("k1").y;
+    tap(piece("s2"));
+    for (int i = 0; i < 200 && cx() < 205; ++i) frame();
+    EXPECT_EQ(maze->passed(), 2);
+}
+
+// The tenth mark moved so that the ball meets it in the very step it touches
+// the wall behind it: the wall wins, even with use3.
+TEST_F(BallMaze, TheWallIsTestedBeforeTheSolution) {
+    room->setFlag("use3");
+    piece("k10").y = 240.85;  // its bottom edge on the wall's
+    drive(kWay, std::size(kWay));
+    for (int i = 0; i < 100 && maze->running(); ++i) frame();
+    EXPECT_EQ(maze->passed(), 0);
+    EXPECT_TRUE(atStart());
+    advance(1000);
+    EXPECT_FALSE(room->flag("openenter"));
+    EXPECT_EQ(adverts(), 0);
+}
+
 TEST_F(BallMaze, ABallOutsideTheWallsRunsOn) {
     tap(piece("s4"));
     for (int i = 0; i < 90; ++i) frame();
