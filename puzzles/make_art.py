@@ -458,11 +458,41 @@ for j, (x, y, w, h) in enumerate(REGIONS, start=1):
     art = [rect(3, 3, w - 6, h - 6, "#ebe5d6", "#1d1a16", 4, r=6, frames=1)]
     art += [rect(3, 3, w - 6, h - 6, COLOURS[k - 1], "#1d1a16", 4, r=6, frames=k + 1) for k in range(1, 10)]
     sym("puzzlec5_region%d" % j, art, frames=10)
-sym("puzzlec5_picture", [rect(x + 3, y + 3, w - 6, h - 6, COLOURS[TARGET_COLOUR[j] - 1], "#1d1a16", 4, r=6)
-                         for j, (x, y, w, h) in enumerate(REGIONS)])
+PICTURE_GLASS = [rect(x + 3, y + 3, w - 6, h - 6, COLOURS[TARGET_COLOUR[j] - 1], "#1d1a16", 4, r=6)
+                 for j, (x, y, w, h) in enumerate(REGIONS)]
+
+
+def line(pts, colour="#1d1a16", width=4):
+    return {"type": "line", "points": [[rnd(x), rnd(y)] for x, y in pts], "stroke": colour, "strokeWidth": width}
+
+
+def window_lead():
+    """The lead lines over the glass (presses pass through them): a sun and its
+    rays in the top row, roof tiles below it, the house's windows and beams in
+    the four columns, grass along the bottom."""
+    a = [line(circle_pts(300, 80, 56, 56, n=18, a0=180, a1=360))]
+    for i in range(7):
+        ang = math.radians(180 + 15 + i * 25)
+        a.append(line([(300 + 62 * math.cos(ang), 80 + 62 * math.sin(ang)), (300 + 76 * math.cos(ang), 80 + 76 * math.sin(ang))], width=3))
+    for x in range(20, 600, 40):
+        a.append(line([(x, 100), (x + 20, 140)], width=2))
+    for c in range(4):
+        x = c * 150
+        a.append(line([(x + 50, 180), (x + 100, 180), (x + 100, 220), (x + 50, 220), (x + 50, 180)], width=3))
+        a.append(line([(x + 75, 180), (x + 75, 220)], width=2))
+        a.append(line([(x + 40, 280), (x + 110, 280)], width=2))
+        a.append(line([(x + 55, 330), (x + 55, 370), (x + 95, 370), (x + 95, 330)], width=2))
+    for x in range(15, 600, 30):
+        a.append(line([(x, 470), (x + 8, 448), (x + 16, 470)], width=2))
+    return a
+
+
+sym("puzzlec5_lead", window_lead())
+sym("puzzlec5_picture", PICTURE_GLASS + window_lead())
 sym("puzzlec5",
     [rect(-10, -10, 620, 584, PLATE, PLATE_EDGE, 3, r=12)],
     [child("z%d" % j, "puzzlec5_region%d" % j, x, y) for j, (x, y, w, h) in enumerate(REGIONS, start=1)] +
+    [child("lead", "puzzlec5_lead", passThrough=True)] +
     [child("s%d" % k, "puzzlec5_colour%d" % k, (k - 1) * 67, 494) for k in range(1, 10)])
 
 
@@ -604,7 +634,7 @@ Frames and the symbols that draw them (place these in clue art):
   tile swaps: tile frame k shows <puzzle>_piece<k> (100 x 100). Piece k is the part of <puzzle>_picture that lies where the target puts frame k, so the solved puzzle shows the whole picture: puzzleswap, puzzlec1swap (400 x 400, frame k belongs at position 17 - k), puzzledswap (200 x 200, frame k at position 5 - k), puzzlefswap (target 2, 1, 4, 3: the rose), puzzlef1swap (target 4, 2, 1, 3: the sunflower). Positions count from 1, top-left, left to right then down.
   puzzlefl: piece frame f (2..10) shows puzzlefl_piece<f>, the part of puzzlefl_picture (300 x 300) at position f - 1; frame 1 is puzzlefl_blank.
   puzzlefmatch: piece <f><k> is symbol puzzlefmatch_<f><k>, frame 1 unmarked, frame 2 marked (lit); its drawing alone is puzzlefmatch_look_<f><k>. Stars s1..s7 (the right ones s1-s4 have five points, s5-s7 six), vases v1..v4 (right v1, v2 have two handles, v3, v4 none), leaves l1..l9 (right l1-l7 green, l8, l9 withered brown).
-  puzzlec5: region frame 1 blank, frame k + 1 colour k; the colours are puzzlec5_colour<k> (64 x 64): 1 red, 2 yellow, 3 orange, 4 green, 5 blue, 6 purple, 7 pink, 8 brown, 9 black. The painted window is puzzlec5_picture (600 x 480).
+  puzzlec5: region frame 1 blank, frame k + 1 colour k; the colours are puzzlec5_colour<k> (64 x 64): 1 red, 2 yellow, 3 orange, 4 green, 5 blue, 6 purple, 7 pink, 8 brown, 9 black. The painted window is puzzlec5_picture (600 x 480); the child lead draws the lead lines over the glass and lets presses through.
   puzzenter: checkpoints k1..k10 numbered 1..10 along the way; buttons frame 2 = the direction the ball runs; g frame 1 red (standing), frame 2 green (running)."""
 
 doc = {"comment": COMMENT, "symbols": S}
