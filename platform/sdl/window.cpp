@@ -18,6 +18,8 @@ enum { Down, Move, Up };
 Window::Window(Context& ctx, RenderPaths paths, WindowOptions opt) : ctx_(ctx), paths_(std::move(paths)), opt_(std::move(opt)) {}
 
 Window::~Window() {
+    if (handCursor_) SDL_FreeCursor(handCursor_);
+    if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
@@ -78,6 +80,17 @@ void Window::pointer(int kind, Point p) {
     case Move: ctx_.stage.pointerMove(p); break;
     default: ctx_.stage.pointerUp(p); break;
     }
+    updateCursor(p);
+}
+
+void Window::updateCursor(Point p) {
+    bool hand = false;
+    for (Clip* c = ctx_.stage.hitTest(p); c && !hand; c = c->parent()) hand = c->buttonMode;
+    if (hand == hand_) return;
+    hand_ = hand;
+    if (!handCursor_) handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (!arrowCursor_) arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (SDL_Cursor* c = hand ? handCursor_ : arrowCursor_) SDL_SetCursor(c);
 }
 
 void Window::setActive(bool active) {

@@ -44,11 +44,14 @@ public:
     // How many times the stage was drawn (for the idle measurements).
     uint64_t redraws() const { return redraws_; }
     std::string rendererName() const;
+    // The pointer shows a hand over a button-mode clip that would take the press.
+    bool handCursor() const { return hand_; }
 
 private:
     void handle(const SDL_Event& e);
     void pointer(int kind, Point stagePoint);
     void setActive(bool active);
+    void updateCursor(Point stagePoint);
     void redrawIfChanged();
     Point toStage(int windowX, int windowY);
 
@@ -61,6 +64,9 @@ private:
     std::unique_ptr<SdlLifecycle> lifecycle_;
     std::optional<SDL_FingerID> finger_;  // the first finger down drives the pointer
     bool active_ = true;
+    bool hand_ = false;
+    SDL_Cursor* handCursor_ = nullptr;
+    SDL_Cursor* arrowCursor_ = nullptr;
     bool dirty_ = true;
     uint64_t lastSignature_ = 0;
     uint64_t redraws_ = 0;

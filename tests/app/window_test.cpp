@@ -79,6 +79,26 @@ TEST_F(WindowTest, MouseArrivesInStageUnitsOfTheStretchedStage) {
     EXPECT_EQ(log, (std::vector<std::string>{"box press", "box click"}));
 }
 
+TEST_F(WindowTest, PointerShowsAHandOverButtonsThatWouldTakeThePress) {
+    struct Case { const char* where; int x, y; bool hand; };
+    const Case cases[] = {
+        {"front_btn", 1375, 611, true},
+        {"its caption, inside the button", 1375, 590, true},
+        {"the red box", 250, 194, false},
+        {"under_btn, beneath the blocker", 190, 700, false},
+        {"under_btn, clear of the blocker", 350, 750, true},
+    };
+    for (auto& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = c.x;
+        e.motion.y = c.y;
+        push(e);
+        pump();
+        EXPECT_EQ(window->handCursor(), c.hand) << c.where;
+    }
+}
+
 TEST_F(WindowTest, OnlyTheFirstFingerDrivesThePointer) {
     finger(SDL_FINGERDOWN, 7, 200 / 1280.f, 175 / 720.f);   // on the box
     finger(SDL_FINGERDOWN, 8, 1100 / 1280.f, 550 / 720.f);  // a second finger on the button
