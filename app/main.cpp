@@ -248,7 +248,9 @@ int main(int argc, char** argv) {
         sv.app = &window->lifecycle();
     }
 #ifdef ESCAPE_HAS_SHELL_LAYERS
-    ShellLayers shellLayers(*ctx, !opt.headless);  // headless runs: no placeholder adverts over the game
+    // Placeholder adverts show only in play by hand: a script plays the same in a
+    // window as headless, with nothing over the game that it did not ask for.
+    ShellLayers shellLayers(*ctx, !opt.headless && !opt.script);
 #endif
 
     // --- classes and assets ---
