@@ -28,14 +28,8 @@
 #include "shell/mainclass.h"
 #include "shell/register.h"
 
-#if __has_include("progress/file_storage.h")
 #include "progress/file_storage.h"
-#define ESCAPE_HAS_FILE_STORAGE 1
-#endif
-#if __has_include("shell/shell_layers.h")
 #include "shell/shell_layers.h"
-#define ESCAPE_HAS_SHELL_LAYERS 1
-#endif
 
 namespace fs = std::filesystem;
 using namespace esc;
@@ -58,10 +52,13 @@ const char* kUsage =
     "  --root SYMBOL       the root clip's symbol (default Mainclass)\n"
     "  --log-input         print every press and release in stage units\n"
     "  --where             print the asset folder and the save folder, then stop\n"
-    "  --stats             at the end, print how often the window was redrawn\n";
+    "  --stats             at the end, print how often the window was redrawn\n"
+    "  --ad-placeholders   show a marked placeholder banner and interstitials where\n"
+    "                      adverts would be (off by default: nothing covers the game)\n";
 
 struct Options {
     bool windowed = false, headless = false, logInput = false, where = false, stats = false;
+    bool adPlaceholders = false;
     int width = 1280, height = 720;
     std::optional<std::string> script, dataDir, assets;
     std::optional<uint64_t> seed;
@@ -83,6 +80,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--log-input") o.logInput = true;
         else if (a == "--where") o.where = true;
         else if (a == "--stats") o.stats = true;
+        else if (a == "--ad-placeholders") o.adPlaceholders = true;
         else if (a == "--script") { if (!value(v)) return false; o.script = v; }
         else if (a == "--data-dir") { if (!value(v)) return false; o.dataDir = v; }
         else if (a == "--assets") { if (!value(v)) return false; o.assets = v; }
@@ -217,11 +215,7 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::create_directories(dataDir, ec);
     }
-#ifdef ESCAPE_HAS_FILE_STORAGE
     std::unique_ptr<Storage> storage = std::make_unique<FileStorage>(dataDir);
-#else
-    std::unique_ptr<Storage> storage = std::make_unique<MemoryStorage>();  // progress lasts one run
-#endif
     SeededRandom random(opt.seed ? *opt.seed : std::random_device{}());
     FakeHttp http(ctx->loop);
     FakeAds ads;
@@ -247,11 +241,10 @@ int main(int argc, char** argv) {
         sv.links = &links;
         sv.app = &window->lifecycle();
     }
-#ifdef ESCAPE_HAS_SHELL_LAYERS
-    // Placeholder adverts show only in play by hand: a script plays the same in a
-    // window as headless, with nothing over the game that it did not ask for.
-    ShellLayers shellLayers(*ctx, !opt.headless && !opt.script);
-#endif
+    // The ad client only counts what the game asks for; placeholders that stand
+    // where adverts would be are for demos and layout checks, and never in scripts,
+    // which play the same in a window as headless.
+    ShellLayers shellLayers(*ctx, opt.adPlaceholders && !opt.headless && !opt.script);
 
     // --- classes and assets ---
     registerShellClasses(ctx->library);
