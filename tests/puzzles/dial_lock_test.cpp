@@ -20,6 +20,8 @@ struct LockCase {
     int frame;
     double delay;
 };
+// A case prints as its name (in test names and failure messages).
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<int> f2Target() {
     std::vector<int> t = {1, 2, 3, 3, 4};

@@ -16,6 +16,8 @@ struct PiecesCase {
     double minSide;      // the smallest on-screen side a finger press may meet
     const char* under = "";
 };
+// A case prints as its name (in test names and failure messages).
+void PrintTo(const PiecesCase& c, std::ostream* os) { *os << c.puzzle; }
 
 const PiecesCase kPieces[] = {
     {"puzzle1", "s", 3, 4, 60},     {"puzzlec1", "z", 4, 4, 60},    {"puzzlec2", "z", 4, 10, 60},

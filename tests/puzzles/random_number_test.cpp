@@ -18,6 +18,8 @@ struct DrawCase {
     std::deque<double> draws;
     std::vector<int> expected;
 };
+// A case prints as its name (in test names and failure messages).
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.what; }
 
 // Position r * (L - 1) rounded half up in the pool of the L entries left.
 const DrawCase kDraws[] = {

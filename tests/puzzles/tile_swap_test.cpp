@@ -54,6 +54,8 @@ struct SwapCase {
     const char* path;
     int frame;
 };
+// A case prints as its name (in test names and failure messages).
+void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
 
 const SwapCase kSwaps[] = {
     {"puzzlec1swap", 16, true, reversed(16), "", "openswap", 0, "s4", nullptr, 0},
