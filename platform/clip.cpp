@@ -55,9 +55,16 @@ void Clip::gotoAndStop(int frame) {
     showFrame(frame);
 }
 
+// A label that names no frame is a fault in the art or the code that names it:
+// say so on stderr and stay where we are.
+std::optional<int> Clip::labelledFrame(std::string_view label) const {
+    auto f = frameOf(label);
+    if (!f) std::fprintf(stderr, "escape: %s has no frame labelled '%.*s'\n", path().c_str(), (int)label.size(), label.data());
+    return f;
+}
+
 void Clip::gotoAndStop(std::string_view label) {
-    if (auto f = frameOf(label)) gotoAndStop(*f);
-    else std::fprintf(stderr, "escape: %s has no frame labelled '%.*s'\n", path().c_str(), (int)label.size(), label.data());
+    if (auto f = labelledFrame(label)) gotoAndStop(*f);
 }
 
 void Clip::gotoAndPlay(int frame) {
@@ -67,8 +74,7 @@ void Clip::gotoAndPlay(int frame) {
 }
 
 void Clip::gotoAndPlay(std::string_view label) {
-    if (auto f = frameOf(label)) gotoAndPlay(*f);
-    else std::fprintf(stderr, "escape: %s has no frame labelled '%.*s'\n", path().c_str(), (int)label.size(), label.data());
+    if (auto f = labelledFrame(label)) gotoAndPlay(*f);
 }
 
 void Clip::play() {
@@ -91,8 +97,7 @@ void Clip::advancePlayhead() {
 void Clip::setHook(int frame, Hook hook) { hooks_[frame] = std::move(hook); }
 
 void Clip::setHook(std::string_view label, Hook hook) {
-    if (auto f = frameOf(label)) setHook(*f, std::move(hook));
-    else std::fprintf(stderr, "escape: %s has no frame labelled '%.*s'\n", path().c_str(), (int)label.size(), label.data());
+    if (auto f = labelledFrame(label)) setHook(*f, std::move(hook));
 }
 
 void Clip::enterFirstFrame() { showFrame(1); }

@@ -133,6 +133,7 @@ protected:
 private:
     friend class SymbolLibrary;
     void showFrame(int frame);
+    std::optional<int> labelledFrame(std::string_view label) const;
     void discard();
     void collectBounds(const Matrix& m, Rect& out) const;
     Clip* hitTestWith(const Matrix& parentWorld, Point stagePoint);
