@@ -4,113 +4,28 @@ symbol per piece picture and dial state so that rooms can draw matching clues.
 
 Run it again after editing: python3 puzzles/make_art.py
 """
-import json
 import math
 import os
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tools"))
+from artkit import Symbols, child, circle_pts, ell, line, poly, rect, rounded, shape, star, write  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "puzzles.json")
-S = {}
+S = Symbols()
+sym = S.sym
 
 INK = "#1d1a16"
+LEAD = INK  # the lead lines of the coloured window
 PLATE = "#3b3128"
 PLATE_EDGE = "#1a140f"
 BRASS = "#c9a24a"
 
 
-# ---------------------------------------------------------------- shape helpers
-def rect(x, y, w, h, fill, stroke=None, sw=None, r=None, frames=None):
-    s = {"type": "roundrect" if r else "rect", "x": rnd(x), "y": rnd(y), "w": rnd(w), "h": rnd(h), "fill": fill}
-    if r:
-        s["radius"] = r
-    if stroke:
-        s["stroke"] = stroke
-        s["strokeWidth"] = sw or 2
-    if frames is not None:
-        s["frames"] = frames
-    return s
-
-
-def ell(x, y, w, h, fill, stroke=None, sw=None, frames=None):
-    s = {"type": "ellipse", "x": rnd(x), "y": rnd(y), "w": rnd(w), "h": rnd(h), "fill": fill}
-    if stroke:
-        s["stroke"] = stroke
-        s["strokeWidth"] = sw or 2
-    if frames is not None:
-        s["frames"] = frames
-    return s
-
-
-def poly(pts, fill, stroke=None, sw=None, frames=None):
-    s = {"type": "polygon", "points": [[rnd(x), rnd(y)] for x, y in pts], "fill": fill}
-    if stroke:
-        s["stroke"] = stroke
-        s["strokeWidth"] = sw or 2
-    if frames is not None:
-        s["frames"] = frames
-    return s
-
-
-def text(x, y, w, t, size, color, bold=True, frames=None, h=None):
-    s = {"type": "text", "x": rnd(x), "y": rnd(y), "w": rnd(w), "text": t, "size": size, "color": color,
-         "bold": bold, "align": "centre"}
-    if h is not None:
-        s["h"] = h
-    if frames is not None:
-        s["frames"] = frames
-    return s
-
-
-def rnd(v):
-    v = round(v, 2)
-    return int(v) if v == int(v) else v
-
-
-def child(name, symbol, x=0, y=0, frames=None, **extra):
-    c = {}
-    if name:
-        c["name"] = name
-    c["symbol"] = symbol
-    c["x"] = rnd(x)
-    c["y"] = rnd(y)
-    if frames is not None:
-        c["frames"] = frames
-    c.update(extra)
-    return c
-
-
-def sym(name, art=None, children=None, frames=None, cls=None, labels=None):
-    assert name not in S, name
-    s = {}
-    if cls:
-        s["class"] = cls
-    if frames:
-        s["frames"] = frames
-    if labels:
-        s["labels"] = labels
-    if art:
-        s["art"] = art
-    if children:
-        s["children"] = children
-    S[name] = s
-    return name
-
-
-def star(cx, cy, r_out, r_in, points, rot=-90):
-    pts = []
-    for i in range(points * 2):
-        a = math.radians(rot + i * 180 / points)
-        r = r_out if i % 2 == 0 else r_in
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
-def circle_pts(cx, cy, rx, ry=None, n=36, a0=0, a1=360):
-    ry = rx if ry is None else ry
-    out = []
-    for i in range(n + 1 if a1 - a0 < 360 else n):
-        a = math.radians(a0 + (a1 - a0) * i / n)
-        out.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
-    return out
+def label(x, y, w, t, size, color, h=None):
+    """Bold centred text on a piece (puzzles.json lists bold ahead of align)."""
+    return shape("text", x=x, y=y, w=w, text=t, size=size, color=color, bold=True, align="centre", h=h)
 
 
 # ---------------------------------------------------------------- pictures cut into pieces
@@ -356,11 +271,11 @@ def dial4_face(s):
 for s in range(1, 5):
     sym("dial4_state%d" % s, dial4_face(s))
 for s in range(1, 8):  # seven states: digits 0..6 on a green face
-    sym("dial7_state%d" % s, plate("#24533e", "#0f2a1e") + [text(5, 18, 90, str(s - 1), 56, "#f5f0e0")])
+    sym("dial7_state%d" % s, plate("#24533e", "#0f2a1e") + [label(5, 18, 90, str(s - 1), 56, "#f5f0e0")])
 for s in range(1, 11):  # ten states: digits 0..9
-    sym("dial10_state%d" % s, plate("#2b2b33", BRASS) + [text(5, 18, 90, str(s - 1), 56, "#f5f0e0")])
+    sym("dial10_state%d" % s, plate("#2b2b33", BRASS) + [label(5, 18, 90, str(s - 1), 56, "#f5f0e0")])
 for s in range(1, 27):  # twenty-six states: letters A..Z
-    sym("dial26_state%d" % s, plate("#5a2430", "#d9b36a") + [text(5, 18, 90, chr(64 + s), 56, "#f8ecd0")])
+    sym("dial26_state%d" % s, plate("#5a2430", "#d9b36a") + [label(5, 18, 90, chr(64 + s), 56, "#f8ecd0")])
 for m in (4, 7, 10, 26):
     # a dial: frame s shows state s (drawn by dial<m>_state<s>)
     sym("dial%d" % m, None, [child(None, "dial%d_state%d" % (m, s), frames=s) for s in range(1, m + 1)], frames=m)
@@ -407,8 +322,7 @@ def match_look(fam, k):
         pts = [(50 + x * math.cos(rot) - y * math.sin(rot), 50 + x * math.sin(rot) + y * math.cos(rot)) for x, y in leaf]
         art.append(poly(pts, c, INK, 2))
         vein = [(-36, 0), (36, 0)]
-        art.append({"type": "line", "points": [[rnd(50 + x * math.cos(rot)), rnd(50 + x * math.sin(rot))] for x, _ in vein],
-                    "stroke": "#1d1a16a0", "strokeWidth": 2})
+        art.append(line([(50 + x * math.cos(rot), 50 + x * math.sin(rot)) for x, _ in vein], "#1d1a16a0", 2))
     return art
 
 
@@ -462,28 +376,24 @@ PICTURE_GLASS = [rect(x + 3, y + 3, w - 6, h - 6, COLOURS[TARGET_COLOUR[j] - 1],
                  for j, (x, y, w, h) in enumerate(REGIONS)]
 
 
-def line(pts, colour="#1d1a16", width=4):
-    return {"type": "line", "points": [[rnd(x), rnd(y)] for x, y in pts], "stroke": colour, "strokeWidth": width}
-
-
 def window_lead():
     """The lead lines over the glass (presses pass through them): a sun and its
     rays in the top row, roof tiles below it, the house's windows and beams in
     the four columns, grass along the bottom."""
-    a = [line(circle_pts(300, 80, 56, 56, n=18, a0=180, a1=360))]
+    a = [line(circle_pts(300, 80, 56, 56, n=18, a0=180, a1=360), LEAD, 4)]
     for i in range(7):
         ang = math.radians(180 + 15 + i * 25)
-        a.append(line([(300 + 62 * math.cos(ang), 80 + 62 * math.sin(ang)), (300 + 76 * math.cos(ang), 80 + 76 * math.sin(ang))], width=3))
+        a.append(line([(300 + 62 * math.cos(ang), 80 + 62 * math.sin(ang)), (300 + 76 * math.cos(ang), 80 + 76 * math.sin(ang))], LEAD, 3))
     for x in range(20, 600, 40):
-        a.append(line([(x, 100), (x + 20, 140)], width=2))
+        a.append(line([(x, 100), (x + 20, 140)], LEAD, 2))
     for c in range(4):
         x = c * 150
-        a.append(line([(x + 50, 180), (x + 100, 180), (x + 100, 220), (x + 50, 220), (x + 50, 180)], width=3))
-        a.append(line([(x + 75, 180), (x + 75, 220)], width=2))
-        a.append(line([(x + 40, 280), (x + 110, 280)], width=2))
-        a.append(line([(x + 55, 330), (x + 55, 370), (x + 95, 370), (x + 95, 330)], width=2))
+        a.append(line([(x + 50, 180), (x + 100, 180), (x + 100, 220), (x + 50, 220), (x + 50, 180)], LEAD, 3))
+        a.append(line([(x + 75, 180), (x + 75, 220)], LEAD, 2))
+        a.append(line([(x + 40, 280), (x + 110, 280)], LEAD, 2))
+        a.append(line([(x + 55, 330), (x + 55, 370), (x + 95, 370), (x + 95, 330)], LEAD, 2))
     for x in range(15, 600, 30):
-        a.append(line([(x, 470), (x + 8, 448), (x + 16, 470)], width=2))
+        a.append(line([(x, 470), (x + 8, 448), (x + 16, 470)], LEAD, 2))
     return a
 
 
@@ -580,7 +490,7 @@ assert len(outer) == 6 and len(inner) == 20, (len(outer), len(inner))
 WALL = "#5a4632"
 sym("puzzenter_ball", [ell(0, 0, 20, 20, "#d8d8e0", "#3a3a48", 2), ell(4, 3, 7, 6, "#ffffff")])
 for n, (c, r) in enumerate(CHECKPOINTS, start=1):
-    sym("puzzenter_k%d" % n, [ell(0, 0, 40, 40, "#f2c23060", "#c9a24a", 2), text(0, 9, 40, str(n), 18, "#6b5216", h=22)])
+    sym("puzzenter_k%d" % n, [ell(0, 0, 40, 40, "#f2c23060", "#c9a24a", 2), label(0, 9, 40, str(n), 18, "#6b5216", h=22)])
 ARROWS = {1: [(40, 12), (68, 48), (50, 48), (50, 68), (30, 68), (30, 48), (12, 48)]}
 
 
@@ -602,9 +512,9 @@ sym("puzzenter_light", [ell(10, 10, 60, 60, "#b8352e", "#1a140f", 3, frames=1),
                         ell(24, 20, 16, 12, "#ffffff80")], frames=2)
 kids = []
 for i, (x, y, w, h, _) in enumerate(sorted(outer), start=1):
-    kids.append({"name": "r%d" % i, "shape": rect(0, 0, w, h, WALL), "x": rnd(x), "y": rnd(y)})
+    kids.append({"name": "r%d" % i, "shape": rect(0, 0, w, h, WALL), "x": x, "y": y})
 for i, (x, y, w, h, _) in enumerate(sorted(inner), start=1):
-    kids.append({"name": "l%d" % i, "shape": rect(0, 0, w, h, WALL), "x": rnd(x), "y": rnd(y)})
+    kids.append({"name": "l%d" % i, "shape": rect(0, 0, w, h, WALL), "x": x, "y": y})
 for n, (c, r) in enumerate(CHECKPOINTS, start=1):
     kids.append(child("k%d" % n, "puzzenter_k%d" % n, 10 + 80 * c + 15, Y0 + 80 * r + 15))
 kids += [child("s1", "puzzenter_up", 685, 145), child("s2", "puzzenter_right", 770, 230),
@@ -615,7 +525,7 @@ sym("puzzenter", [rect(0, 0, 860, 460, "#2b241e", PLATE_EDGE, 3, r=12),
                   rect(0, Y0 - 10, 570, 330, "#d9ccb0")] +
                  [rect(80 * c, Y0 + 80 * r - 10, 90, 90, "#6e5a44") for c in range(COLS) for r in range(ROWS)
                   if (c, r) not in PATH] + [
-                  text(0, 30, 570, "ten marks, in order", 34, "#e9dcc0", h=44)], kids)
+                  label(0, 30, 570, "ten marks, in order", 34, "#e9dcc0", h=44)], kids)
 
 COMMENT = """The puzzles. Made by puzzles/make_art.py; edit that and run it again.
 
@@ -637,8 +547,5 @@ Frames and the symbols that draw them (place these in clue art):
   puzzlec5: region frame 1 blank, frame k + 1 colour k; the colours are puzzlec5_colour<k> (64 x 64): 1 red, 2 yellow, 3 orange, 4 green, 5 blue, 6 purple, 7 pink, 8 brown, 9 black. The painted window is puzzlec5_picture (600 x 480); the child lead draws the lead lines over the glass and lets presses through.
   puzzenter: checkpoints k1..k10 numbered 1..10 along the way; buttons frame 2 = the direction the ball runs; g frame 1 red (standing), frame 2 green (running)."""
 
-doc = {"comment": COMMENT, "symbols": S}
-with open(OUT, "w") as f:
-    json.dump(doc, f, indent=1)
-    f.write("\n")
-print("wrote", os.path.normpath(OUT), len(S), "symbols")
+# puzzles.json keeps its coordinates to two places
+write(OUT, COMMENT, rounded(S))

@@ -6,64 +6,21 @@ This script is the source of the room's art: edit it and run it again
 Internal symbol names start with r2_; instance names are the ones the
 room's code drives.
 """
-import json
 import os
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from artkit import Symbols, child, ell, line, poly, rect, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room2.json")
 
-S = {}  # symbols
+S = Symbols()
+sym = S.sym
 
 
-# ---------------------------------------------------------------- shapes
-def rect(x, y, w, h, fill, stroke=None, sw=2, frames=None, r=None):
-    s = {"type": "roundrect" if r else "rect", "x": x, "y": y, "w": w, "h": h, "fill": fill}
-    if r:
-        s["radius"] = r
-    if stroke:
-        s["stroke"] = stroke
-        s["strokeWidth"] = sw
-    if frames is not None:
-        s["frames"] = frames
-    return s
-
-
-def ell(x, y, w, h, fill, stroke=None, sw=2, frames=None):
-    s = {"type": "ellipse", "x": x, "y": y, "w": w, "h": h, "fill": fill}
-    if stroke:
-        s["stroke"] = stroke
-        s["strokeWidth"] = sw
-    if frames is not None:
-        s["frames"] = frames
-    return s
-
-
-def poly(pts, fill, stroke=None, sw=2, frames=None):
-    s = {"type": "polygon", "points": [list(p) for p in pts], "fill": fill}
-    if stroke:
-        s["stroke"] = stroke
-        s["strokeWidth"] = sw
-    if frames is not None:
-        s["frames"] = frames
-    return s
-
-
-def line(pts, stroke, sw=2, frames=None):
-    s = {"type": "line", "points": [list(p) for p in pts], "stroke": stroke, "strokeWidth": sw}
-    if frames is not None:
-        s["frames"] = frames
-    return s
-
-
-def text(x, y, w, t, size=24, color="#ffffff", align="centre", bold=False, frames=None):
-    s = {"type": "text", "x": x, "y": y, "w": w, "text": t, "size": size, "color": color, "align": align}
-    if bold:
-        s["bold"] = True
-    if frames is not None:
-        s["frames"] = frames
-    return s
-
-
+# ---------------------------------------------------------------- shapes moved or put on frames
 def shifted(art, dx, dy, frames=None):
     """A copy of a list of shapes moved by (dx, dy), optionally put on frames."""
     out = []
@@ -82,32 +39,6 @@ def shifted(art, dx, dy, frames=None):
 
 def on(art, frames):
     return [dict(a, frames=frames) for a in art]
-
-
-def child(name, symbol, x=0, y=0, frames=None, **kw):
-    c = {"symbol": symbol, "x": x, "y": y}
-    if name:
-        c = {"name": name, **c}
-    if frames is not None:
-        c["frames"] = frames
-    c.update(kw)
-    return c
-
-
-def sym(name, art=None, children=None, frames=1, cls=None, labels=None):
-    s = {}
-    if cls:
-        s["class"] = cls
-    if frames != 1:
-        s["frames"] = frames
-    if labels:
-        s["labels"] = labels
-    if art:
-        s["art"] = art
-    if children:
-        s["children"] = children
-    S[name] = s
-    return name
 
 
 # ---------------------------------------------------------------- palette
@@ -997,9 +928,4 @@ labels = {k: v for k, v in LABELS.items()}
 sym("level2", None, room_children, frames=23, cls="level2", labels=labels)
 
 
-doc = {"comment": "Room 2: the study with the hidden door. Made by tools/room2_art.py; edit that and run it again.",
-       "symbols": S}
-with open(OUT, "w") as f:
-    json.dump(doc, f, indent=1)
-    f.write("\n")
-print("wrote", os.path.normpath(OUT), len(S), "symbols")
+write(OUT, "Room 2: the study with the hidden door. Made by tools/room2_art.py; edit that and run it again.", S)

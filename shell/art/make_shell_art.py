@@ -7,8 +7,13 @@ final screen, options panel, exit dialog). Run it after changing the art:
 
 Stage 1280 x 720. Everything pressable is at least 80 x 80 units.
 """
-import json
+import math
 import os
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from artkit import Symbols, ell, fields, line, poly, rect, shape, star, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "shell.json")
@@ -28,76 +33,21 @@ RED = "#d9604c"
 
 W, H = 1280, 720
 
-
-def rect(x, y, w, h, fill, **kw):
-    d = {"type": "rect", "x": x, "y": y, "w": w, "h": h, "fill": fill}
-    d.update(kw)
-    return d
+symbols = Symbols()
+sym = symbols.sym
 
 
-def rrect(x, y, w, h, r, fill, stroke=None, sw=3, **kw):
-    d = {"type": "roundrect", "x": x, "y": y, "w": w, "h": h, "radius": r, "fill": fill}
-    if stroke:
-        d["stroke"] = stroke
-        d["strokeWidth"] = sw
-    d.update(kw)
-    return d
+def rrect(x, y, w, h, r, fill, stroke=None, sw=2, frames=None):
+    """A rounded box; shell.json lists its radius ahead of its fill."""
+    return shape("roundrect", x=x, y=y, w=w, h=h, radius=r, fill=fill,
+                 stroke=stroke, strokeWidth=sw if stroke else None, frames=frames)
 
 
-def ellipse(x, y, w, h, fill, **kw):
-    d = {"type": "ellipse", "x": x, "y": y, "w": w, "h": h, "fill": fill}
-    d.update(kw)
-    return d
+def child(name, symbol=None, **placed):
+    """An instance of a symbol (or, with shape=, of a single shape). Unlike the kit's child it
+    writes x and y only where given, and every field in the order given, as shell.json has them."""
+    return fields(name=name or None, symbol=symbol, **placed)
 
-
-def poly(points, fill, **kw):
-    d = {"type": "polygon", "points": points, "fill": fill}
-    d.update(kw)
-    return d
-
-
-def line(points, stroke, width, **kw):
-    d = {"type": "line", "points": points, "stroke": stroke, "strokeWidth": width}
-    d.update(kw)
-    return d
-
-
-def text(x, y, w, s, size, color=PALE, bold=False, align="centre", **kw):
-    d = {"type": "text", "x": x, "y": y, "w": w, "text": s, "size": size, "color": color, "align": align}
-    if bold:
-        d["bold"] = True
-    d.update(kw)
-    return d
-
-
-def sym(name, frames=None, children=None, art=None, labels=None, cls=None):
-    d = {}
-    if cls:
-        d["class"] = cls
-    if frames:
-        d["frames"] = frames
-    if labels:
-        d["labels"] = labels
-    if art:
-        d["art"] = art
-    if children:
-        d["children"] = children
-    symbols[name] = d
-
-
-def child(name, symbol=None, shape=None, **kw):
-    d = {}
-    if name:
-        d["name"] = name
-    if symbol:
-        d["symbol"] = symbol
-    else:
-        d["shape"] = shape
-    d.update(kw)
-    return d
-
-
-symbols = {}
 
 # --- shared pieces -----------------------------------------------------------
 
@@ -112,9 +62,9 @@ def backdrop(window=True):
         return art
     # A window on the night: sky, moon, a few stars, the frame's cross.
     art += [rrect(44, 34, 192, 222, 10, BRASS_DARK), rect(56, 46, 168, 198, "#0d1224"),
-            ellipse(150, 70, 44, 44, LAMP), ellipse(162, 64, 40, 40, "#0d1224")]
+            ell(150, 70, 44, 44, LAMP), ell(162, 64, 40, 40, "#0d1224")]
     for sx, sy in ((76, 80), (112, 150), (190, 170), (84, 206), (150, 222), (206, 122)):
-        art.append(ellipse(sx, sy, 5, 5, PALE))
+        art.append(ell(sx, sy, 5, 5, PALE))
     art += [rect(136, 46, 8, 198, BRASS_DARK), rect(56, 141, 168, 8, BRASS_DARK)]
     return art
 
@@ -129,19 +79,9 @@ def button(name, w, h, label, size=40, fill=BRASS, color=INK, icon=None, text_fr
     sym(name, art=art)
 
 
-def star(cx, cy, r, fill):
-    import math
-    pts = []
-    for k in range(10):
-        a = -math.pi / 2 + k * math.pi / 5
-        rr = r if k % 2 == 0 else r * 0.45
-        pts.append([round(cx + rr * math.cos(a), 2), round(cy + rr * math.sin(a), 2)])
-    return poly(pts, fill)
-
-
 # Round icon button, 110 x 110, for music, rating and the social page.
-def icon_button(name, icon, label, frames=None):
-    base = [ellipse(0, 6, 110, 110, BRASS_DARK), ellipse(0, 0, 110, 110, PANEL, stroke=BRASS, strokeWidth=4)]
+def icon_button(name, icon, label, frames=1):
+    base = [ell(0, 6, 110, 110, BRASS_DARK), ell(0, 0, 110, 110, PANEL, BRASS, 4)]
     art = base + icon
     if label:
         art.append(text(-20, 118, 150, label, 20, color=LAMP, bold=True))
@@ -153,13 +93,13 @@ waves = [line([[72, 40], [80, 55], [72, 70]], PALE, 5, frames=1),
          line([[82, 32], [93, 55], [82, 78]], PALE, 5, frames=1)]
 cross = [line([[72, 40], [94, 70]], RED, 7, frames=2), line([[94, 40], [72, 70]], RED, 7, frames=2)]
 sym("shell_music_toggle", frames=2,
-    art=[ellipse(0, 6, 110, 110, BRASS_DARK), ellipse(0, 0, 110, 110, PANEL, stroke=BRASS, strokeWidth=4)]
+    art=[ell(0, 6, 110, 110, BRASS_DARK), ell(0, 0, 110, 110, PANEL, BRASS, 4)]
     + speaker + waves + cross
     + [text(-20, 118, 150, "Music on", 20, color=LAMP, bold=True, frames=1),
        text(-20, 118, 150, "Music off", 20, color=MUTED, bold=True, frames=2)])
 
-icon_button("shell_rate", [star(55, 55, 36, BRASS)], "Rate us")
-icon_button("shell_social", [ellipse(22, 26, 26, 26, PALE), ellipse(62, 26, 26, 26, PALE),
+icon_button("shell_rate", [poly([(round(x, 2), round(y, 2)) for x, y in star(55, 55, 36, 36 * 0.45, 5)], BRASS)], "Rate us")
+icon_button("shell_social", [ell(22, 26, 26, 26, PALE), ell(62, 26, 26, 26, PALE),
                              rrect(14, 56, 42, 32, 14, PALE), rrect(54, 56, 42, 32, 14, PALE)], "Follow us")
 symbols["shell_social"]["class"] = "SocialButton"
 
@@ -186,7 +126,7 @@ button("shell_play_btn", 360, 130, "PLAY", size=64, text_from=90, text_to=340,
 # A door with a keyhole, the game's emblem, for the title.
 door = [rrect(555, 50, 170, 250, 10, "#3b2a1e", stroke=BRASS, sw=4),
         rrect(575, 70, 130, 95, 6, "#4a3525"), rrect(575, 180, 130, 100, 6, "#4a3525"),
-        ellipse(690, 165, 18, 18, BRASS)]
+        ell(690, 165, 18, 18, BRASS)]
 
 # --- the level select (frame 4) ----------------------------------------------
 
@@ -236,7 +176,7 @@ for p in (4, 5, 6):
                                 "Come back for more puzzles!"])
     x = page_left(p)
     strip_art += [rrect(x + 300, 410, 120, 120, 10, "#3b2a1e", stroke=BRASS_DARK, sw=3),
-                  ellipse(x + 395, 465, 12, 12, BRASS_DARK)]
+                  ell(x + 395, 465, 12, 12, BRASS_DARK)]
 
 
 def grid(p, levels):
@@ -262,8 +202,8 @@ def arrow(name, right):
 
 
 # The page indicator under the strip: frame 1 another page, frame 2 this one.
-sym("shell_page_dot", frames=2, art=[ellipse(0, 0, 18, 18, "#3d4668", frames=1),
-                                     ellipse(-3, -3, 24, 24, LAMP, frames=2)])
+sym("shell_page_dot", frames=2, art=[ell(0, 0, 18, 18, "#3d4668", frames=1),
+                                     ell(-3, -3, 24, 24, LAMP, frames=2)])
 
 arrow("shell_page_back", right=False)   # nextlevel: the page before
 arrow("shell_page_on", right=True)      # prevlevel: the page after
@@ -273,21 +213,20 @@ arrow("shell_page_on", right=True)      # prevlevel: the page after
 sym("shell_holder")  # cont_mc: the room goes in here
 
 loader_art = [text(-300, 90, 600, "Opening the room\u2026", 30, color=MUTED)]
-import math
 for k in range(8):
     a = 2 * math.pi * k / 8 - math.pi / 2
     cx, cy = 55 * math.cos(a), 55 * math.sin(a)
     for step in range(8):
         lit = (k == step)
-        loader_art.append(ellipse(round(cx - 13, 2), round(cy - 13, 2), 26, 26, LAMP if lit else "#3d4668",
+        loader_art.append(ell(round(cx - 13, 2), round(cy - 13, 2), 26, 26, LAMP if lit else "#3d4668",
                                   frames=[[step * 3 + 1, step * 3 + 3]]))
 sym("shell_loader", frames=24, art=loader_art)
 
-gear = [ellipse(15, 15, 60, 60, PALE), ellipse(32, 32, 26, 26, PANEL)]
+gear = [ell(15, 15, 60, 60, PALE), ell(32, 32, 26, 26, PANEL)]
 for k in range(8):
     a = 2 * math.pi * k / 8
     cx, cy = 45 + 34 * math.cos(a), 45 + 34 * math.sin(a)
-    gear.insert(0, ellipse(round(cx - 9, 2), round(cy - 9, 2), 18, 18, PALE))
+    gear.insert(0, ell(round(cx - 9, 2), round(cy - 9, 2), 18, 18, PALE))
 sym("shell_options_btn", art=[rrect(0, 0, 90, 90, 18, "#151a2ecc", stroke=BRASS, sw=3)] + gear)
 sym("shell_ophide", art=[rrect(0, 0, 110, 110, 18, "#0b0e19b0")])
 sym("shell_blocker", art=[rect(0, 0, W, H, "#00000000")])
@@ -305,10 +244,10 @@ def panel_button(name, w, label, icon=None):
 panel_button("shell_op_menu", 400, "Title screen")
 panel_button("shell_op_levels", 400, "Choose a room")
 panel_button("shell_op_walk", 400, "Walkthrough video")
-sym("shell_op_close", art=[ellipse(0, 0, 84, 84, RED, stroke=PALE, strokeWidth=3),
+sym("shell_op_close", art=[ell(0, 0, 84, 84, RED, PALE, 3),
                            line([[26, 26], [58, 58]], PALE, 8), line([[58, 26], [26, 58]], PALE, 8)])
 sym("shell_op_sound", frames=2,
-    art=[ellipse(0, 6, 110, 110, BRASS_DARK), ellipse(0, 0, 110, 110, PANEL, stroke=BRASS, strokeWidth=4)]
+    art=[ell(0, 6, 110, 110, BRASS_DARK), ell(0, 0, 110, 110, PANEL, BRASS, 4)]
     + speaker + waves + cross)
 sym("shell_options_panel",
     art=[rrect(-330, -300, 660, 600, 30, BRASS_DARK), rrect(-330, -306, 660, 600, 30, PANEL, stroke=BRASS, sw=4),
@@ -397,9 +336,4 @@ sym("Mainclass", frames=7, cls="Mainclass",
     labels={"playPage": 3, "levelpage": 4, "addlevel": 5, "escapepage": 6},
     art=root_art, children=root_children)
 
-doc = {"comment": "The shell's screens. Generated by shell/art/make_shell_art.py; edit that, not this.",
-       "symbols": symbols}
-with open(OUT, "w") as f:
-    json.dump(doc, f, indent=1)
-    f.write("\n")
-print("wrote", os.path.normpath(OUT), len(symbols), "symbols")
+write(OUT, "The shell's screens. Generated by shell/art/make_shell_art.py; edit that, not this.", symbols)

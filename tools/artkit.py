@@ -1,0 +1,145 @@
+"""The shape kit the art scripts share: shapes, children and symbols as the game's JSON symbol files hold them."""
+import json
+import math
+import os
+
+
+# ---------------------------------------------------------------- fields and shapes
+def fields(**given):
+    """The given fields as a dict, in the order given, leaving out those that are None."""
+    return {k: v for k, v in given.items() if v is not None}
+
+
+def shape(kind, **given):
+    """A shape of the given type; its fields follow in the order given (None ones left out)."""
+    return {"type": kind, **fields(**given)}
+
+
+def _outline(s, stroke, sw, frames):
+    if stroke:
+        s["stroke"] = stroke
+        s["strokeWidth"] = sw
+    if frames is not None:
+        s["frames"] = frames
+    return s
+
+
+def rect(x, y, w, h, fill, stroke=None, sw=2, r=None, frames=None):
+    """A box; with a radius r it is a rounded box. The outline is drawn only when stroke is given."""
+    s = {"type": "roundrect" if r else "rect", "x": x, "y": y, "w": w, "h": h, "fill": fill}
+    if r:
+        s["radius"] = r
+    return _outline(s, stroke, sw, frames)
+
+
+def ell(x, y, w, h, fill, stroke=None, sw=2, frames=None):
+    """An ellipse inside the box (x, y, w, h)."""
+    return _outline({"type": "ellipse", "x": x, "y": y, "w": w, "h": h, "fill": fill}, stroke, sw, frames)
+
+
+def poly(pts, fill, stroke=None, sw=2, frames=None):
+    return _outline({"type": "polygon", "points": [list(p) for p in pts], "fill": fill}, stroke, sw, frames)
+
+
+def line(pts, stroke, sw=2, frames=None):
+    """An open line through the points."""
+    return _outline({"type": "line", "points": [list(p) for p in pts]}, stroke, sw, frames)
+
+
+def text(x, y, w, t, size=24, color="#ffffff", align="centre", bold=False, frames=None):
+    """A line of text in a box w wide starting at (x, y); size is the font size."""
+    s = {"type": "text", "x": x, "y": y, "w": w, "text": t, "size": size, "color": color, "align": align}
+    if bold:
+        s["bold"] = True
+    if frames is not None:
+        s["frames"] = frames
+    return s
+
+
+# ---------------------------------------------------------------- children and symbols
+def child(name, symbol, x=0, y=0, frames=None, **extra):
+    """An instance of a symbol placed at (x, y); a nameless one (name None) is only drawn.
+    Extra fields (scale, visible, buttonMode, ...) follow in the order given."""
+    c = {}
+    if name:
+        c["name"] = name
+    c.update(symbol=symbol, x=x, y=y)
+    if frames is not None:
+        c["frames"] = frames
+    c.update(extra)
+    return c
+
+
+class Symbols(dict):
+    """A file's symbol table, name -> symbol."""
+
+    def sym(self, name, art=None, children=None, frames=1, cls=None, labels=None):
+        """Defines the symbol name (once only) and returns the name."""
+        assert name not in self, name
+        s = {}
+        if cls:
+            s["class"] = cls
+        if frames != 1:
+            s["frames"] = frames
+        if labels:
+            s["labels"] = labels
+        if art:
+            s["art"] = art
+        if children:
+            s["children"] = children
+        self[name] = s
+        return name
+
+
+# ---------------------------------------------------------------- numbers and points
+def rnd(v, digits=2):
+    """v rounded to two places; a whole number comes back as an int, so that it is written without ".0"."""
+    v = round(v, digits)
+    return int(v) if v == int(v) else v
+
+
+def rounded(tree, digits=2):
+    """A copy of a symbol table (or any part of one) with every x, y, w, h and point rounded by rnd."""
+    if isinstance(tree, dict):
+        out = {}
+        for k, v in tree.items():
+            if k in ("x", "y", "w", "h") and isinstance(v, (int, float)) and not isinstance(v, bool):
+                out[k] = rnd(v, digits)
+            elif k == "points":
+                out[k] = [[rnd(a, digits) for a in p] for p in v]
+            else:
+                out[k] = rounded(v, digits)
+        return out
+    if isinstance(tree, list):
+        return [rounded(v, digits) for v in tree]
+    return tree
+
+
+def star(cx, cy, r_out, r_in, points, rot=-90):
+    """The corners of a star with the given number of points, the first at angle rot (degrees; -90 is straight up)."""
+    pts = []
+    for i in range(points * 2):
+        a = math.radians(rot + i * 180 / points)
+        r = r_out if i % 2 == 0 else r_in
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def circle_pts(cx, cy, rx, ry=None, n=36, a0=0, a1=360):
+    """n points around an ellipse (a circle when ry is None) from angle a0 to a1 (degrees); a part
+    of a turn includes both ends, a whole turn does not repeat its first point."""
+    ry = rx if ry is None else ry
+    out = []
+    for i in range(n + 1 if a1 - a0 < 360 else n):
+        a = math.radians(a0 + (a1 - a0) * i / n)
+        out.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
+    return out
+
+
+# ---------------------------------------------------------------- the file
+def write(path, comment, symbols):
+    """Writes the symbol file: the comment, then the symbols, indented by one."""
+    with open(path, "w") as f:
+        json.dump({"comment": comment, "symbols": symbols}, f, indent=1)
+        f.write("\n")
+    print("wrote", os.path.normpath(path), len(symbols), "symbols")
