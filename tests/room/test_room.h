@@ -13,7 +13,7 @@
 #include "room/prop.h"
 #include "room/room.h"
 #include "shell/mainclass.h"
-#include "support/harness.h"
+#include "support/room_player.h"
 
 namespace esc::test {
 
@@ -90,11 +90,11 @@ class TestPanel : public Prop {
 };
 
 // The level screen of a stand-in shell with the test room in its content holder.
-class RoomFixture : public ::testing::Test, public Harness {
+class RoomFixture : public ::testing::Test, public HostedRoom<TestRoom> {
 protected:
     void SetUp() override {
         for (const char* f : {ESCAPE_SOURCE_ASSETS "/room_common.json", ESCAPE_TEST_ASSETS "/room_test.json"})
-            for (auto& fault : ctx.library.loadFile(f, f)) ADD_FAILURE() << fault;
+            loadAssetFile(f, f);
         ctx.library.registerClass<Mainclass>("Mainclass");
         ctx.library.registerClass<TestRoom>("room_test_room");
         ctx.library.registerClass<TestBox>("room_test_box");
@@ -102,63 +102,30 @@ protected:
         ctx.library.registerClass<TestPanel>("room_test_panel");
         ctx.library.registerClass<TestChest>("room_test_chest");
         checkLibrary();
-        shell = dynamic_cast<Mainclass*>(&start("room_test_root"));
-        ASSERT_NE(shell, nullptr);
-        aliases["room"] = [this] { return static_cast<Clip*>(room); };
-        enterLevel();
+        startLevel("room_test_root", "room_test_level");
     }
 
-    // What the shell does when a level starts: a new room in cont_mc, kept as bgClip.
-    void enterLevel() {
-        Clip* holder = shell->child("cont_mc");
-        ASSERT_NE(holder, nullptr);
-        if (room) holder->removeChild(room);
-        auto r = ctx.library.createAs<TestRoom>("room_test_level");
-        ASSERT_NE(r, nullptr);
-        room = r.get();
-        roomHold = r;  // a room that leaves the stage stays readable in the test
-        holder->addChild(r);
-        shell->setBgClip(r);
-        advance(0);  // the start runs 0 ms after the main scene's hook
-    }
-
-    std::string scene() const {
-        const std::string* l = room->currentLabel();
-        return l ? *l : "";
-    }
-    Clip& obj(int k) { return *room->item(k); }
     Clip& slotClip(int s) { return *room->slot(s); }
-    // Picks up scene items 1..n (or the listed ones) in scene s2 by tapping them.
+    // Picks up the listed scene items in scene s2 by tapping them.
     void pickUp(std::initializer_list<int> items) {
-        if (scene() != "s2") {
-            if (scene() != "bg1") showBg();
-            tap("room.hit2");
-        }
-        for (int k : items) tap("room.object" + std::to_string(k));
+        toItemScene();
+        for (int k : items) tapItem(k);
     }
+    // Picks up scene items 1..n in scene s2.
     void pickFirst(int n) {
+        toItemScene();
+        for (int k = 1; k <= n; ++k) tapItem(k);
+    }
+    void showBg() { goTo("bg1"); }
+
+private:
+    void toItemScene() {
         if (scene() != "s2") {
             if (scene() != "bg1") showBg();
             tap("room.hit2");
         }
-        for (int k = 1; k <= n; ++k) tap("room.object" + std::to_string(k));
     }
-    void showBg() {
-        room->showScene("bg1");
-        advance(0);
-    }
-    // The item in slot s, 0 if empty.
-    int inSlot(int s) const { return room->inv().pos[s].free ? room->inv().pos[s].objId : 0; }
-    int takenSlots() const {
-        int n = 0;
-        for (int s = 1; s <= Inventory::kSlots; ++s) n += room->inv().pos[s].free;
-        return n;
-    }
-    int adverts() const { return fakes.ads.interstitials; }
-
-    Mainclass* shell = nullptr;
-    TestRoom* room = nullptr;
-    std::shared_ptr<TestRoom> roomHold;
+    void tapItem(int k) { tap("room.object" + std::to_string(k)); }
 };
 
 }  // namespace esc::test

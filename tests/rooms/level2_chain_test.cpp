@@ -1,51 +1,21 @@
 // Room 2 from the level select to the level-complete screen, through taps on
 // the real assets and the real shell: every step of the room's chain in turn.
-#include "puzzles/register.h"
-#include "room/room.h"
-#include "rooms/register.h"
-#include "shell/mainclass.h"
-#include "shell/register.h"
-#include "support/harness.h"
+#include "room2_fixture.h"
 
 namespace esc::test {
 namespace {
 
-class Room2Chain : public ::testing::Test, public Harness {
+class Room2Chain : public ::testing::Test, public RoomPlayer {
 protected:
     void SetUp() override {
-        registerShellClasses(ctx.library);
-        registerPuzzleClasses(ctx.library);
-        registerRoomClasses(ctx.library);
-        loadAssets();
+        loadTheGame(*this);
         checkLibrary();
-        shell = dynamic_cast<Mainclass*>(&start("Mainclass"));
-        ASSERT_NE(shell, nullptr);
-        aliases["room"] = [this] { return shell->bgClip(); };
+        startShell("Mainclass");
     }
 
-    Room* room() const { return dynamic_cast<Room*>(shell->bgClip()); }
-    std::string scene() const {
-        const std::string* l = room()->currentLabel();
-        return l ? *l : "";
-    }
-    bool flag(const char* f) const { return room()->flag(f); }
-    int slotOf(int k) const { return room()->inv().holds(k) ? room()->inv().obj[k].refid : 0; }
-    int frameAt(const std::string& path) { return at(path).currentFrame(); }
+    // The room the level select put in place.
+    Room* room() const { return playedRoom(); }
 
-    void take(int k) { tap("room..object" + std::to_string(k)); }
-    void select(int k) { tap("room.inventory.obj" + std::to_string(k)); }
-    void useOn(int k, int target) {
-        select(k);
-        tap("room..hitobj" + std::to_string(target));
-    }
-    void examine(int k) {
-        select(k);
-        advance(1000);
-    }
-    void closePanel(int m) {
-        tap("room.panel" + std::to_string(m) + "_mc.close" + std::to_string(m));
-        advance(1000);
-    }
     void taps(std::initializer_list<const char*> paths) {
         for (const char* p : paths) tap(p);
     }
@@ -65,8 +35,6 @@ protected:
                 }
         }
     }
-
-    Mainclass* shell = nullptr;
 };
 
 TEST_F(Room2Chain, FromTheLevelSelectToTheLevelCompleteScreen) {

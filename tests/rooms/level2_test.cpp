@@ -61,7 +61,7 @@ protected:
         room->setFlag("openrose");  // the rose cup stands open
         goTo("s5");
         take(4);
-        openPanelOf(4);
+        examine(4);
         tap("room.panel3_mc..brbox");
         take(5);
         closePanel(3);  // item 4 is used up: item 5 moves into its slot
@@ -168,7 +168,7 @@ protected:
         take(1);
         goTo("s3");
         take(2);
-        openPanelOf(2);
+        examine(2);
     }
     int box() { return frameAt("room.panel1_mc.boxx"); }
 };
@@ -196,7 +196,7 @@ TEST_F(Room2Box, ItemTwoLeavesOnTheFirstCloseAfterItemThreeWasTaken) {
     closePanel(1);
     EXPECT_TRUE(obj(2).visible);
     EXPECT_EQ(obj(2).currentFrame(), 1);
-    openPanelOf(2);
+    examine(2);
     useOn(1, 1);
     advance(900);
     // Closed with the box open but item 3 still in it: back, with its open look.
@@ -205,7 +205,7 @@ TEST_F(Room2Box, ItemTwoLeavesOnTheFirstCloseAfterItemThreeWasTaken) {
     EXPECT_EQ(obj(2).currentFrame(), 5);
     EXPECT_EQ(slotOf(2), 1);
     EXPECT_FALSE(room->flag("a3"));
-    openPanelOf(2);
+    examine(2);
     EXPECT_EQ(box(), 5);
     take(3);
     EXPECT_EQ(inSlot(2), 3);
@@ -227,7 +227,7 @@ TEST_F(Room2, TheCluesTurnOverAndMarkTheItemsIcon) {
         SCOPED_TRACE(c.item);
         goTo(c.setup);
         take(c.item);
-        openPanelOf(c.item);
+        examine(c.item);
         const std::string card = "room.panel" + std::to_string(c.panel) + "_mc.card";
         EXPECT_EQ(frameAt(card), 1);
         tap(card + "." + c.press);
@@ -277,7 +277,7 @@ TEST_F(Room2, TheLampLightsOnceAndItsSocketShowsTheBulbAfterwards) {
 TEST_F(Room2, TheColourBoxClosesAgainUntilItIsSolved) {
     goTo("s18");
     take(12);
-    openPanelOf(12);
+    examine(12);
     EXPECT_EQ(frameAt("room.panel6_mc.colorbox"), 1);
     tap("room.panel6_mc.colorbox.numm");
     EXPECT_TRUE(room->flag("ph8"));
@@ -287,7 +287,7 @@ TEST_F(Room2, TheColourBoxClosesAgainUntilItIsSolved) {
     EXPECT_EQ(obj(12).currentFrame(), 1);
     EXPECT_TRUE(obj(12).visible);
     // The next look needs the latch again.
-    openPanelOf(12);
+    examine(12);
     EXPECT_TRUE(shown("room.panel6_mc.colorbox.numm"));
     tap("room.panel6_mc.colorbox.numm");
     EXPECT_EQ(frameAt("room.panel6_mc.colorbox"), 2);
@@ -304,7 +304,7 @@ TEST_F(Room2, TheColourBoxOpensOnlyInLamplightAndDialsStartAfreshAfterClosing) {
     goTo("s18");
     take(11);
     take(12);
-    openPanelOf(12);
+    examine(12);
     tap("room.panel6_mc.colorbox.numm");
     advance(300);  // the dials come alive
     const std::string dials = "room.panel6_mc.colorbox.puzzlef3";
@@ -320,7 +320,7 @@ TEST_F(Room2, TheColourBoxOpensOnlyInLamplightAndDialsStartAfreshAfterClosing) {
     goTo("s16");
     useOn(11, 10);
     advance(900);
-    openPanelOf(12);
+    examine(12);
     tap("room.panel6_mc.colorbox.numm");
     advance(300);
     for (int d = 1; d <= 4; ++d) EXPECT_EQ(frameAt(dials + ".z" + std::to_string(d)), 1) << d;
@@ -348,7 +348,7 @@ TEST_F(Room2, EachRemovalTakesItsItemOnce) {
     goTo("s3");
     take(14);
     take(2);
-    openPanelOf(2);
+    examine(2);
     useOn(1, 1);
     advance(900);
     take(3);

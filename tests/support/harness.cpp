@@ -13,6 +13,10 @@ void Harness::loadAssetText(const std::string& json, const std::string& name) {
     for (auto& f : ctx.library.loadText(json, name)) ADD_FAILURE() << f;
 }
 
+void Harness::loadAssetFile(const std::string& path, const std::string& name) {
+    for (auto& f : ctx.library.loadFile(path, name)) ADD_FAILURE() << f;
+}
+
 void Harness::checkLibrary() {
     for (auto& f : ctx.library.validate()) ADD_FAILURE() << f;
 }

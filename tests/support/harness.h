@@ -28,6 +28,8 @@ public:
     void loadAssets(const std::string& dir = ESCAPE_SOURCE_ASSETS);
     // Loads one extra asset document given as text (a small fixture).
     void loadAssetText(const std::string& json, const std::string& name = "fixture.json");
+    // Loads one extra asset file (a test host's art), named as in its faults.
+    void loadAssetFile(const std::string& path, const std::string& name);
     void checkLibrary();
     // Puts a new clip of the symbol on the stage as its root.
     Clip& start(const std::string& rootSymbol);

@@ -1,0 +1,127 @@
+// A player's hands on a room: the shell's root on the stage, the `room` alias in
+// paths, what the room shows and holds, and the moves a player makes (take an
+// item, select it, use it on a target, examine it, close its panel).
+//
+// Header-only, so that the support library itself needs no room layer: only the
+// test executables that include this link one.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "room/room.h"
+#include "shell/mainclass.h"
+#include "support/harness.h"
+
+namespace esc::test {
+
+class RoomPlayer : public Harness {
+public:
+    RoomPlayer() {
+        aliases["room"] = [this]() -> Clip* { return playedRoom(); };
+    }
+
+    Mainclass* shell = nullptr;
+
+    // Puts a new clip of rootSymbol on the stage as the shell; a root that is no
+    // Mainclass fails the test (fatally: callers wrap it in ASSERT_NO_FATAL_FAILURE).
+    void startShell(const std::string& rootSymbol) {
+        shell = dynamic_cast<Mainclass*>(&start(rootSymbol));
+        ASSERT_NE(shell, nullptr) << rootSymbol << " is no Mainclass";
+    }
+
+    // The room being played, null if there is none: the shell's current room, as
+    // props and puzzles reach it.
+    virtual Room* playedRoom() const { return shell ? dynamic_cast<Room*>(shell->bgClip()) : nullptr; }
+
+    // --- what the room shows ---
+    std::string scene() const {
+        const std::string* l = playedRoom()->currentLabel();
+        return l ? *l : "";
+    }
+    bool flag(const char* f) const { return playedRoom()->flag(f); }
+    Clip& obj(int k) { return *playedRoom()->item(k); }
+    int frameAt(const std::string& path) { return at(path).currentFrame(); }
+    // The blocker is up: the room takes no presses while something plays.
+    bool blocked() { return shown("room.stop_mc"); }
+    int adverts() const { return fakes.ads.interstitials; }
+
+    // --- what the inventory holds ---
+    // The item in slot s, 0 if empty.
+    int inSlot(int s) const {
+        const Inventory& inv = playedRoom()->inv();
+        return inv.pos[s].free ? inv.pos[s].objId : 0;
+    }
+    // The slot of item k, 0 if it is not held.
+    int slotOf(int k) const {
+        const Inventory& inv = playedRoom()->inv();
+        return inv.holds(k) ? inv.obj[k].refid : 0;
+    }
+    int takenSlots() const {
+        int n = 0;
+        for (int s = 1; s <= Inventory::kSlots; ++s) n += playedRoom()->inv().pos[s].free;
+        return n;
+    }
+
+    // --- the player's moves ---
+    // Jumps to a scene as a prop would (its hook runs as for any move).
+    void goTo(const std::string& label) {
+        playedRoom()->showScene(label);
+        advance(0);
+    }
+    // Picks up item k wherever it lies in the scene shown.
+    void take(int k) { tap("room..object" + std::to_string(k)); }
+    void select(int k) { tap("room.inventory.obj" + std::to_string(k)); }
+    void useOn(int k, int target) {
+        select(k);
+        tap("room..hitobj" + std::to_string(target));
+    }
+    // Presses an item that has a panel and waits for the panel to slide in.
+    void examine(int k) {
+        select(k);
+        advance(1000);
+    }
+    // Closes panel m and waits for it to slide out.
+    void closePanel(int m) {
+        tap("room.panel" + std::to_string(m) + "_mc.close" + std::to_string(m));
+        advance(1000);
+    }
+};
+
+// A room of RoomT hosted on the shell's level screen the way the shell starts a
+// level: a new room in cont_mc, made the shell's bgClip, then 0 ms for its start.
+template <class RoomT = Room>
+class HostedRoom : public RoomPlayer {
+public:
+    RoomT* room = nullptr;
+    std::shared_ptr<RoomT> roomHold;  // a room that leaves the stage stays readable in the test
+
+    Room* playedRoom() const override { return room; }
+
+    // Starts the shell's root, then its level with a room of roomSymbol.
+    void startLevel(const std::string& rootSymbol, std::string roomSymbol) {
+        levelRoom_ = std::move(roomSymbol);
+        ASSERT_NO_FATAL_FAILURE(startShell(rootSymbol));
+        enterLevel();
+    }
+
+    // Starts the level again: the room shown so far leaves, a fresh one comes in.
+    void enterLevel() {
+        Clip* holder = shell->child("cont_mc");
+        ASSERT_NE(holder, nullptr);
+        if (room) holder->removeChild(room);
+        auto r = ctx.library.createAs<RoomT>(levelRoom_);
+        ASSERT_NE(r, nullptr) << levelRoom_;
+        room = r.get();
+        roomHold = r;
+        holder->addChild(r);
+        shell->setBgClip(r);
+        advance(0);  // the start runs 0 ms after the main scene's hook
+    }
+
+private:
+    std::string levelRoom_;
+};
+
+}  // namespace esc::test
