@@ -250,8 +250,8 @@ def handle_art():
               rect(x + 8, 110, 84, 80, "#2f7d3a", "#1a3d20", 3, r=14, frames=[[i + 2, 4]]),
               text(x, 130, 100, str(i + 1), 40, "#d7ffd9", bold=True, frames=[[i + 2, 4]])]
     # the drawer: shut on frames 1-3, pulled out on frame 4
-    a += [rect(40, 226, 340, 70, WOOD, WOOD_DARK, 3, frames=[1, 3]),
-          rect(170, 250, 80, 18, BRASS, BRASS_DARK, 2, r=8, frames=[1, 3]),
+    a += [rect(40, 226, 340, 70, WOOD, WOOD_DARK, 3, frames=[[1, 3]]),
+          rect(170, 250, 80, 18, BRASS, BRASS_DARK, 2, r=8, frames=[[1, 3]]),
           rect(20, 216, 380, 100, WOOD_DARK, "#2a1a10", 3, frames=4),
           rect(32, 226, 356, 80, "#2a1a10", frames=4),
           rect(20, 300, 380, 20, WOOD, WOOD_DARK, 2, frames=4)]
@@ -368,7 +368,10 @@ def cup_art(body, rim, motif):
     a += [rect(80, 110, 220, 220, "#f3ecd8", "#2a1a10", 4, r=10, frames=1),
           rect(80, 110, 220, 220, "#1a0f08", "#2a1a10", 4, r=10, frames=2),
           rect(90, 120, 200, 200, "#2a1a10", frames=2),
-          poly([(300, 330), (360, 360), (360, 420), (300, 390)], "#f3ecd8", "#2a1a10", 3, frames=2)]
+          # the plaque swung open on its hinge at the opening's right edge
+          poly([(300, 110), (352, 92), (352, 344), (300, 330)], "#e6dcc4", "#2a1a10", 4, frames=2),
+          poly([(310, 127), (342, 116), (342, 322), (310, 313)], "#00000000", "#2a1a1060", 2, frames=2),
+          rect(296, 140, 8, 30, METAL_DARK, frames=2), rect(296, 270, 8, 30, METAL_DARK, frames=2)]
     return a
 
 
