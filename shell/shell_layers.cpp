@@ -44,10 +44,10 @@ std::shared_ptr<Clip> label(Context& ctx, const std::string& name, double x, dou
 }
 
 std::shared_ptr<Clip> textButton(Context& ctx, const std::string& name, double x, double y, double w, double h,
-                                 const std::string& t, Color fill, Color ink) {
+                                 const std::string& t, Color fill, Color ink, double size = 24) {
     auto b = box(ctx, name, x, y, w, h, fill, 16);
     b->buttonMode = true;
-    b->addChild(label(ctx, "label", 0, h / 2 - 16, w, t, 24, ink, true));
+    b->addChild(label(ctx, "label", 0, h / 2 - size * 0.65, w, t, size, ink, true));
     return b;
 }
 
@@ -112,9 +112,11 @@ void ShellRating::show(const std::string& title, const std::string& message) {
     d->addChild(box(ctx_, "card", 290, 150, 700, 420, 0x2a3352ff, 28));
     d->addChild(label(ctx_, "title_txt", 290, 180, 700, title, 44, 0xffe3a3ff, true));
     d->addChild(label(ctx_, "message_txt", 290, 262, 700, message, 30, 0xeef1faff));
-    auto rate = textButton(ctx_, "rate_btn", 330, 380, 190, 90, setup_.rateText, 0xe0b45aff, 0x0b0e19ff);
-    auto later = textButton(ctx_, "later_btn", 545, 380, 190, 90, setup_.laterText, 0x8f9ab8ff, 0x0b0e19ff);
-    auto never = textButton(ctx_, "never_btn", 760, 380, 190, 90, setup_.neverText, 0x59627fff, 0xeef1faff);
+    // The three answers share one size of text, small enough that each keeps a margin inside its button.
+    constexpr double kAnswerSize = 19;
+    auto rate = textButton(ctx_, "rate_btn", 330, 380, 190, 90, setup_.rateText, 0xe0b45aff, 0x0b0e19ff, kAnswerSize);
+    auto later = textButton(ctx_, "later_btn", 545, 380, 190, 90, setup_.laterText, 0x8f9ab8ff, 0x0b0e19ff, kAnswerSize);
+    auto never = textButton(ctx_, "never_btn", 760, 380, 190, 90, setup_.neverText, 0x59627fff, 0xeef1faff, kAnswerSize);
     rate->on(PointerEvent::Click, "rate", [this](Clip&) { rateNow(); });
     later->on(PointerEvent::Click, "later", [this](Clip&) { askLater(); });
     never->on(PointerEvent::Click, "never", [this](Clip&) { neverAsk(); });

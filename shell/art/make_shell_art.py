@@ -53,11 +53,14 @@ def child(name, symbol=None, **placed):
 
 
 def backdrop(window=True):
-    """The study wall: deep blue with a wainscot and a window on the night."""
+    """The study wall: deep blue over a plain wainscot band, and a window on the night.
+    The band stays bare (a dado rail above, a skirting board below) because the buttons
+    and room tiles stand in front of it: anything box-shaped there would read as a slot."""
     art = [rect(0, 0, W, H, NIGHT), rect(0, 520, W, 200, NIGHT2),
-           line([[0, 520], [W, 520]], BRASS_DARK, 4)]
-    for i in range(9):  # wainscot panels
-        art.append(rrect(30 + i * 140, 545, 120, 150, 8, "#1a2138", stroke="#2c3658", sw=2))
+           line([[0, 520], [W, 520]], BRASS_DARK, 4),
+           line([[0, 532], [W, 532]], "#2c3658", 2),   # the rail's lower moulding
+           rect(0, 690, W, 30, "#1a2138"),              # skirting board
+           line([[0, 690], [W, 690]], "#2c3658", 2)]
     if not window:
         return art
     # A window on the night: sky, moon, a few stars, the frame's cross.
@@ -103,7 +106,7 @@ icon_button("shell_social", [ell(22, 26, 26, 26, PALE), ell(62, 26, 26, 26, PALE
                              rrect(14, 56, 42, 32, 14, PALE), rrect(54, 56, 42, 32, 14, PALE)], "Follow us")
 symbols["shell_social"]["class"] = "SocialButton"
 
-button("shell_more_btn", 200, 90, "More games", size=28, fill=PANEL, color=LAMP)
+button("shell_more_btn", 200, 90, "More games", size=24, fill=PANEL, color=LAMP)
 
 # --- the preloader (frame 1) -------------------------------------------------
 
@@ -114,14 +117,16 @@ sym("shell_preloader_art",
 sym("shell_preloader", cls="PreloaderClass",
     art=backdrop() + [
         text(0, 200, W, "ESCAPE", 110, color=LAMP, bold=True),
-        text(0, 340, W, "five locked rooms, one way out", 34, color=MUTED),
+        text(0, 340, W, "find the way out", 34, color=MUTED),
         text(0, 560, W, "Loading the rooms\u2026", 28, color=MUTED)],
     children=[child("_mc", "shell_preloader_art", x=340, y=490)])
 
 # --- the title (frame 3) -----------------------------------------------------
 
-button("shell_play_btn", 360, 130, "PLAY", size=64, text_from=90, text_to=340,
-       icon=[poly([[42, 38], [42, 92], [88, 65]], INK)])
+# The triangle and the word sit as one group across the middle of the button,
+# with a clear gap between them.
+button("shell_play_btn", 360, 130, "PLAY", size=60, text_from=112, text_to=332,
+       icon=[poly([[52, 40], [52, 90], [92, 65]], INK)])
 
 # A door with a keyhole, the game's emblem, for the title.
 door = [rrect(555, 50, 170, 250, 10, "#3b2a1e", stroke=BRASS, sw=4),
@@ -261,8 +266,9 @@ sym("shell_options_panel",
 
 # --- level complete (frame 6) and the final screen (frame 7) -----------------
 
-button("shell_next_btn", 300, 110, "Next", size=48,
-       icon=[poly([[236, 35], [276, 55], [236, 75]], INK)])
+# "Next" and its arrow as one group centred in the button.
+button("shell_next_btn", 300, 110, "Next", size=48, text_from=50, text_to=190,
+       icon=[poly([[202, 35], [242, 55], [202, 75]], INK)])
 button("shell_again_btn", 340, 110, "Play again", size=44)
 
 # --- the exit dialog (every frame) -------------------------------------------
@@ -273,7 +279,9 @@ sym("shell_exit_dialog",
     art=[rect(-647, -381, W, H, "#0b0e19b8"),
          rrect(-300, -170, 600, 340, 30, BRASS_DARK), rrect(-300, -176, 600, 340, 30, PANEL, stroke=BRASS, sw=4),
          text(-300, -140, 600, "Leave the game?", 46, color=LAMP, bold=True),
-         text(-300, -70, 600, "Your progress is saved.", 28, color=PALE)],
+         # What leaving keeps: finished rooms' scores and times; a room left half done starts over.
+         text(-300, -84, 600, "Escaped rooms and their scores are kept;", 26, color=PALE),
+         text(-300, -46, 600, "a room left unfinished starts afresh.", 26, color=PALE)],
     children=[child("yes_btn", "shell_yes_btn", x=-240, y=30),
               child("no_btn", "shell_no_btn", x=40, y=30)])
 
@@ -288,7 +296,7 @@ for f in (3, 4, 5, 6, 7):
 root_art += [dict(a, frames=3) for a in door]
 root_art += [
     text(0, 312, W, "ESCAPE", 96, color=LAMP, bold=True, frames=3),
-    text(0, 437, W, "five locked rooms, one way out", 30, color=MUTED, frames=3),
+    text(0, 437, W, "find the way out", 30, color=MUTED, frames=3),
     text(0, 40, W, "Choose a room", 48, color=LAMP, bold=True, frames=4),
     text(0, 80, W, "You escaped!", 70, color=LAMP, bold=True, frames=6),
     text(0, 220, W, "SCORE", 34, color=MUTED, bold=True, frames=6),
