@@ -122,6 +122,16 @@ def bulb_art(x, y, s, lit=False):
             line([(x + 14 * s, y + 18 * s), (x + 20 * s, y + 28 * s), (x + 26 * s, y + 18 * s)], "#8a7a50", 2 * s)]
 
 
+def bulb_up_art(x, y, s, lit=False):
+    """The bulb held cap up, as it goes into a socket above it: (x, y) is the top of the cap."""
+    glass = "#fff6b0" if lit else "#e8eef2"
+    return [rect(x + 11 * s, y, 18 * s, 18 * s, METAL, METAL_DARK, 2 * s),
+            line([(x + 11 * s, y + 6 * s), (x + 29 * s, y + 6 * s)], METAL_DARK, 2 * s),
+            line([(x + 11 * s, y + 12 * s), (x + 29 * s, y + 12 * s)], METAL_DARK, 2 * s),
+            ell(x, y + 14 * s, 40 * s, 44 * s, glass, "#6f7a80", 2 * s),
+            line([(x + 14 * s, y + 40 * s), (x + 20 * s, y + 30 * s), (x + 26 * s, y + 40 * s)], "#8a7a50", 2 * s)]
+
+
 def screwdriver_art(x, y, s):
     return [rect(x, y, 40 * s, 16 * s, "#c0392b", "#6e1f17", 2 * s, r=6 * s),
             rect(x + 40 * s, y + 5 * s, 44 * s, 6 * s, METAL, METAL_DARK, 1.5 * s),
@@ -610,8 +620,11 @@ def socket_art():
          rect(210, 200, 80, 70, "#5d666e", "#2b3035", 4),
          ell(225, 255, 50, 30, "#1c1c1c")]
     for f, dy in {2: 120, 3: 40, 4: 0, 5: 0}.items():
-        a += shifted(bulb_art(200, 270, 2.5, lit=f >= 4), 0, dy, frames=f)
-    a += [ell(60, 200, 380, 380, "#fff3a040", frames=[[4, 5]])]
+        # the bulb rises cap first and screws into the socket
+        a += shifted(bulb_up_art(200, 250, 2.5, lit=f >= 4), 0, dy, frames=f)
+    # screwed in, the cap sits inside the socket's rim
+    a += [rect(210, 230, 80, 40, "#5d666e", "#2b3035", 4, frames=[[4, 5]]),
+          ell(60, 200, 380, 380, "#fff3a040", frames=[[4, 5]])]
     return a
 
 
@@ -893,8 +906,8 @@ scene("s14", closeup(WOOD_DARK),
       tg("hitobj8", "s14", 275 + 240, 40 + 250, 120, 140))
 scene("s15", closeup())
 scene("s16", closeup("#b9a47c", tint="#00000040"),
+      prop("mirrorframe", "r2_mirrorframe_view", 70, 150, 0.5),
       prop("light", "r2_light", 325, 40),
-      prop("mirrorframe", "r2_mirrorframe_view", 890, 150, 0.5),
       tg("hitobj10", "s16", 325 + 180, 40 + 200, 140, 170))
 scene("s17", closeup(horizon=560) + [rect(630, 470, 300, 20, WOOD_LIGHT, WOOD_DARK, 3), rect(650, 490, 16, 80, WOOD_DARK), rect(894, 490, 16, 80, WOOD_DARK)],
       prop("mirrorframe", "r2_mirrorframe_view", 170, 60, 0.6),
