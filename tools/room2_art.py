@@ -298,7 +298,10 @@ def boxx_art():
     return a
 
 
-sym("r2_boxx", boxx_art(), [child("object3", "r2_object3", -55, -190, frames=5, buttonMode=True)], frames=5, cls="r2_boxx")
+# the box's front wall, drawn over the card standing in the open box (presses go through it)
+sym("r2_boxx_front", [rect(-200, 10, 400, 120, WOOD_LIGHT, WOOD_DARK, 4)])
+sym("r2_boxx", boxx_art(), [child("object3", "r2_object3", -55, -110, frames=5, buttonMode=True),
+                            child(None, "r2_boxx_front", 0, 0, frames=5, passThrough=True)], frames=5, cls="r2_boxx")
 
 
 # the box of item 4 (panel 3): press the latch, the lid flips, the screwdriver lies inside
@@ -529,10 +532,15 @@ def chest_art():
     return a
 
 
+# the chest's front wall, drawn over the lower edge of the card standing in it (presses go through it)
+sym("r2_cluebox_front", [rect(20, 200, 480, 140, "#7b4a2a", "#2a1a10", 5), rect(20, 220, 480, 16, "#3d2414"),
+                         rect(60, 200, 20, 140, "#a07a38"), rect(440, 200, 20, 140, "#a07a38")])
+chest_card = child("object8", "r2_object8", 205, 80, frames=5)
+chest_front = child(None, "r2_cluebox_front", 0, 0, frames=5, passThrough=True)
 sym("r2_cluebox", chest_art(), frames=5, cls="r2_cluebox")
-sym("r2_cluebox_open", chest_art(), [child("object8", "r2_object8", 200, 40, frames=5, buttonMode=True)],
+sym("r2_cluebox_open", chest_art(), [dict(chest_card, buttonMode=True), chest_front],
     frames=5, cls="r2_cluebox_open")
-sym("r2_cluebox_view", chest_art(), [child("object8", "r2_object8", 200, 40, frames=5)],
+sym("r2_cluebox_view", chest_art(), [chest_card, chest_front],
     frames=5, cls="r2_holder_view")
 
 
