@@ -90,12 +90,27 @@ def key_art(cx, cy, s, col, dark):
             rect(cx + 36 * s, cy + 4 * s, 8 * s, 9 * s, col, dark, 2 * s)]
 
 
-def smallbox_art(x, y, w, h, col, dark, opened=False, inside=None):
+def catch_art(x, y, w, h):
+    """A box's brass catch in the box (x, y, w, h): a plate across the lid's edge and
+    the tab that a thumb presses to let the lid go."""
+    sw = max(1, round(w / 40, 1))
+    return [rect(x, y, w, h, BRASS, BRASS_DARK, sw, r=h * 0.15),
+            ell(x + w * 0.06, y + h * 0.4, w * 0.1, w * 0.1, BRASS_DARK),
+            ell(x + w * 0.84, y + h * 0.4, w * 0.1, w * 0.1, BRASS_DARK),
+            rect(x + w * 0.3, y + h * 0.12, w * 0.4, h * 0.78, "#ecc95e", BRASS_DARK, sw, r=h * 0.12),
+            ell(x + w / 2 - h * 0.14, y + h * 0.48, h * 0.28, h * 0.28, "#b8891f", BRASS_DARK, sw)]
+
+
+def smallbox_art(x, y, w, h, col, dark, opened=False, latch=False):
+    """A small box; shut, it shows a keyhole, or with latch a catch that opens by hand."""
     art = [rect(x, y + h * 0.3, w, h * 0.7, col, dark, 3)]
     if opened:
         art += [poly([(x, y + h * 0.3), (x + w, y + h * 0.3), (x + w * 0.9, y - h * 0.15), (x + w * 0.1, y - h * 0.15)],
                      dark, "#00000080", 2),
                 rect(x + 6, y + h * 0.3 + 4, w - 12, h * 0.18, "#1c120b")]
+    elif latch:
+        art += [rect(x - 3, y + h * 0.1, w + 6, h * 0.26, col, dark, 3)] + \
+               catch_art(x + w * 0.36, y + h * 0.2, w * 0.28, h * 0.26)
     else:
         art += [rect(x - 3, y + h * 0.1, w + 6, h * 0.26, col, dark, 3),
                 rect(x + w / 2 - 6, y + h * 0.33, 12, 16, BRASS, BRASS_DARK, 2),
@@ -176,7 +191,7 @@ def icon_art(k):
         a += [dict(x, frames=2) for x in card_mark(k, 18, 12, 70, 82)]
         return 2, a
     if k == 4:
-        a = on(smallbox_art(20, 34, 64, 50, "#b23a48", "#5e1822"), 1)
+        a = on(smallbox_art(20, 34, 64, 50, "#b23a48", "#5e1822", latch=True), 1)
         a += on(smallbox_art(20, 38, 64, 46, "#b23a48", "#5e1822", opened=True), 2)
         return 2, a
     if k == 5:
@@ -230,7 +245,7 @@ def object_sym(k, art):
 object_sym(1, [ell(-10, -10, 200, 110, "#00000000")] + key_art(30, 45, 2.0, BRASS, BRASS_DARK))
 object_sym(2, smallbox_art(0, 0, 150, 120, WOOD_LIGHT, WOOD_DARK))
 object_sym(3, card_back(0, 0, 110, 140, "#9b2d3a"))
-object_sym(4, smallbox_art(0, 0, 120, 96, "#b23a48", "#5e1822"))
+object_sym(4, smallbox_art(0, 0, 120, 96, "#b23a48", "#5e1822", latch=True))
 object_sym(5, [rect(-4, -30, 200, 80, "#00000000")] + screwdriver_art(0, 0, 2.0))
 object_sym(6, knob_art(0, 0, 1.4))
 object_sym(7, [rect(-10, -40, 170, 80, "#00000000")] + key_art(25, 0, 1.5, "#d9dde0", METAL_DARK))
@@ -313,7 +328,7 @@ def brbox_art():
     return a
 
 
-sym("r2_brbox", [rect(0, 0, 120, 80, BRASS, BRASS_DARK, 4, r=12), text(0, 22, 120, "OPEN", 26, "#4a3208", bold=True)])
+sym("r2_brbox", catch_art(0, 0, 120, 80))
 sym("r2_box4", brbox_art(), [child("brbox", "r2_brbox", -60, -80, frames=1, buttonMode=True),
                              child("object5", "r2_object5", -90, -40, frames=2, buttonMode=True)],
     frames=2, cls="r2_box4")
