@@ -455,8 +455,9 @@ def urn_art():
             poly([(60, 30), (460, 30), (500, 140), (480, 330), (420, 400), (100, 400), (40, 330), (20, 140)], "#3467a8", "#14284a", 4),
             rect(40, 10, 440, 40, "#5b8fd0", "#14284a", 4, r=14),
             rect(30, 90, 460, 240, "#e9eef5", "#14284a", 4, r=12, frames=1),
-            rect(30, 90, 460, 240, "#0d1626", "#14284a", 4, r=12, frames=2),
-            rect(44, 104, 432, 212, "#050a12", frames=2)]
+            # open, the band's hatch is gone: a dark opening well inside the urn's sides
+            rect(64, 100, 392, 220, "#0d1626", "#14284a", 4, r=12, frames=2),
+            rect(78, 114, 364, 192, "#050a12", frames=2)]
 
 
 sym("r2_cluesscup", urn_art(), [fit("puzzlef2", 40, 100, 440, 220, frames=1),
