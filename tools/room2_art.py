@@ -59,14 +59,21 @@ INK = "#3a2a1a"
 HOT = "#ffffff"
 
 # ---------------------------------------------------------------- common pieces
-def hotspot(name, w, h, label=None):
+def badge(bx, by, d=38):
+    """The magnifier badge, d across, its box's top-left corner at (bx, by)."""
+    k = d / 38
+    return [ell(bx, by, d, d, "#00000060", "#fff6d8", 2 * k),
+            ell(bx + 8 * k, by + 7 * k, 18 * k, 18 * k, "#ffffff30", "#ffffff", 3 * k),
+            line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
+
+
+def hotspot(name, w, h, label=None, badge_at="top"):
     """A hotspot: a soft frame over what it leads to, with a magnifier badge so
-    a finger knows it can look closer."""
+    a finger knows it can look closer. The badge sits in the top-right corner,
+    or half way down the right side (badge_at="middle") where the corner would
+    hide something worth seeing."""
     art = [rect(0, 0, w, h, "#ffffff14", "#fff6d8c0", 3, r=12)]
-    bx, by = w - 44, 6
-    art += [ell(bx, by, 38, 38, "#00000060", "#fff6d8", 2),
-            ell(bx + 8, by + 7, 18, 18, "#ffffff30", "#ffffff", 3),
-            line([(bx + 24, by + 24), (bx + 32, by + 32)], "#ffffff", 4)]
+    art += badge(w - 44, 6 if badge_at == "top" else h / 2 - 19)
     if label:
         art += [rect(6, h - 34, min(w - 12, 16 + 13 * len(label)), 28, "#00000080", r=8),
                 text(10, h - 32, min(w - 20, 8 + 13 * len(label)), label, 18, "#fff6d8", "left")]
@@ -589,8 +596,8 @@ def cupboard_art():
     a += [rect(15, 30, 220, 860, "#2a1a10", frames=4),
           rect(15, 330, 220, 16, WOOD_LIGHT, frames=4), rect(15, 620, 220, 16, WOOD_LIGHT, frames=4),
           rect(245, 30, 240, 860, "#24160c", frames=4),
-          poly([(0, 30), (-90, 70), (-90, 870), (0, 890)], WOOD, "#2a1a10", 4, frames=4),
-          poly([(500, 30), (590, 70), (590, 870), (500, 890)], WOOD, "#2a1a10", 4, frames=4)]
+          poly([(0, 30), (-60, 70), (-60, 870), (0, 890)], WOOD, "#2a1a10", 4, frames=4),
+          poly([(500, 30), (560, 70), (560, 870), (500, 890)], WOOD, "#2a1a10", 4, frames=4)]
     return a
 
 
@@ -607,17 +614,18 @@ def door_art(w, h):
 
 
 sym("r2_escapeway_view", door_art(230, 840), frames=6)
-sym("r2_zoom", [rect(0, 0, 210, 400, "#ffffff14", "#fff6d8c0", 4, r=14),
-                ell(150, 10, 50, 50, "#00000060", "#fff6d8", 3), ell(161, 20, 24, 24, "#ffffff30", "#ffffff", 4),
-                line([(182, 42), (194, 54)], "#ffffff", 5)])
+# the cupboard's two halves to look into, drawn at their size; the cupboard is
+# shown at about half size, so the badge is drawn twice as big to match the room's,
+# low down, under the bottom shelf, where it hides nothing on the shelves
+sym("r2_zoom", [rect(0, 0, 210, 640, "#ffffff14", "#fff6d8c0", 6, r=24)] + badge(210 - 94, 640 - 94, 80))
 sym("r2_object11_drawn", bulb_art(0, 0, 1.6))
 sym("r2_object12_drawn", colorbox_small(0, 30, 150, 100))
 sym("r2_alamary_open", cupboard_art(),
     [child("escapeway", "r2_escapeway_view", 250, 40, frames=4),
      child("object11", "r2_object11_drawn", 90, 220, frames=4),
      child("object12", "r2_object12_drawn", 50, 480, frames=4),
-     child("zoomdr", "r2_zoom", 20, 180, frames=4, buttonMode=True, scaleY=1.6),
-     child("zoomdr1", "r2_zoom", 260, 180, frames=4, buttonMode=True, scaleY=1.6)],
+     child("zoomdr", "r2_zoom", 20, 180, frames=4, buttonMode=True),
+     child("zoomdr1", "r2_zoom", 260, 180, frames=4, buttonMode=True)],
     frames=4, cls="r2_alamary_open")
 
 # escapeway, in its two working forms: the lock close-up and the whole door
@@ -836,8 +844,8 @@ LABELS = {"bg1": 1, "s1": 2, "s2": 3, "s3": 4, "s4": 5, "s5": 6, "s6": 7, "s43":
           "s17": 19, "s18": 20, "s19": 21, "s20": 22}
 
 
-def hs(name, label, x, y, w, h, caption=None):
-    return child(name, hotspot("r2_hs_%s_%s" % (label, name), w, h, caption), x, y, buttonMode=True)
+def hs(name, label, x, y, w, h, caption=None, badge_at="top"):
+    return child(name, hotspot("r2_hs_%s_%s" % (label, name), w, h, caption, badge_at), x, y, buttonMode=True)
 
 
 def tg(name, label, x, y, w, h):
@@ -868,7 +876,7 @@ scene("bg1", bg1_art(),
       obj(2, 372, 372, 0.5, False), obj(14, 470, 360, 0.45, False),
       prop("mirrorframe", "r2_mirrorframe_view", 650, 80, 0.3),
       prop("books", "r2_books", 636, 356, 0.42),
-      prop("light", "r2_light_lit", 800, 214, 0.55),
+      prop("light", "r2_light_lit", 796, 214, 0.55),
       prop("cluesscup", "r2_cluesscup_view", 640, 546, 0.24),
       prop("cluebox", "r2_cluebox_view", 420, 528, 0.3),
       prop("alamary", "r2_alamary_open", 915, 86, 0.46),
@@ -878,8 +886,8 @@ scene("bg1", bg1_art(),
       hs("hit2", "bg1", 336, 348, 280, 104),
       hs("hit3", "bg1", 362, 150, 136, 166),
       hs("hit8", "bg1", 498, 150, 136, 166),
-      hs("hit5", "bg1", 640, 70, 140, 176),
-      hs("hit4", "bg1", 784, 196, 116, 200),
+      hs("hit5", "bg1", 640, 70, 140, 176, badge_at="middle"),   # the corners hold the mirror's screws
+      hs("hit4", "bg1", 782, 196, 98, 200),                      # clear of the cupboard's open door
       hs("hit9", "bg1", 628, 520, 150, 130),
       hs("hit7", "bg1", 410, 520, 178, 128),
       hs("hit10", "bg1", 905, 80, 250 - 10, 430))
