@@ -946,7 +946,7 @@ scene("s17", closeup(horizon=560) + [rect(630, 470, 300, 20, WOOD_LIGHT, WOOD_DA
       prop("light", "r2_light_lit", 470, 80, 0.9),
       prop("books", "r2_books", 650, 320, 1.0),
       prop("cluesscup", "r2_cluesscup_view", 900, 500, 0.35),
-      hs("hita2", "s17", 160, 50, 260, 332),
+      hs("hita2", "s17", 160, 50, 260, 332, badge_at="middle"),  # the corners hold the mirror's screws
       hs("hita3", "s17", 440, 66, 210, 210))
 inside = closeup("#2a1a10") + [rect(60, 290, 1030, 22, WOOD_LIGHT, WOOD_DARK, 3), rect(60, 580, 1030, 22, WOOD_LIGHT, WOOD_DARK, 3)]
 scene("s18", inside,
