@@ -43,11 +43,7 @@ const std::vector<DialLockRules>& dialLocks() {
     return table;
 }
 
-const DialLockRules* dialLockRules(std::string_view name) {
-    for (const DialLockRules& r : dialLocks())
-        if (r.name == name) return &r;
-    return nullptr;
-}
+const DialLockRules* dialLockRules(std::string_view name) { return findRow(dialLocks(), name); }
 
 void DialLock::onCreated() {
     // Every dial starts in state 1, its first frame; presses count once armed.

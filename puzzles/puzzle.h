@@ -62,6 +62,15 @@ protected:
     void settle(const Outcome& outcome, double ms, bool advertToo = false);
 };
 
+// The row of a family's table that configures one class: rows are named after
+// their class, as the symbols are. Null if the table has none.
+template <class Row>
+const Row* findRow(const std::vector<Row>& table, std::string_view className) {
+    for (const Row& r : table)
+        if (r.name == className) return &r;
+    return nullptr;
+}
+
 // Runs an outcome on a room; holderClip is the clip that held the puzzle (may be null).
 void applyOutcome(Room& room, const Outcome& outcome, Clip* holderClip);
 

@@ -31,11 +31,7 @@ const std::vector<TileSwapRules>& tileSwaps() {
     return table;
 }
 
-const TileSwapRules* tileSwapRules(std::string_view name) {
-    for (const TileSwapRules& r : tileSwaps())
-        if (r.name == name) return &r;
-    return nullptr;
-}
+const TileSwapRules* tileSwapRules(std::string_view name) { return findRow(tileSwaps(), name); }
 
 void TileSwap::onCreated() {
     if (!rules_.idleIf.empty() && roomFlag(rules_.idleIf)) return;
