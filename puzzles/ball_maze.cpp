@@ -65,8 +65,7 @@ void puzzenter::step() {
     if (count_ == kCheckpoints && roomFlag("use3")) {
         solved_ = true;
         halt();
-        for (int d = Up; d <= Left; ++d)
-            if (Clip* c = child("s" + std::to_string(d))) disarm(*c);
+        disarmFamily("s", Left);  // the four direction buttons, s1 (up) to s4 (left)
         advert();
         settle(kOutcome, kSuccessDelay);
     }

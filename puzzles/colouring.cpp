@@ -30,20 +30,12 @@ void puzzlec5::paint(Clip& z) {
         z.gotoAndStop(chosen_ + 1);
     }
     if (!solved()) return;
-    for (int k = 1; k <= kSwatches; ++k)
-        if (Clip* s = swatch(k)) disarm(*s);
-    for (int j = 1; j <= kRegions; ++j)
-        if (Clip* c = region(j)) disarm(*c);
+    disarmFamily("s", kSwatches);
+    disarmFamily("z", kRegions);
     advert();
     settle(kOutcome, kSuccessDelay);
 }
 
-bool puzzlec5::solved() const {
-    for (int j = 1; j <= kRegions; ++j) {
-        Clip* z = region(j);
-        if (!z || z->currentFrame() != kTarget[(size_t)j - 1]) return false;
-    }
-    return roomFlag("ph18");
-}
+bool puzzlec5::solved() const { return familyShows("z", kTarget) && roomFlag("ph18"); }
 
 }  // namespace esc

@@ -21,8 +21,8 @@ public:
     static inline const Outcome kOutcome{.solvedFlag = "opendiase", .roomFunction = 2, .next = scene("s20")};
     static constexpr double kSuccessDelay = 300;
 
-    Clip* swatch(int k) const { return child("s" + std::to_string(k)); }
-    Clip* region(int j) const { return child("z" + std::to_string(j)); }
+    Clip* swatch(int k) const { return familyPiece("s", k); }
+    Clip* region(int j) const { return familyPiece("z", j); }
     int chosen() const { return chosen_; }
 
 protected:

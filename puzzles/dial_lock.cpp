@@ -60,18 +60,11 @@ void DialLock::turn(Clip& d) {
     int s = d.currentFrame();
     d.gotoAndStop(s >= rules_.states ? 1 : s + 1);
     if (!open()) return;
-    for (int i = 1; i <= rules_.dials; ++i)
-        if (Clip* c = dial(i)) disarm(*c);
+    disarmFamily(rules_.prefix, rules_.dials);
     advert();
     settle(rules_.outcome, rules_.successDelay);
 }
 
-bool DialLock::open() const {
-    for (int i = 1; i <= rules_.dials; ++i) {
-        Clip* d = dial(i);
-        if (!d || d->currentFrame() != rules_.target[i - 1]) return false;
-    }
-    return roomHas(rules_.needs);
-}
+bool DialLock::open() const { return familyShows(rules_.prefix, rules_.target) && roomHas(rules_.needs); }
 
 }  // namespace esc

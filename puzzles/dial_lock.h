@@ -34,7 +34,7 @@ public:
 
     explicit DialLock(const DialLockRules& rules) : rules_(rules) {}
     const DialLockRules& rules() const { return rules_; }
-    Clip* dial(int i) const { return child(rules_.prefix + std::to_string(i)); }
+    Clip* dial(int i) const { return familyPiece(rules_.prefix, i); }
 
 protected:
     void onCreated() override;

@@ -6,7 +6,7 @@ namespace esc {
 
 Clip* puzzlefmatch::piece(const Family& f, int k) const {
     Clip* puz = child("puz");
-    return puz ? puz->child(f.prefix + std::to_string(k)) : nullptr;
+    return puz ? familyPiece(f.prefix, k, puz) : nullptr;
 }
 
 void puzzlefmatch::onCreated() {
@@ -39,9 +39,8 @@ void puzzlefmatch::press(Clip& p, int family) {
     // Every piece goes still, the wrong ones of the other families too: pressing
     // one of those would re-arm its family and let the puzzle be solved twice.
     solved_ = true;
-    for (const Family& g : kFamilies)
-        for (int j = 1; j <= g.pieces; ++j)
-            if (Clip* c = piece(g, j)) disarm(*c);
+    if (Clip* puz = child("puz"))
+        for (const Family& g : kFamilies) disarmFamily(g.prefix, g.pieces, puz);
     settle(kOutcome, kSuccessDelay, /*advertToo=*/true);  // the advert comes with the outcome
 }
 

@@ -37,6 +37,23 @@ void Puzzle::disarm(Clip& piece) {
     piece.buttonMode = false;
 }
 
+Clip* Puzzle::familyPiece(std::string_view prefix, int n, const Clip* holder) const {
+    return (holder ? holder : this)->child(std::string(prefix) + std::to_string(n));
+}
+
+bool Puzzle::familyShows(std::string_view prefix, std::span<const int> target) const {
+    for (size_t i = 0; i < target.size(); ++i) {
+        Clip* p = familyPiece(prefix, (int)i + 1);
+        if (!p || p->currentFrame() != target[i]) return false;
+    }
+    return true;
+}
+
+void Puzzle::disarmFamily(std::string_view prefix, int count, const Clip* holder) const {
+    for (int n = 1; n <= count; ++n)
+        if (Clip* p = familyPiece(prefix, n, holder)) disarm(*p);
+}
+
 void Puzzle::advert() const {
     if (Mainclass* shell = Mainclass::of(*this)) shell->interAdFun();
 }

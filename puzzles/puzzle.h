@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,12 @@ protected:
     // A piece that reacts to presses and shows as pressable / one that no longer does.
     void arm(Clip& piece, std::function<void(Clip&)> onPress);
     static void disarm(Clip& piece);
+    // Pieces come in numbered families: piece n is the child named prefix + n
+    // ("z3", "s12") of the holder (this puzzle unless given).
+    Clip* familyPiece(std::string_view prefix, int n, const Clip* holder = nullptr) const;
+    // Whether pieces prefix1.. show the target frames in order; a missing piece never does.
+    bool familyShows(std::string_view prefix, std::span<const int> target) const;
+    void disarmFamily(std::string_view prefix, int count, const Clip* holder = nullptr) const;
     // The interstitial advert of a solution.
     void advert() const;
     // Runs the outcome on the room after ms (0 ms: at once); with `advertToo`

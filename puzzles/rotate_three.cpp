@@ -29,17 +29,10 @@ void puzzlefl::turn(Clip& pressed) {
     b->gotoAndStop(fc);
     c->gotoAndStop(fa);
     if (!solved()) return;
-    for (int i = 1; i <= kPieces; ++i)
-        if (Clip* p = piece(i)) disarm(*p);
+    disarmFamily("s", kPieces);
     settle(kOutcome, 0, /*advertToo=*/true);  // at once, then the advert
 }
 
-bool puzzlefl::solved() const {
-    for (int i = 1; i <= kPieces; ++i) {
-        Clip* p = piece(i);
-        if (!p || p->currentFrame() != kTarget[i - 1]) return false;
-    }
-    return roomFlag("ph4");
-}
+bool puzzlefl::solved() const { return familyShows("s", kTarget) && roomFlag("ph4"); }
 
 }  // namespace esc

@@ -17,7 +17,7 @@ public:
     static constexpr std::array<int, kPieces> kTarget = {2, 3, 4, 5, 6, 7, 8, 9, 10};
     static inline const Outcome kOutcome{.solvedFlag = "openflower", .roomFunction = 1, .next = scene("s6")};
 
-    Clip* piece(int i) const { return child("s" + std::to_string(i)); }
+    Clip* piece(int i) const { return familyPiece("s", i); }
 
 protected:
     void onCreated() override;

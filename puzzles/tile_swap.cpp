@@ -61,18 +61,11 @@ void TileSwap::tap(Clip& t) {
         picked_ = 0;
     }
     if (!solved()) return;
-    for (int i = 1; i <= rules_.tiles; ++i)
-        if (Clip* c = tile(i)) disarm(*c);
+    disarmFamily("s", rules_.tiles);
     advert();
     settle(rules_.outcome, kSuccessDelay);
 }
 
-bool TileSwap::solved() const {
-    for (int i = 1; i <= rules_.tiles; ++i) {
-        Clip* t = tile(i);
-        if (!t || t->currentFrame() != rules_.target[i - 1]) return false;
-    }
-    return roomHas(rules_.needs);
-}
+bool TileSwap::solved() const { return familyShows("s", rules_.target) && roomHas(rules_.needs); }
 
 }  // namespace esc

@@ -32,7 +32,7 @@ public:
 
     explicit TileSwap(const TileSwapRules& rules) : rules_(rules) {}
     const TileSwapRules& rules() const { return rules_; }
-    Clip* tile(int i) const { return child("s" + std::to_string(i)); }
+    Clip* tile(int i) const { return familyPiece("s", i); }
     int picked() const { return picked_; }  // the picked tile, 0 = none
 
 protected:
