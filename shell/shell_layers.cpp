@@ -7,24 +7,28 @@ namespace esc {
 namespace {
 
 // Clips drawn from code: a box, a line of text, a button made of both.
-std::shared_ptr<Clip> box(Context& ctx, const std::string& name, double x, double y, double w, double h, Color fill,
-                          double radius = 0) {
+// One shape at (x, y).
+std::shared_ptr<Clip> shapeClip(Context& ctx, const std::string& name, double x, double y, const Shape& s) {
     auto c = Clip::make(ctx, name);
-    Shape s;
-    s.kind = radius > 0 ? ShapeKind::RoundRect : ShapeKind::Rect;
-    s.w = w;
-    s.h = h;
-    s.radius = radius;
-    s.fill = fill;
     c->setOwnShape(s);
     c->x = x;
     c->y = y;
     return c;
 }
 
+std::shared_ptr<Clip> box(Context& ctx, const std::string& name, double x, double y, double w, double h, Color fill,
+                          double radius = 0) {
+    Shape s;
+    s.kind = radius > 0 ? ShapeKind::RoundRect : ShapeKind::Rect;
+    s.w = w;
+    s.h = h;
+    s.radius = radius;
+    s.fill = fill;
+    return shapeClip(ctx, name, x, y, s);
+}
+
 std::shared_ptr<Clip> label(Context& ctx, const std::string& name, double x, double y, double w, const std::string& t,
                             double size, Color color, bool bold = false) {
-    auto c = Clip::make(ctx, name);
     Shape s;
     s.kind = ShapeKind::Text;
     s.w = w;
@@ -35,10 +39,8 @@ std::shared_ptr<Clip> label(Context& ctx, const std::string& name, double x, dou
     s.fill = color;
     s.text = t;
     s.ownerText = true;
-    c->setOwnShape(s);
+    auto c = shapeClip(ctx, name, x, y, s);
     c->text = t;
-    c->x = x;
-    c->y = y;
     c->passThrough = true;  // the words never take a press from what lies under them
     return c;
 }
