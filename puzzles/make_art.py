@@ -446,26 +446,23 @@ def maze_walls():
             vert.add((0, r))
     walls = []  # (x, y, w, h, outer)
     for r in range(ROWS + 1):
-        run = None
-        for c in range(COLS + 1):
-            if (c, r) in horiz:
-                run = run or [c, c]
-                run[1] = c
-            elif run:
-                walls.append((80 * run[0], Y0 - 10 + 80 * r, 80 * (run[1] - run[0] + 1) + 10, 10, r in (0, ROWS)))
-                run = None
-        if run:
-            walls.append((80 * run[0], Y0 - 10 + 80 * r, 80 * (run[1] - run[0] + 1) + 10, 10, r in (0, ROWS)))
+        for a, b in runs([c for c in range(COLS + 1) if (c, r) in horiz]):
+            walls.append((80 * a, Y0 - 10 + 80 * r, 80 * (b - a + 1) + 10, 10, r in (0, ROWS)))
     for c in range(COLS + 1):
-        run = None
-        for r in range(ROWS + 1):
-            if (c, r) in vert:
-                run = run or [r, r]
-                run[1] = r
-            elif run:
-                walls.append((80 * c, Y0 - 10 + 80 * run[0], 10, 80 * (run[1] - run[0] + 1) + 10, c in (0, COLS)))
-                run = None
+        for a, b in runs([r for r in range(ROWS + 1) if (c, r) in vert]):
+            walls.append((80 * c, Y0 - 10 + 80 * a, 10, 80 * (b - a + 1) + 10, c in (0, COLS)))
     return walls
+
+
+def runs(cells):
+    """Consecutive numbers joined into (first, last) runs: one wall per straight stretch."""
+    out = []
+    for n in cells:
+        if out and out[-1][1] == n - 1:
+            out[-1][1] = n
+        else:
+            out.append([n, n])
+    return [tuple(r) for r in out]
 
 
 def split(w):
