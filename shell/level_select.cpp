@@ -56,39 +56,32 @@ void Mainclass::bigf() {
     showChild("stopPanel", false);
 }
 
-void Mainclass::nextfunction() {
-    Clip* next = child("nextlevel");
-    Clip* prev = child("prevlevel");
-    if (next) next->off(PointerEvent::Press, "nextfunction");
-    if (prev) prev->off(PointerEvent::Press, "prevlevelfun");
+// Both page moves first unwire the arrows, so no second press is taken while
+// the strip moves; when the guard lets the page change, the strip slides one
+// page (1000 units) over 1 s behind the blocker and bigf ends the slide.
+void Mainclass::slideStrip(bool allowed, int step) {
+    if (Clip* next = child("nextlevel")) next->off(PointerEvent::Press, "nextfunction");
+    if (Clip* prev = child("prevlevel")) prev->off(PointerEvent::Press, "prevlevelfun");
     Clip* s = strip();
-    if (s && cc > 0 && cc <= 9) {
-        --cc;
-        aa = s->x + 1000;
+    if (s && allowed) {
+        cc += step;
+        aa = s->x - 1000 * step;
         showChild("stopPanel", true);
         ctx().loop.tween(s->shared_from_this(), {.x = aa}, 1.0, [this] { bigf(); });
     } else {
         bigf();  // nothing moves: the arrows must not stay dead
     }
+}
+
+void Mainclass::nextfunction() {
+    slideStrip(cc > 0 && cc <= 9, -1);
     if (cc == 0) showChild("nextlevel", false);
     else showChild("prevlevel", true);
     showPage();
 }
 
 void Mainclass::prevlevelfun() {
-    Clip* next = child("nextlevel");
-    Clip* prev = child("prevlevel");
-    if (next) next->off(PointerEvent::Press, "nextfunction");
-    if (prev) prev->off(PointerEvent::Press, "prevlevelfun");
-    Clip* s = strip();
-    if (s && cc >= 0 && cc <= 8) {
-        ++cc;
-        aa = s->x - 1000;
-        showChild("stopPanel", true);
-        ctx().loop.tween(s->shared_from_this(), {.x = aa}, 1.0, [this] { bigf(); });
-    } else {
-        bigf();
-    }
+    slideStrip(cc >= 0 && cc <= 8, +1);
     if (cc == kPages - 1) showChild("prevlevel", false);
     else showChild("nextlevel", true);
     showPage();

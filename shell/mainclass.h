@@ -99,6 +99,7 @@ public:
     void bigf();
     void nextfunction();
     void prevlevelfun();
+    void slideStrip(bool allowed, int step);
     void levelSelected(Clip& button);
     void startFunc();
     // Options panel.
