@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,8 +33,11 @@ public:
 
     // Opens the store and copies what it holds into the fields (selectCnt,
     // then the scores, then the times); absent keys leave the fields alone.
-    // A document that makes no sense (not an object, a value that is not a
-    // number) is kept aside by the storage and the game starts afresh.
+    // Every value is checked as it is read: a count, score or time that is not
+    // a whole number in its range (levels.h) is dropped and the others are
+    // kept; the file as it was is then kept aside by the storage and what was
+    // kept is written back at once. A document that is not an object of keys
+    // is kept aside whole and the game starts afresh.
     void open(ProgressFields f);
 
     // final_refresh: scores and times back from the store (selectCnt is not reloaded).
@@ -54,7 +58,12 @@ private:
     nlohmann::json doc_ = nlohmann::json::object();
 };
 
-// Why a stored document cannot serve as the store (empty when it can).
-std::string saveStoreFault(const nlohmann::json& doc);
+// A stored document checked key by key: what the game keeps of it, and why
+// the rest was dropped (empty faults: the document is fine as it is).
+struct StoreCheck {
+    nlohmann::json kept = nlohmann::json::object();
+    std::vector<std::string> faults;
+};
+StoreCheck checkSaveStore(const nlohmann::json& doc);
 
 }  // namespace esc

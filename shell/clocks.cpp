@@ -19,7 +19,9 @@ void Mainclass::stopClock(int n) {
 
 void Mainclass::timerFunc(int n) {
     if (!isLevel(n)) return;
-    ++timeCount[n];
+    // The clock stops at the store's largest time rather than running past
+    // what the count can hold (a stored time near it would otherwise wrap).
+    if (timeCount[n] < kMaxTime) ++timeCount[n];
     clockText_[n] = clockText(timeCount[n]);
 }
 
@@ -32,8 +34,10 @@ void Mainclass::scoreFunc(int n) {
     gameScore[n] = scoreFor(timeCount[n]);
 }
 
+// A save the device refused is never silent: the storage says why on stderr,
+// and the level-complete screen says that progress could not be saved.
 void Mainclass::incFunc() {
-    store_.save(fields(), lev);
+    saveFailed_ = !store_.save(fields(), lev) && ctx().services.storage != nullptr;
     for (int n = 1; n <= kLevels; ++n) clockText_[n] = clockText(timeCount[n]);
 }
 

@@ -120,6 +120,9 @@ public:
     void walkFun();
 
     int interstitialsAsked() const { return interstitials_; }
+    bool lastSaveFailed() const { return saveFailed_; }
+    // The level-complete screen's line when the last save was refused.
+    static constexpr const char* kSaveFailedText = "Your progress could not be saved.";
     bool bannerShown() const { return bannerShown_; }
 
 protected:
@@ -152,6 +155,7 @@ private:
     bool displaySet_ = false;
     bool bannerShown_ = false;
     int interstitials_ = 0;
+    bool saveFailed_ = false;  // the last save was refused
     std::string panelLabel_;  // the root's label when the options panel opened
 };
 

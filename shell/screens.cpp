@@ -111,6 +111,7 @@ void Mainclass::enterLevelComplete() {
     stop();
     if (Clip* b = child("nextbtnn")) b->on(PointerEvent::Press, "nextfunc", [this](Clip&) { nextfunc(); });
     if (Clip* t = child("levelscore_txt")) t->text = std::to_string(isLevel(lev) ? gameScore[lev] : 0);
+    if (Clip* t = child("savefail_txt")) t->text = saveFailed_ ? kSaveFailedText : "";
     wireResultScreen();
 }
 

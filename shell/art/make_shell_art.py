@@ -329,6 +329,8 @@ root_children = [
     # level complete
     child("levelscore_txt", shape=text(340, 282, 600, "0", 110, color=LAMP, bold=True), frames=6),
     child("nextbtnn", "shell_next_btn", frames=6, x=490, y=520),
+    # empty unless the save was refused
+    child("savefail_txt", shape=text(240, 440, 800, "", 28, color=LAMP, align="centre"), frames=6),
     # final screen
     child("totaltime_mc", shape=text(660, 212, 340, "00:00", 56, color=LAMP, bold=True, align="right"), frames=7),
     child("totalscore_mc", shape=text(660, 342, 340, "0", 56, color=LAMP, bold=True, align="right"), frames=7),

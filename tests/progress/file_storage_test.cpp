@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -144,11 +147,140 @@ TEST(FileStorage, UnwritableFolderRefusesTheWriteAndTheGameGoesOn) {
     EXPECT_EQ(nowhere.read("Zedaz"), std::nullopt);
 }
 
-// A store whose fields all follow from one number k, padded so that writing
-// its bytes takes long enough for kills to land inside it (a writer that
-// rewrote the file in place would then leave it torn).
+// Things that stand where the store's file should be. None may hang the game,
+// be read through a link or grow without bound: each is kept aside with one
+// line on stderr, the game starts afresh, and the next save makes a new store.
+TEST(FileStorage, WhatIsNotARegularFileIsKeptAsideWithoutReadingIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempDir&, const std::string& store)> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a link to /dev/zero", [](const TempDir&, const std::string& f) { ASSERT_EQ(symlink("/dev/zero", f.c_str()), 0); }, "is a link"},
+        {"a link to a good store outside the folder",
+         [](const TempDir& t, const std::string& f) {
+             spit(t.path + "/../outside-" + fs::path(t.path).filename().string(), R"({"selectCnt": 9})");
+             ASSERT_EQ(symlink((t.path + "/../outside-" + fs::path(t.path).filename().string()).c_str(), f.c_str()), 0);
+         },
+         "is a link"},
+        {"a FIFO", [](const TempDir&, const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }, "is a pipe"},
+        {"a directory", [](const TempDir&, const std::string& f) { ASSERT_TRUE(fs::create_directory(f)); }, "is a directory"},
+        {"a file over the size cap",
+         [](const TempDir&, const std::string& f) { spit(f, "{\"selectCnt\": 7, \"x\": \"" + std::string(FileStorage::kMaxBytes, 'x') + "\"}"); },
+         "larger than 4 MiB"},
+        {"nesting 20,000 deep", [](const TempDir&, const std::string& f) { spit(f, "{\"x\":" + std::string(20000, '[') + std::string(20000, ']') + "}"); },
+         "nested deeper"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir t;
+        FileStorage disk(t.path);
+        c.make(t, disk.fileOf("Zedaz"));
+        testing::internal::CaptureStderr();
+        auto begin = std::chrono::steady_clock::now();
+        EXPECT_EQ(disk.read("Zedaz"), std::nullopt);
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_NE(err.find("Zedaz.json.unreadable"), std::string::npos) << err;
+        EXPECT_TRUE(disk.write("Zedaz", {{"selectCnt", 6}}));
+        EXPECT_EQ(FileStorage(t.path).read("Zedaz"), (json{{"selectCnt", 6}}));
+        std::string outside = t.path + "/../outside-" + fs::path(t.path).filename().string();
+        if (fs::exists(outside)) {  // never written through the link
+            EXPECT_EQ(slurp(outside), R"({"selectCnt": 9})");
+            fs::remove(outside);
+        }
+    }
+}
+
+// The temporary file of a write is made afresh: whatever stands at its name is
+// never written through, and the save still goes through.
+TEST(FileStorage, WhatStandsAtTheTemporaryNameIsNeverWrittenThrough) {
+    TempDir t;
+    std::string victim = t.path + "/../victim-" + fs::path(t.path).filename().string();
+    spit(victim, "keep me");
+    FileStorage disk(t.path);
+    const std::string temp = disk.fileOf("Zedaz") + ".tmp";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 0) {
+            ASSERT_EQ(symlink(victim.c_str(), temp.c_str()), 0);
+        } else if (round == 1) {
+            spit(temp, "left by a crash");
+        } else {
+            ASSERT_TRUE(fs::create_directory(temp));
+        }
+        json doc = {{"selectCnt", 7 + round}};
+        ASSERT_TRUE(disk.write("Zedaz", doc));
+        EXPECT_EQ(disk.read("Zedaz"), doc);
+        EXPECT_EQ(slurp(victim), "keep me");
+    }
+    fs::remove(victim);
+}
+
+// A save that fails says why on stderr, once, and the kept store stays as it was.
+TEST(FileStorage, RefusedWritesSayWhy) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const TempDir&)> make;  // the data folder
+        const char* says;
+    };
+    const Case cases[] = {
+        {"the data folder is a file", [](const TempDir& t) { spit(t.file("data"), "x"); return t.file("data"); }, "cannot be made"},
+        {"a directory holds the store's name",
+         [](const TempDir& t) {
+             fs::create_directories(t.file("data/Zedaz.json/inside"));
+             return t.file("data");
+         },
+         "cannot take the old one's place"},
+        {"a read-only data folder",
+         [](const TempDir& t) {
+             fs::create_directory(t.file("data"));
+             fs::permissions(t.file("data"), fs::perms::owner_read | fs::perms::owner_exec);
+             return t.file("data");
+         },
+         "no temporary file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir t;
+        FileStorage disk(c.make(t));
+        if (std::string(c.what) == "a read-only data folder" && geteuid() == 0) continue;  // root writes anyway
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(disk.write("Zedaz", {{"selectCnt", 9}}));
+        std::string err = testing::internal::GetCapturedStderr();
+        fs::permissions(t.path, fs::perms::owner_all);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("progress could not be saved"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        if (fs::exists(t.file("data")) && fs::is_directory(t.file("data")))
+            fs::permissions(t.file("data"), fs::perms::owner_all);
+    }
+}
+
+// However many files were kept aside before, a new one never replaces one.
+TEST(FileStorage, KeptFilesAreNeverReplaced) {
+    TempDir t;
+    FileStorage disk(t.path);
+    spit(disk.fileOf("Zedaz") + ".unreadable", "first");
+    for (int k = 1; k <= 1000; ++k) spit(disk.fileOf("Zedaz") + ".unreadable." + std::to_string(k), std::to_string(k));
+    spit(disk.fileOf("Zedaz"), "{{{ the newest");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(disk.read("Zedaz"), std::nullopt);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(slurp(disk.fileOf("Zedaz") + ".unreadable"), "first");
+    EXPECT_EQ(slurp(disk.fileOf("Zedaz") + ".unreadable.1000"), "1000");
+    EXPECT_EQ(slurp(disk.fileOf("Zedaz") + ".unreadable.1001"), "{{{ the newest");
+}
+
+// A store whose fields all follow from one number k, every value within the
+// store's ranges, padded so that writing its bytes takes long enough for kills
+// to land inside it (a writer that rewrote the file in place would then leave
+// it torn).
 json stateOf(int k) {
-    json doc = {{"selectCnt", k}};
+    json doc = {{"selectCnt", 1 + k % kMaxSelectCnt}, {"round", k}};
     for (int n = 1; n <= kLevels; ++n) {
         doc["gameScore" + std::to_string(n)] = k * 100 + n;
         doc["timeCount" + std::to_string(n)] = k + n;
@@ -159,8 +291,8 @@ json stateOf(int k) {
 
 // The k of a whole state, or -1 if the document is a mix or damaged.
 int wholeState(const json& doc) {
-    if (!doc.is_object() || !doc.contains("selectCnt") || !doc["selectCnt"].is_number_integer()) return -1;
-    int k = doc["selectCnt"];
+    if (!doc.is_object() || !doc.contains("round") || !doc["round"].is_number_integer()) return -1;
+    int k = doc["round"];
     return doc == stateOf(k) ? k : -1;
 }
 
@@ -208,6 +340,18 @@ TEST(FileStorage, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewStore) {
             << "trial " << trial << ": confirmed " << confirmed << ", found " << found;
         midWrite += found == confirmed + 1;
         last = found;
+
+        // The game's own reading, with its value checks, takes the whole state.
+        Game g;
+        FileStorage disk(t.path);
+        SaveStore store(&disk);
+        testing::internal::CaptureStderr();
+        store.open(g.fields());
+        err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(err, "") << "trial " << trial;
+        ASSERT_EQ(g.selectCnt, 1 + found % kMaxSelectCnt);
+        ASSERT_EQ(g.gameScore[kLevels], found * 100 + kLevels);
+        ASSERT_EQ(g.timeCount[1], found + 1);
     }
     for (auto& name : namesIn(t.path)) EXPECT_EQ(name.find("unreadable"), std::string::npos) << name;
     EXPECT_GE(last, 250);  // every trial's writer got going

@@ -153,11 +153,8 @@ TEST(SaveStore, NonsenseIsSetAsideAndTheGameStartsAfresh) {
     const json cases[] = {
         json::array({1, 2, 3}),
         "Zedaz",
-        {{"selectCnt", "seven"}},
-        {{"selectCnt", 7}, {"gameScore4", true}},
-        {{"timeCount2", nullptr}},
-        {{"gameScore1", 1e300}},
-        {{"timeCount18", {{"n", 1}}}},
+        nullptr,
+        7,
     };
     for (const json& doc : cases) {
         SCOPED_TRACE(doc.dump());
@@ -175,6 +172,75 @@ TEST(SaveStore, NonsenseIsSetAsideAndTheGameStartsAfresh) {
         store.save(g.fields(), 1);  // saves over a clean start
         EXPECT_EQ(disk.docs["Zedaz"], (json{{"selectCnt", 6}, {"gameScore1", 5}}));
     }
+}
+
+// Each value is checked as it is read: one out of its range is dropped (its
+// field keeps the start-up value), the good ones around it are kept, the file
+// as it was is set aside, and what was kept is stored again at once.
+TEST(SaveStore, ValuesOutOfRangeAreDroppedAndTheRestKept) {
+    const json good = {{"selectCnt", 9}, {"gameScore2", 40000}, {"timeCount2", 125}};
+    struct Case {
+        const char* key;
+        json value;
+    };
+    const Case cases[] = {
+        {"selectCnt", 0},          // would lock every level for good
+        {"selectCnt", -3},
+        {"selectCnt", 7.5},
+        {"selectCnt", 1e19},       // no int holds it
+        {"selectCnt", "seven"},
+        {"gameScore4", -50},       // a negative score
+        {"gameScore4", true},
+        {"gameScore1", 1e300},
+        {"gameScore5", kMaxScore + 1},
+        {"timeCount3", 0.5},       // a fraction that would truncate to no time
+        {"timeCount3", 2147483647},  // one tick from overflowing
+        {"timeCount3", -1},
+        {"timeCount2", nullptr},   // also drops a good key's value
+        {"timeCount18", {{"n", 1}}},
+        {"deep", json::parse(std::string(20, '[') + std::string(20, ']'))},  // nested under a key the game does not know
+        {"long", std::string(300 * 1024, 'x')},
+    };
+    for (const Case& c : cases) {
+        json doc = good;
+        doc[c.key] = c.value;
+        SCOPED_TRACE(doc.dump().substr(0, 200));
+        AsideStorage disk;
+        disk.docs["Zedaz"] = doc;
+        Game g;
+        SaveStore store(&disk);
+        store.open(g.fields());
+        ASSERT_EQ(disk.aside.size(), 1u);
+        EXPECT_NE(disk.aside[0].find(c.key), std::string::npos) << disk.aside[0];
+
+        json kept = good;
+        kept.erase(c.key);
+        EXPECT_EQ(disk.docs["Zedaz"], kept);  // written back without the bad value
+        EXPECT_EQ(g.selectCnt, kept.value("selectCnt", 6));
+        for (int n = 1; n <= kLevels; ++n) {
+            EXPECT_EQ(g.gameScore[n], kept.value("gameScore" + std::to_string(n), 0));
+            EXPECT_EQ(g.timeCount[n], kept.value("timeCount" + std::to_string(n), 0));
+        }
+    }
+}
+
+TEST(SaveStore, ValuesAtTheEdgesOfTheirRangesAreKept) {
+    const json doc = {{"selectCnt", 1},          {"gameScore1", 0},       {"gameScore2", kMaxScore},
+                      {"timeCount1", kMaxTime},  {"timeCount2", 3.0},     {"selectedTheme", "dark"},
+                      {"volume", 0.25}};
+    AsideStorage disk;
+    disk.docs["Zedaz"] = doc;
+    Game g;
+    SaveStore store(&disk);
+    store.open(g.fields());
+    EXPECT_TRUE(disk.aside.empty()) << disk.aside[0];
+    EXPECT_EQ(g.selectCnt, 1);
+    EXPECT_EQ(g.gameScore[2], kMaxScore);
+    EXPECT_EQ(g.timeCount[1], kMaxTime);
+    EXPECT_EQ(g.timeCount[2], 3);
+    store.save(g.fields(), 1);
+    EXPECT_EQ(disk.docs["Zedaz"]["selectedTheme"], "dark");  // a plain value the game does not know stays
+    EXPECT_EQ(disk.docs["Zedaz"]["selectCnt"], 2);
 }
 
 TEST(SaveStore, RefusedWriteChangesNothingInTheGame) {

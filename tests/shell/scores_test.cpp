@@ -48,6 +48,43 @@ TEST(Scores, StoredProgressIsReadAtStartUp) {
     EXPECT_EQ(g.main().timeCount[2], 7);
 }
 
+// A stored time at the top of its range: the clock stops there instead of
+// wrapping to a negative time, and the score follows the formula.
+TEST(Scores, ClockAtTheLargestTimeStopsThereAndScores) {
+    ShellGame g;
+    g.fakes.storage.docs["Zedaz"] = {{"timeCount2", kMaxTime - 1}};
+    g.boot();
+    g.toLevelSelect();
+    g.playLevel(3, 1);  // a save that stores nothing new for level 2
+    g.tap("nextbtnn");
+    g.playLevel(2, 5);
+    EXPECT_EQ(g.main().timeCount[2], kMaxTime - 1);  // reset to the stored time by the save
+    EXPECT_EQ(g.main().gameScore[2], scoreFor(kMaxTime - 1));
+    g.tap("nextbtnn");
+    g.main().timeCount[7] = kMaxTime - 1;
+    for (int i = 0; i < 3; ++i) g.main().timerFunc(7);
+    EXPECT_EQ(g.main().timeCount[7], kMaxTime);
+    EXPECT_EQ(g.main().min(7), std::to_string(kMaxTime / 60));
+}
+
+// A save the device refuses: the level-complete screen says so in one line,
+// and the next save that goes through clears it.
+TEST(Scores, RefusedSaveIsToldOnTheLevelCompleteScreen) {
+    ShellGame g;
+    g.boot();
+    g.toLevelSelect();
+    g.fakes.storage.failWrites = true;
+    g.playLevel(2, 100);
+    EXPECT_EQ(g.at("levelscore_txt").text, "50000");
+    EXPECT_EQ(g.at("savefail_txt").text, Mainclass::kSaveFailedText);
+    EXPECT_TRUE(g.main().lastSaveFailed());
+    g.tap("nextbtnn");
+    g.fakes.storage.failWrites = false;
+    g.playLevel(3, 100);
+    EXPECT_EQ(g.at("savefail_txt").text, "");
+    EXPECT_EQ(g.store()["gameScore2"], 50000);  // the refused save's score went with the next one
+}
+
 TEST(FinalScreen, TotalsOfLevelsOneToTenAndAgainRereadsTheStore) {
     ShellGame g;
     g.fakes.storage.docs["Zedaz"] = {{"selectCnt", 9}, {"gameScore3", 7}, {"timeCount3", 8}};
