@@ -260,6 +260,7 @@ int main(int argc, char** argv) {
         }
     }
     if (faults.empty()) faults = ctx->library.validate();
+    if (faults.empty() && opt.root == "Mainclass") faults = shellAssetFaults(ctx->library);
     for (auto& f : faults) std::fprintf(stderr, "escape: %s\n", f.c_str());
     if (!faults.empty()) return 1;
 

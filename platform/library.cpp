@@ -30,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include "context.h"
+#include "file_read.h"
 
 namespace esc {
 
@@ -39,9 +40,71 @@ namespace {
 
 thread_local Context* tConstructing = nullptr;
 
+// Limits that keep hostile art from costing the game its memory, its stack or
+// its arithmetic: every number is checked against its range before it is used
+// or cast, and symbols nest no deeper than the clip code walks by recursion.
+constexpr size_t kMaxFileBytes = 64u << 20;
+constexpr int kMaxJsonDepth = 64;
+constexpr int kMaxFrames = 10000;
+constexpr int kMaxNesting = 64;
+
+struct Range {
+    double lo, hi;
+};
+
+// The range of each numeric field, in stage units, degrees and factors:
+// generous beside any real art, small enough that products stay finite.
+Range rangeOf(const char* key) {
+    static const std::map<std::string, Range> ranges = {
+        {"x", {-1e5, 1e5}},       {"y", {-1e5, 1e5}},      {"w", {0, 1e5}},         {"h", {0, 1e5}},
+        {"radius", {0, 1e5}},     {"strokeWidth", {0, 1e3}}, {"size", {0, 1e3}},     {"scale", {-1e3, 1e3}},
+        {"scaleX", {-1e3, 1e3}},  {"scaleY", {-1e3, 1e3}}, {"rotation", {-36000, 36000}}, {"alpha", {0, 1}},
+        {"point", {-1e5, 1e5}}};
+    auto it = ranges.find(key);
+    return it == ranges.end() ? Range{-1e5, 1e5} : it->second;
+}
+
+std::string numberText(double v) {
+    std::ostringstream os;
+    os << v;
+    return os.str();
+}
+
+// A whole number from lo to hi, read without a narrowing cast (4294967297 is
+// not 1, 1e19 is not anything).
+bool wholeIn(const json& v, int64_t lo, int64_t hi, int& out) {
+    if (v.is_number_unsigned()) {
+        uint64_t u = v.get<uint64_t>();
+        if (u > (uint64_t)hi || (int64_t)u < lo) return false;
+        out = (int)u;
+        return true;
+    }
+    if (!v.is_number_integer()) return false;
+    int64_t i = v.get<int64_t>();
+    if (i < lo || i > hi) return false;
+    out = (int)i;
+    return true;
+}
+
+// Image files are named relative to the asset folder and stay inside it.
+bool plainRelativePath(const std::string& file) {
+    if (file.empty() || file[0] == '/' || file.find('\\') != std::string::npos || file.find('\0') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= file.size()) {
+        size_t slash = file.find('/', start);
+        std::string part = file.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
 struct Parser {
     std::string file;
     std::vector<std::string> faults;
+    std::string assetDir;  // where image files must be found; empty: not checked
 
     void fault(const std::string& where, const std::string& what) { faults.push_back(file + ": " + where + ": " + what); }
 
@@ -62,7 +125,37 @@ struct Parser {
             return !required;
         }
         if (!j[key].is_number()) { fault(where + "." + key, "expected a number"); return false; }
-        out = j[key].get<double>();
+        double v = j[key].get<double>();
+        Range r = rangeOf(key);
+        if (!(v >= r.lo && v <= r.hi)) {
+            fault(where + "." + key, "expected a number from " + numberText(r.lo) + " to " + numberText(r.hi) + ", not " + j[key].dump());
+            return false;
+        }
+        out = v;
+        return true;
+    }
+
+    // An image file must lie inside the asset folder and be there now, not
+    // only when it is first drawn.
+    bool imageFile(const std::string& name, const std::string& where) {
+        namespace fs = std::filesystem;
+        if (!plainRelativePath(name)) {
+            fault(where, "expected a path inside the asset folder, not '" + name + "'");
+            return false;
+        }
+        if (assetDir.empty()) return true;
+        std::error_code ec;
+        fs::path root = fs::weakly_canonical(assetDir, ec);
+        fs::path real = fs::weakly_canonical(fs::path(assetDir) / name, ec);
+        auto [r, f] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+        if (ec || r != root.end()) {
+            fault(where, "'" + name + "' leads out of the asset folder");
+            return false;
+        }
+        if (!fs::is_regular_file(real, ec)) {
+            fault(where, "no image file '" + name + "' in the asset folder");
+            return false;
+        }
         return true;
     }
 
@@ -130,6 +223,7 @@ struct Parser {
             if (s.kind == ShapeKind::RoundRect) ok &= number(j, "radius", where, s.radius, true);
             if (s.kind == ShapeKind::Image) {
                 if (!j.contains("file") || !j["file"].is_string()) { fault(where, "missing field 'file'"); ok = false; }
+                else if (!imageFile(j["file"], where + ".file")) ok = false;
                 else s.file = j["file"];
             }
             break;
@@ -143,7 +237,14 @@ struct Parser {
                     ok = false;
                     continue;
                 }
-                s.points.push_back({pts[i][0].get<double>(), pts[i][1].get<double>()});
+                Range r = rangeOf("point");
+                double px = pts[i][0].get<double>(), py = pts[i][1].get<double>();
+                if (!(px >= r.lo && px <= r.hi && py >= r.lo && py <= r.hi)) {
+                    fault(where + ".points[" + std::to_string(i) + "]", "expected coordinates from " + numberText(r.lo) + " to " + numberText(r.hi));
+                    ok = false;
+                    continue;
+                }
+                s.points.push_back({px, py});
             }
             size_t need = s.kind == ShapeKind::Polygon ? 3 : 2;
             if (ok && s.points.size() < need) { fault(where + ".points", "needs at least " + std::to_string(need) + " points"); ok = false; }
@@ -188,14 +289,25 @@ struct Parser {
                 out.on[f] = true;
                 return true;
             };
-            if (v.is_number_integer()) return setFrame(v.get<int>(), at);
+            auto outOfRange = [&](const json& n, const std::string& a) {
+                fault(a, "bad frame number " + n.dump() + " (symbol '" + owner.name + "' has " +
+                             std::to_string(owner.frames) + " frames)");
+                return false;
+            };
+            if (v.is_number_integer()) {
+                int f = 0;
+                if (!wholeIn(v, 1, owner.frames, f)) return outOfRange(v, at);
+                return setFrame(f, at);
+            }
             if (v.is_string()) {
                 auto f = owner.frameOf(v.get<std::string>());
                 if (!f) { fault(at, "unknown frame label '" + v.get<std::string>() + "'"); return false; }
                 return setFrame(*f, at);
             }
             if (v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer()) {
-                int a = v[0], b = v[1];
+                int a = 0, b = 0;
+                if (!wholeIn(v[0], 1, owner.frames, a)) return outOfRange(v[0], at);
+                if (!wholeIn(v[1], 1, owner.frames, b)) return outOfRange(v[1], at);
                 if (a > b) { fault(at, "range runs backwards"); return false; }
                 bool ok = setFrame(a, at) && setFrame(b, at);
                 for (int f = a; ok && f <= b; ++f) out.on[f] = true;
@@ -223,16 +335,19 @@ struct Parser {
             else fault(where + ".class", "expected a class name");
         }
         if (j.contains("frames")) {
-            if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1) fault(where + ".frames", "expected a frame count of 1 or more");
-            else s.frames = j["frames"];
+            int n = 0;
+            if (!wholeIn(j["frames"], 1, kMaxFrames, n))
+                fault(where + ".frames", "expected a frame count from 1 to " + std::to_string(kMaxFrames));
+            else s.frames = n;
         }
         if (j.contains("labels")) {
             if (!j["labels"].is_object()) fault(where + ".labels", "expected an object of label: frame");
             else
                 for (auto& [label, f] : j["labels"].items()) {
-                    if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > s.frames)
+                    int n = 0;
+                    if (!wholeIn(f, 1, s.frames, n))
                         fault(where + ".labels." + label, "bad frame number " + f.dump() + " (symbol has " + std::to_string(s.frames) + " frames)");
-                    else s.labels[label] = f;
+                    else s.labels[label] = n;
                 }
         }
         if (j.contains("art")) {
@@ -309,7 +424,9 @@ SymbolLibrary::ConstructingScope::ConstructingScope(Context* ctx) : old_(tConstr
 SymbolLibrary::ConstructingScope::~ConstructingScope() { tConstructing = old_; }
 
 std::vector<std::string> SymbolLibrary::loadText(std::string_view text, const std::string& fileName) {
-    Parser p{fileName, {}};
+    Parser p{fileName, {}, assetDir};
+    if (!jsonDepthWithin(text, kMaxJsonDepth))
+        return {fileName + ": (top): nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
@@ -338,11 +455,10 @@ std::vector<std::string> SymbolLibrary::loadText(std::string_view text, const st
 }
 
 std::vector<std::string> SymbolLibrary::loadFile(const std::string& path, const std::string& fileName) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {fileName + ": cannot be read"};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return loadText(ss.str(), fileName);
+    FileRead f = readRegularFile(path, kMaxFileBytes, /*followLinks=*/true);
+    if (f.status == FileRead::Absent) return {fileName + ": cannot be read (no such file)"};
+    if (f.status == FileRead::Refused) return {fileName + ": cannot be read (it " + f.why + ")"};
+    return loadText(f.text, fileName);
 }
 
 std::vector<std::string> SymbolLibrary::loadDir(const std::string& dir) {
@@ -375,30 +491,60 @@ std::vector<std::string> SymbolLibrary::validate() const {
                 faults.push_back(s->file + ": symbols." + name + ".children[" + std::to_string(i) + "]: unknown symbol '" + p.symbol + "'");
         }
     }
-    // A symbol that holds itself, however deep, would build for ever.
-    std::map<std::string, int> state;  // 1 visiting, 2 done
-    std::function<bool(const std::string&, std::vector<std::string>&)> visit = [&](const std::string& n, std::vector<std::string>& trail) {
-        auto it = symbols_.find(n);
-        if (it == symbols_.end()) return false;
-        if (state[n] == 2) return false;
-        if (state[n] == 1) {
-            std::string loop;
-            for (auto& t : trail) loop += t + " > ";
-            faults.push_back(it->second->file + ": symbols." + n + ": symbol contains itself (" + loop + n + ")");
-            return true;
-        }
-        state[n] = 1;
-        trail.push_back(n);
-        for (auto& p : it->second->children)
-            if (!p.symbol.empty() && visit(p.symbol, trail)) break;
-        trail.pop_back();
-        state[n] = 2;
-        return false;
+    // A symbol that holds itself, however deep, would build for ever; one that
+    // nests deeper than kMaxNesting would be built, drawn and searched by a
+    // recursion as deep. Walked with a stack of our own, so that no chain of
+    // symbols can exhaust the real one.
+    struct Step {
+        const Symbol* s;
+        size_t next = 0;
     };
-    for (auto& [name, s] : symbols_) {
-        std::vector<std::string> trail;
-        visit(name, trail);
+    std::map<const Symbol*, int> height;  // walked: levels from it down (1: holds no symbol)
+    std::set<const Symbol*> onPath;
+    const Symbol* deepest = nullptr;
+    int tooDeep = 0;
+    for (auto& [name, top] : symbols_) {
+        if (height.count(top.get())) continue;
+        std::vector<Step> path{{top.get()}};
+        onPath.insert(top.get());
+        while (!path.empty()) {
+            Step& at = path.back();
+            if (at.next < at.s->children.size()) {
+                const Placement& p = at.s->children[at.next++];
+                const Symbol* c = p.symbol.empty() ? nullptr : find(p.symbol);
+                if (!c || height.count(c)) continue;
+                if (onPath.count(c)) {
+                    std::string loop;
+                    auto from = std::find_if(path.begin(), path.end(), [&](const Step& st) { return st.s == c; });
+                    size_t shown = 0;
+                    for (auto it = from; it != path.end(); ++it, ++shown) {
+                        if (shown == 8) { loop += "... > "; break; }
+                        loop += it->s->name + " > ";
+                    }
+                    faults.push_back(c->file + ": symbols." + c->name + ": symbol contains itself (" + loop + c->name + ")");
+                    continue;
+                }
+                onPath.insert(c);
+                path.push_back({c});
+                continue;
+            }
+            int h = 1;
+            for (const Placement& p : at.s->children)
+                if (const Symbol* c = p.symbol.empty() ? nullptr : find(p.symbol))
+                    if (auto it = height.find(c); it != height.end()) h = std::max(h, it->second + 1);
+            height[at.s] = h;
+            if (h > kMaxNesting) {
+                ++tooDeep;
+                if (!deepest || h > height[deepest]) deepest = at.s;
+            }
+            onPath.erase(at.s);
+            path.pop_back();
+        }
     }
+    if (deepest)
+        faults.push_back(deepest->file + ": symbols." + deepest->name + ": symbols nest " + std::to_string(height[deepest]) +
+                         " deep in it (at most " + std::to_string(kMaxNesting) + ")" +
+                         (tooDeep > 1 ? "; " + std::to_string(tooDeep - 1) + " more nest too deep" : ""));
     return faults;
 }
 

@@ -1,14 +1,23 @@
 #include "shell/settings.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
+
+#include "platform/file_read.h"
 
 namespace esc {
 
 namespace {
 
-bool isLink(const std::string& s) { return s.rfind("https://", 0) == 0 || s.rfind("http://", 0) == 0; }
+// Links are opened in the browser and joined into module addresses: plain
+// printable text of a sane length.
+constexpr size_t kMaxLink = 2048;
+
+bool isLink(const std::string& s) {
+    if (s.size() > kMaxLink) return false;
+    for (char c : s)
+        if ((unsigned char)c <= ' ' || c == 0x7f) return false;
+    return s.rfind("https://", 0) == 0 || s.rfind("http://", 0) == 0;
+}
 
 bool isHex(const std::string& s) {
     for (char c : s)
@@ -71,9 +80,9 @@ Settings Settings::parse(const nlohmann::json& doc, std::vector<std::string>& fa
         for (auto& [k, v] : it->items()) {
             int n = -1;
             if (!k.empty() && k.size() <= 2 && isDecimal(k)) n = std::stoi(k);
-            if (n < 6 || n > 10) { faults.push_back("settings.moduleDigests." + k + ": levels 6 to 10 only"); continue; }
-            if (!v.is_string() || !isHex(v.get<std::string>())) {
-                faults.push_back("settings.moduleDigests." + k + ": expected a hexadecimal digest");
+            if (n < 6 || n > 10) { faults.push_back("settings.moduleDigests." + k.substr(0, 40) + ": levels 6 to 10 only"); continue; }
+            if (!v.is_string() || v.get<std::string>().size() > 128 || !isHex(v.get<std::string>())) {
+                faults.push_back("settings.moduleDigests." + k.substr(0, 40) + ": expected a hexadecimal digest");
                 continue;
             }
             if (!v.get<std::string>().empty()) s.moduleDigests[n] = v.get<std::string>();
@@ -83,19 +92,18 @@ Settings Settings::parse(const nlohmann::json& doc, std::vector<std::string>& fa
 }
 
 Settings Settings::load(const std::string& file, std::vector<std::string>& faults) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        faults.push_back(file + ": cannot be read");
+    FileRead f = readRegularFile(file, kMaxBytes, /*followLinks=*/true);
+    if (f.status != FileRead::Ok) {
+        faults.push_back(file + ": cannot be read" + (f.why.empty() ? std::string() : " (it " + f.why + ")"));
         return {};
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        faults.push_back(file + ": not valid JSON");
+    std::string why;
+    std::optional<nlohmann::json> doc = parseJson(f.text, kMaxDepth, why);
+    if (!doc) {
+        faults.push_back(file + ": " + why);
         return {};
     }
-    return parse(doc, faults);
+    return parse(*doc, faults);
 }
 
 }  // namespace esc

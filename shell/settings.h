@@ -14,6 +14,9 @@
 namespace esc {
 
 struct Settings {
+    static constexpr size_t kMaxBytes = 1u << 20;
+    static constexpr int kMaxDepth = 8;
+
     std::string publisherKey;                 // 32 hexadecimal characters
     std::string contentServer;                // base address of the level modules
     std::map<int, std::string> moduleDigests; // level 6..10 -> hex digest of its module file

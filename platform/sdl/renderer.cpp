@@ -19,6 +19,23 @@ namespace esc::sdl {
 
 namespace {
 
+// Casts checked before they happen: a coordinate or size from a runaway scale
+// is clamped as a double first (a point far off the screen stays far off it),
+// because a double beyond the target type's range is undefined to convert.
+constexpr double kFarOff = 1e7;
+
+int clampedInt(double v, int lo, int hi) {
+    if (!(v >= lo)) return lo;  // NaN too
+    if (v > hi) return hi;
+    return (int)v;
+}
+
+float coord(double v) {
+    if (std::isnan(v)) return 0.0f;
+    return (float)std::clamp(v, -kFarOff, kFarOff);
+}
+
+
 constexpr double kPressedShade = 0.78;   // held buttons show darker ...
 constexpr double kPressedOffset = 2;     // ... and a little lower, in stage units
 constexpr size_t kTextCacheSoftLimit = 400;
@@ -132,7 +149,7 @@ std::vector<Point> outline(const Shape& s, double pixels) {
     switch (s.kind) {
     case ShapeKind::Ellipse: {
         double rx = s.w / 2, ry = s.h / 2, cx = s.x + rx, cy = s.y + ry;
-        int n = std::clamp((int)(M_PI * (rx + ry) * pixels / 4), 16, 128);
+        int n = clampedInt(M_PI * (rx + ry) * pixels / 4, 16, 128);
         for (int i = 0; i < n; ++i) {
             double t = 2 * M_PI * i / n;
             o.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
@@ -141,7 +158,7 @@ std::vector<Point> outline(const Shape& s, double pixels) {
     }
     case ShapeKind::RoundRect: {
         double r = std::max(0.0, std::min({s.radius, s.w / 2, s.h / 2}));
-        int n = std::clamp((int)(r * pixels / 3), 3, 24);
+        int n = clampedInt(r * pixels / 3, 3, 24);
         Point centres[4] = {{s.x + s.w - r, s.y + r}, {s.x + s.w - r, s.y + s.h - r}, {s.x + r, s.y + s.h - r}, {s.x + r, s.y + r}};
         for (int q = 0; q < 4; ++q) {
             double start = -M_PI / 2 + q * M_PI / 2;
@@ -164,8 +181,8 @@ std::vector<Point> outline(const Shape& s, double pixels) {
 }
 
 SDL_Color colour(Color c, double alpha, double shade) {
-    auto ch = [&](uint8_t v) { return (Uint8)std::clamp((int)std::lround(v * shade), 0, 255); };
-    return {ch(red(c)), ch(green(c)), ch(blue(c)), (Uint8)std::clamp((int)std::lround(opacity(c) * alpha), 0, 255)};
+    auto ch = [&](uint8_t v) { return (Uint8)clampedInt(std::round(v * shade), 0, 255); };
+    return {ch(red(c)), ch(green(c)), ch(blue(c)), (Uint8)clampedInt(std::round(opacity(c) * alpha), 0, 255)};
 }
 
 double axisLength(double a, double b) { return std::hypot(a, b); }
@@ -277,9 +294,9 @@ void Renderer::drawText(const Shape& s, const std::string& text, const Matrix& m
     double ySpan = axisLength(m.c, m.d);  // local units -> stage units, vertically
     double scaleY = ySpan * pixelScale_;    // local units -> output pixels
     if (scaleY <= 1e-6 || s.fontSize <= 0) return;
-    int px = std::clamp((int)std::lround(s.fontSize * scaleY), 1, 512);
+    int px = clampedInt(std::round(s.fontSize * scaleY), 1, 512);
     double k = 1.0 / scaleY;  // local units per texture pixel
-    int wrapPx = s.w > 0 ? std::max(1, (int)std::lround(s.w / k)) : 0;
+    int wrapPx = s.w > 0 ? clampedInt(std::round(s.w / k), 1, 1 << 20) : 0;
     TextTex* t = textTexture(text, px, s.bold, wrapPx, s.align);
     if (!t) return;
     double lw = t->w * k, lh = t->h * k;
@@ -302,7 +319,7 @@ void Renderer::drawTexturedQuad(SDL_Texture* tex, const Point q[4], SDL_Color co
     flush();
     if (q[0].y == q[1].y && q[0].x == q[3].x && q[1].x > q[0].x && q[3].y > q[0].y) {
         // Upright and unmirrored: a plain copy, far cheaper than textured triangles.
-        SDL_FRect dst{(float)q[0].x, (float)q[0].y, (float)(q[1].x - q[0].x), (float)(q[3].y - q[0].y)};
+        SDL_FRect dst{coord(q[0].x), coord(q[0].y), coord(q[1].x - q[0].x), coord(q[3].y - q[0].y)};
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
         SDL_RenderCopyF(r_, tex, nullptr, &dst);
@@ -312,13 +329,13 @@ void Renderer::drawTexturedQuad(SDL_Texture* tex, const Point q[4], SDL_Color co
     SDL_SetTextureAlphaMod(tex, 255);
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {{(float)q[i].x, (float)q[i].y}, col, {uv[i][0], uv[i][1]}};
+    for (int i = 0; i < 4; ++i) v[i] = {{coord(q[i].x), coord(q[i].y)}, col, {uv[i][0], uv[i][1]}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
 }
 
 int Renderer::vertex(Point p, SDL_Color c) {
-    verts_.push_back({{(float)p.x, (float)p.y}, c, {0, 0}});
+    verts_.push_back({{coord(p.x), coord(p.y)}, c, {0, 0}});
     return (int)verts_.size() - 1;
 }
 
@@ -358,8 +375,8 @@ void Renderer::fillPolygon(const std::vector<Point>& pts, bool convex, SDL_Color
 void Renderer::fillAlignedRect(const std::vector<Point>& pts, SDL_Color col) {
     if (col.a == 0) return;
     flush();
-    SDL_FRect r{(float)std::min(pts[0].x, pts[2].x), (float)std::min(pts[0].y, pts[2].y),
-                (float)std::abs(pts[2].x - pts[0].x), (float)std::abs(pts[2].y - pts[0].y)};
+    SDL_FRect r{coord(std::min(pts[0].x, pts[2].x)), coord(std::min(pts[0].y, pts[2].y)),
+                coord(std::abs(pts[2].x - pts[0].x)), coord(std::abs(pts[2].y - pts[0].y))};
     SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
     SDL_RenderFillRectF(r_, &r);
 }
@@ -369,7 +386,7 @@ void Renderer::strokePath(const std::vector<Point>& pts, bool closed, double wid
     if (n < 2 || col.a == 0 || width <= 0) return;
     // A line thinner than a pixel is drawn one pixel wide and fainter.
     if (width < feather_) {
-        col.a = (Uint8)std::lround(col.a * width / feather_);
+        col.a = (Uint8)clampedInt(std::round(col.a * width / feather_), 0, 255);
         width = feather_;
     }
     SDL_Color clear = col;

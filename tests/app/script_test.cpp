@@ -20,6 +20,7 @@ class ScriptTest : public Harness, public ::testing::Test {
 protected:
     void SetUp() override {
         ctx.library.registerClass<DumpingRoot>("front_root");
+        ctx.library.assetDir = ESCAPE_TEST_ASSETS;  // the test art draws its images from there
         for (auto& f : ctx.library.loadFile(ESCAPE_TEST_ASSETS "/front_test.json", "front_test.json")) ADD_FAILURE() << f;
         ASSERT_TRUE(ctx.library.find("front_root")) << "test art missing";
         start("front_root");

@@ -11,6 +11,7 @@ namespace {
 class WindowTest : public Harness, public ::testing::Test {
 protected:
     void SetUp() override {
+        ctx.library.assetDir = ESCAPE_TEST_ASSETS;  // the test art draws its images from there
         for (auto& f : ctx.library.loadFile(ESCAPE_TEST_ASSETS "/front_test.json", "front_test.json")) ADD_FAILURE() << f;
         start("front_root");
         window = std::make_unique<sdl::Window>(ctx, sdl::RenderPaths{ESCAPE_TEST_ASSETS, {ESCAPE_SOURCE_ASSETS "/fonts"}},

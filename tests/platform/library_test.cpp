@@ -58,6 +58,77 @@ TEST(Library, MalformedFilesGiveClearErrors) {
     }
 }
 
+// Hostile art: every number is checked before it is used or cast, and the
+// checks themselves cannot be driven into the stack's limits.
+TEST(Library, HostileNumbersAndNestingAreRefusedAtLoad) {
+    auto chain = [](int n, bool loop) {
+        std::string t = R"({"symbols": {)";
+        for (int i = 0; i < n; ++i) {
+            int next = i + 1 < n ? i + 1 : (loop ? 0 : -1);
+            t += "\"s" + std::to_string(i) + "\": {";
+            if (next >= 0) t += R"("children": [{"symbol": "s)" + std::to_string(next) + "\"}]";
+            t += i + 1 < n ? "}," : "}";
+        }
+        return t + "}}";
+    };
+    struct Case { const char* what; std::string text; const char* message; };
+    const Case cases[] = {
+        {"a frame count one below the int's end", R"({"symbols": {"a": {"frames": 2147483647}}})",
+         "assets/shell.json: symbols.a.frames: expected a frame count from 1 to 10000"},
+        {"a frame count past 32 bits", R"({"symbols": {"a": {"frames": 4294967297}}})",
+         "assets/shell.json: symbols.a.frames: expected a frame count from 1 to 10000"},
+        {"a fractional frame count", R"({"symbols": {"a": {"frames": 2.5}}})",
+         "assets/shell.json: symbols.a.frames: expected a frame count"},
+        {"a label's frame past 32 bits", R"({"symbols": {"a": {"frames": 3, "labels": {"x": 4294967297}}}})",
+         "assets/shell.json: symbols.a.labels.x: bad frame number 4294967297"},
+        {"a frame range past 32 bits",
+         R"({"symbols": {"b": {}, "a": {"frames": 3, "children": [{"symbol": "b", "frames": [[1, 4294967298]]}]}}})",
+         "assets/shell.json: symbols.a.children[0].frames[0]: bad frame number 4294967298"},
+        {"a huge size", R"({"symbols": {"a": {"art": [{"type": "rect", "w": 1e308, "h": 1}]}}})",
+         "assets/shell.json: symbols.a.art[0].w: expected a number from 0 to 100000, not 1e+308"},
+        {"a negative height", R"({"symbols": {"a": {"art": [{"type": "rect", "w": 1, "h": -5}]}}})",
+         "assets/shell.json: symbols.a.art[0].h: expected a number from 0 to 100000"},
+        {"a huge scale", R"({"symbols": {"b": {}, "a": {"children": [{"symbol": "b", "scale": 1e200}]}}})",
+         "assets/shell.json: symbols.a.children[0].scale: expected a number from -1000 to 1000"},
+        {"an alpha above one", R"({"symbols": {"b": {}, "a": {"children": [{"symbol": "b", "alpha": 7}]}}})",
+         "assets/shell.json: symbols.a.children[0].alpha: expected a number from 0 to 1"},
+        {"a far point", R"({"symbols": {"a": {"art": [{"type": "line", "points": [[0, 0], [1e300, 1]]}]}}})",
+         "assets/shell.json: symbols.a.art[0].points[1]: expected coordinates"},
+        {"a huge font size", R"({"symbols": {"a": {"art": [{"type": "text", "text": "x", "w": 9, "size": 1e9}]}}})",
+         "assets/shell.json: symbols.a.art[0].size: expected a number from 0 to 1000"},
+        {"JSON 20,000 deep", R"({"symbols": {"a": {"comment": )" + std::string(20000, '[') + std::string(20000, ']') + "}}}",
+         "assets/shell.json: (top): nested deeper than 64 levels"},
+        {"a chain of 10,000 symbols", chain(10000, false),
+         "assets/shell.json: symbols.s0: symbols nest 10000 deep in it (at most 64)"},
+        {"a loop of 10,000 symbols", chain(10000, true), "assets/shell.json: symbols.s0: symbol contains itself (s0 > s1 >"},
+        {"an image outside the folder", R"({"symbols": {"a": {"art": [{"type": "image", "w": 1, "h": 1, "file": "../../etc/passwd"}]}}})",
+         "assets/shell.json: symbols.a.art[0].file: expected a path inside the asset folder, not '../../etc/passwd'"},
+        {"an image at an absolute path", R"({"symbols": {"a": {"art": [{"type": "image", "w": 1, "h": 1, "file": "/etc/passwd"}]}}})",
+         "assets/shell.json: symbols.a.art[0].file: expected a path inside the asset folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto faults = load(c.text);
+        ASSERT_FALSE(faults.empty());
+        EXPECT_EQ(faults[0].substr(0, std::string(c.message).size()), c.message) << faults[0].substr(0, 300);
+    }
+}
+
+// Image files are checked when the art is loaded, not when first drawn.
+TEST(Library, MissingImagesAreReportedAtLoad) {
+    Context ctx;
+    ctx.library.assetDir = ESCAPE_TEST_ASSETS;
+    auto art = [](const std::string& file) {
+        return "{\"symbols\": {\"" + file + "\": {\"art\": [{\"type\": \"image\", \"w\": 1, \"h\": 1, \"file\": \"" +
+               file + "\"}]}}}";
+    };
+    EXPECT_EQ(ctx.library.loadText(art("front_tile.png"), "a.json"), std::vector<std::string>{});
+    EXPECT_EQ(ctx.library.loadText(art("gone.png"), "b.json"),
+              std::vector<std::string>{"b.json: symbols.gone.png.art[0].file: no image file 'gone.png' in the asset folder"});
+    EXPECT_EQ(ctx.library.loadFile("/dev/zero", "zero.json"),
+              std::vector<std::string>{"zero.json: cannot be read (it is a device)"});
+}
+
 TEST(Library, AFaultyFileAddsNothing) {
     Context ctx;
     auto faults = ctx.library.loadText(R"({"symbols": {"good": {}, "bad": {"frames": 0}}})", "a.json");

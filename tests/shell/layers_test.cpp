@@ -1,5 +1,10 @@
 // The shell's own ad client and rating dialog, and the settings file.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "shell/settings.h"
 #include "shell/shell_game.h"
@@ -138,6 +143,41 @@ TEST(Settings, FaultsNameTheFieldButNeverTheKey) {
     EXPECT_EQ(s.socialPage, "https://s");
     EXPECT_EQ(s.walkthrough[1], "https://w1");
     EXPECT_EQ(s.moduleDigests, (std::map<int, std::string>{{6, "abc"}}));
+}
+
+// Settings files that are not what they should be: each is one clear fault,
+// at once (no pipe or device hangs the start), and the game starts without them.
+TEST(Settings, HostileFilesAreOneFaultEach) {
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / ("escape-settings-" + std::to_string(getpid()))).string();
+    fs::create_directories(dir);
+    struct Case { const char* what; std::function<void(const std::string&)> make; const char* says; };
+    auto write = [](const std::string& f, const std::string& text) { std::ofstream(f, std::ios::binary) << text; };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& f) { mkfifo(f.c_str(), 0644); }, "cannot be read (it is a pipe)"},
+        {"a link to /dev/zero", [](const std::string& f) { (void)symlink("/dev/zero", f.c_str()); }, "cannot be read (it is a device)"},
+        {"a directory", [](const std::string& f) { fs::create_directory(f); }, "cannot be read (it is a directory)"},
+        {"too large", [&](const std::string& f) { write(f, std::string(Settings::kMaxBytes + 1, ' ')); }, "larger than 1 MiB"},
+        {"nested deep", [&](const std::string& f) { write(f, std::string(5000, '[') + std::string(5000, ']')); }, "nested deeper than 8"},
+        {"not JSON", [&](const std::string& f) { write(f, "publisherKey = 1"); }, "not valid JSON"},
+        {"a link that is too long", [&](const std::string& f) {
+             write(f, nlohmann::json{{"moreGames", "https://" + std::string(5000, 'a')}}.dump()); }, "settings.moreGames: expected an http(s) link"},
+        {"a link with a line break", [&](const std::string& f) {
+             write(f, nlohmann::json{{"moreGames", "https://a\nb"}}.dump()); }, "settings.moreGames: expected an http(s) link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file = dir + "/settings.json";
+        fs::remove_all(file);
+        c.make(file);
+        std::vector<std::string> faults;
+        Settings s = Settings::load(file, faults);
+        std::string all;
+        for (auto& f : faults) all += f + "\n";
+        EXPECT_NE(all.find(c.says), std::string::npos) << all;
+        EXPECT_TRUE(s.moreGames.empty());
+    }
+    fs::remove_all(dir);
 }
 
 TEST(Settings, ModuleAddressesComeFromTheContentServer) {

@@ -1,5 +1,8 @@
 // Start-up, the screens' moves, the music and the exit dialog.
+#include <fstream>
+
 #include "shell/preloader.h"
+#include "shell/register.h"
 #include "shell/shell_game.h"
 
 namespace esc::test {
@@ -298,6 +301,41 @@ TEST(Screens, DumpFollowsTheContract) {
     EXPECT_TRUE(d["room"].is_null());
     EXPECT_EQ(d["visible"]["options"], false);
     EXPECT_EQ(d.dump().find(g.fakes.ads.publisherKey), std::string::npos);
+}
+
+}  // namespace
+}  // namespace esc::test
+
+namespace esc::test {
+namespace {
+
+// Art that lacks what the shell drives by name is refused at load, naming the
+// symbol and the instance, instead of starting a game in which no level can be
+// chosen.
+TEST(ShellAssets, MissingInstancesTheShellNeedsAreReportedAtLoad) {
+    std::ifstream in(ESCAPE_SOURCE_ASSETS "/shell.json");
+    nlohmann::json shell = nlohmann::json::parse(in);
+    {
+        Context ctx;
+        ASSERT_EQ(ctx.library.loadText(shell.dump(), "shell.json"), std::vector<std::string>{});
+        EXPECT_EQ(shellAssetFaults(ctx.library), std::vector<std::string>{});
+    }
+    struct Case { const char* name; const char* fault; };
+    const Case cases[] = {
+        {"cont_mc", "shell.json: symbols.Mainclass.children: no child 'cont_mc' (the level screen's room holder)"},
+        {"coml", "shell.json: symbols.Mainclass.children: no child 'coml' (the level select's strip)"},
+        {"optionsPanel", "shell.json: symbols.Mainclass.children: no child 'optionsPanel' (the options panel)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json doc = shell;
+        auto& kids = doc["symbols"]["Mainclass"]["children"];
+        for (auto it = kids.begin(); it != kids.end();)
+            it = it->value("name", "") == c.name ? kids.erase(it) : it + 1;
+        Context ctx;
+        ASSERT_EQ(ctx.library.loadText(doc.dump(), "shell.json"), std::vector<std::string>{});
+        EXPECT_EQ(shellAssetFaults(ctx.library), std::vector<std::string>{c.fault});
+    }
 }
 
 }  // namespace
