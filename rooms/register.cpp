@@ -4,6 +4,8 @@
 
 #include "rooms/level2.h"
 #include "rooms/level2_props.h"
+#include "rooms/level5.h"
+#include "rooms/level5_props.h"
 
 namespace esc {
 
@@ -27,6 +29,24 @@ void registerRoomClasses(SymbolLibrary& library) {
     library.registerClass<r2_escapeway>("r2_escapeway");
     library.registerClass<r2_escapeway_door>("r2_escapeway_door");
     library.registerClass<r2_panel1>("r2_panel1");
+    library.registerClass<level5>("level5");
+    library.registerClass<r5_ballcupboard>("r5_ballcupboard");
+    library.registerClass<r5_ballcupboard_view>("r5_ballcupboard_view");
+    library.registerClass<r5_dingbell>("r5_dingbell");
+    library.registerClass<r5_bell>("r5_bell");
+    library.registerClass<r5_scrowcup>("r5_scrowcup");
+    library.registerClass<r5_scrowcup_view>("r5_scrowcup_view");
+    library.registerClass<r5_keycupboard>("r5_keycupboard");
+    library.registerClass<r5_keycupboard_view>("r5_keycupboard_view");
+    library.registerClass<r5_table>("r5_table");
+    library.registerClass<r5_table_view>("r5_table_view");
+    library.registerClass<r5_boxx>("r5_boxx");
+    library.registerClass<r5_boxx_view>("r5_boxx_view");
+    library.registerClass<r5_lock>("r5_lock");
+    library.registerClass<r5_door>("r5_door");
+    library.registerClass<r5_brbox>("r5_brbox");
+    library.registerClass<r5_books>("r5_books");
+    library.registerClass<r5_clue>("r5_clue");
 }
 
 }  // namespace esc
