@@ -103,7 +103,7 @@ RoomDef level5Def() {
         {.item = 8, .targets = {4}, .block = true, .frames = {{"", "escapeway", 2}}},
         {.item = 3, .targets = {5, 6, 7, 8}, .when = "ggvar", .effect = placeButton, .hideTarget = false,
          .consume = false, .advert = false},
-        {.item = 4, .targets = {9}, .frames = {{"", "gearfix", 2}}},
+        {.item = 4, .targets = {9}, .frames = {{"", "gearfix", 2}, {"use3", "gearfix.lamp", 2}}},
     };
     d.panels = {
         // A box opened but not solved shuts again; a solved one stays open.
