@@ -239,7 +239,7 @@ for k in range(1, 10):
         art = art + [ell(64, 62, 36, 36, "#2a1a10", CREAM, 2)]
         kids = [{"name": "butt_txt", "shape": {"type": "text", "x": 64, "y": 66, "w": 36, "text": "1", "size": 22,
                                                "color": CREAM, "align": "centre", "bold": True}}]
-        art = moved(art[:4], 42, 6) + art[4:]
+        art = moved(art[:4], 38, 8) + art[4:]
     sym("r5_obj%d" % k, ICON_BG + art, kids, frames=n)
     inv_children.append(child("obj%d" % k, "r5_obj%d" % k, 0.45, -428.6, buttonMode=True))
 sym("r5_inventory", None, inv_children)
@@ -412,8 +412,10 @@ def chest_art():
         lift = [0, 15, 40, 70, 100, 130, 150][f - 1]
         if f > 1:
             a.append(rect(14, 124, 412, 30, "#1a0c06", frames=f))
-        a.append(poly([(0, 120), (440, 120), (430, 120 - 20 - lift * 0.4), (10, 120 - 20 - lift * 0.4)] if f > 1 else
-                      [(0, 120), (440, 120), (430, 40), (10, 40)], "#8a4a2a", "#2a1208", 4, frames=f))
+        # shut, the lid's top shows; lifting, its dark inner side rises behind the opening
+        h = 80 + lift * 0.8
+        a.append(poly([(0, 120), (440, 120), (420, 120 - h), (20, 120 - h)], "#8a4a2a" if f == 1 else "#5a2e18",
+                      "#2a1208", 4, frames=f))
         if f == 1:
             a += on([rect(190, 110, 60, 70, BRASS, BRASS_DARK, 3, r=8), ell(211, 126, 18, 18, "#1a0c06"),
                      rect(216, 138, 8, 26, "#1a0c06")], 1)
@@ -459,7 +461,7 @@ sym("r5_gearfix_view", machine_art(view=True), code3, frames=3)
 
 # ---------------------------------------------------------------- escapeway: the door's lock (400 x 400) and the door (400 x 640)
 def lock_art():
-    a = [rect(0, 0, 400, 400, BRASS, BRASS_DARK, 5, r=30), rect(20, 20, 360, 360, "none", "#ffffff50", 2, r=22),
+    a = [rect(0, 0, 400, 400, "#6b747c", "#2a2f33", 5, r=30), rect(20, 20, 360, 360, "none", "#ffffff50", 2, r=22),
          ell(150, 110, 100, 100, "#1a120a"), poly([(175, 180), (225, 180), (240, 290), (160, 290)], "#1a120a")]
     for f in range(2, 7):
         deg = [0, 0, 30, 60, 90, 90][f - 1]
@@ -512,11 +514,17 @@ def hollow_book_art():
     pages = [rect(-320, -200, 640, 400, "#7a2e2e", "#2a1010", 6, r=14), rect(-300, -186, 290, 372, PAPER, "#b8ab8a", 2),
              rect(10, -186, 290, 372, PAPER, "#b8ab8a", 2), line([(0, -190), (0, 190)], "#8a7a5a", 3)]
     # the hollow in the right page, shaped for the battery, and the wire that runs to the machine's last gate
-    sketch = [rect(-270, -150, 230, 150, "none", INK, 3, r=8), rect(-250, -120, 110, 90, "#d9ccb0", INK, 2),
-              text(-270, 10, 230, "its last gate", 24, INK, bold=True), text(-270, 44, 230, "needs power", 24, INK, bold=True),
-              ell(-120, -110, 40, 40, "#5a1a1a", INK, 2, frames=2), ell(-120, -110, 40, 40, "#5cff7a", INK, 2, frames=3),
-              line([(-90, -20), (-30, 80), (60, 80)], INK, 3)]
-    a += on(pages + sketch + [rect(50, -60, 220, 140, "#2a1a10", "#5a3a1a", 4, r=10)], [2, 3])
+    sketch = [rect(-280, -160, 250, 170, "#4d5a63", INK, 3, r=8), rect(-266, -146, 160, 120, "#d9ccb0", INK, 2)]
+    sketch += [rect(-256 + 34 * i, -136 + 30 * (i % 3), 24, 24, "#6e5a44") for i in range(4)]
+    sketch += [text(-150, -100, 40, "10", 22, INK, bold=True),
+               text(-290, 24, 270, "the machine's last", 24, INK, bold=True),
+               text(-290, 56, 270, "gate needs power", 24, INK, bold=True),
+               line([(-70, -20), (-30, 80), (40, 80)], INK, 3)]
+    hollow = [rect(50, -60, 220, 140, "#2a1a10", "#5a3a1a", 4, r=10),
+              rect(70, -36, 170, 90, "none", "#8a7a5a", 2, r=8), rect(240, -10, 12, 36, "none", "#8a7a5a", 2)]
+    a += on(pages + sketch + hollow, [2, 3])
+    # the machine's lamp in the drawing: dark until the battery is in
+    a += [ell(-90, -100, 40, 40, "#5a1a1a", INK, 2, frames=2), ell(-90, -100, 40, 40, "#5cff7a", INK, 2, frames=3)]
     a += on(battery_art(60, -30, 180, 90), 3)
     return a
 
@@ -676,8 +684,8 @@ scene("s14", closeup(WALL_DARK, horizon=600) + [rect(760, 384, 340, 240, WOOD, W
       prop("scrowcup", "r5_scrowcup_view", 800, 100, 0.8),
       hs("hitap", "s14", 90, 120, 630, 406))
 scene("s15", closeup("#3a4a52"),
-      prop("gearfix", "r5_gearfix", 125, 90, 1.0),
-      tg("hitobj9", "s15", 125 + 216, 90 + 484, 100, 100))
+      prop("gearfix", "r5_gearfix", 60, 36, 1.1),
+      tg("hitobj9", "s15", 60 + 266 * 1.1 - 50, 36 + 534 * 1.1 - 50, 100, 100))
 scene("s16", closeup(WALL_DARK, horizon=640),
       prop("scrowcup", "r5_scrowcup_view", 430, -330, 1.3),
       prop("keycupboard", "r5_keycupboard", 280, 200, 1.5),
