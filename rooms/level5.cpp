@@ -2,6 +2,7 @@
 #include "rooms/level5.h"
 
 #include <string>
+#include <vector>
 
 namespace esc {
 
@@ -9,36 +10,26 @@ namespace {
 
 std::string num(const char* prefix, int k) { return prefix + std::to_string(k); }
 
-// The bells hang on the stand as their buttons were placed: bell k by use<k+4>;
-// all four hung, the stand shows its clapper ball (frame 2).
-void hangBells(Room& r) {
-    for (int k = 1; k <= 4; ++k)
-        if (r.flag(num("use", k + 4))) r.toFrame(num("dingbell.s", k), 2);
-    if (r.allFlags({"use5", "use6", "use7", "use8"})) r.toFrame("dingbell", 2);
+const char* const kAllHung = "use5 & use6 & use7 & use8";
+
+// The bells on the stand as their buttons were placed: bell k by use<k+4>; all
+// four hung, the stand shows its clapper ball (frame 2).
+std::vector<FrameIf> hungBells() {
+    std::vector<FrameIf> rows;
+    for (int k = 1; k <= 4; ++k) rows.push_back({num("use", k + 4), num("dingbell.s", k), 2});
+    rows.push_back({kAllHung, "dingbell", 2});
+    return rows;
 }
 
-// A button placed on hitobj<t>: one fewer in hand, bell t-4 hangs. The last
-// one uses the item up and calls the advert at once; the stand shows its ball
-// 300 ms later.
+// A button placed on hitobj<t> hangs bell t-4; the last one calls the advert
+// at once, and the stand shows its clapper ball 300 ms later. (The row itself
+// lowers the count and uses the item up with the last button.)
 void placeButton(Room& r, int t) {
-    int& left = r.counter("ggcout");
-    --left;
     r.toFrame(num("dingbell.s", t - 4), 2);
-    if (Clip* it = r.item(3))
-        if (Clip* txt = it->child("butt_txt")) txt->text = std::to_string(left);
-    if (Clip* target = r.at(num("hitobj", t))) target->visible = false;
-    if (left == 0) r.removeItem(3);
-    if (r.allFlags({"use5", "use6", "use7", "use8"})) {
+    if (r.holds(kAllHung)) {
         r.interAdFun();
         r.after(300, [&r] { r.toFrame("dingbell", 2); });
     }
-}
-
-// The cup on the sideboard: open once its lock is solved; empty once both of
-// its things are taken (one taken, it stays open with that one hidden).
-void restoreCup(Room& r) {
-    if (r.flag("opennum")) r.toFrame("scrowcup", 2);
-    if (r.allFlags({"n1", "n9"})) r.toFrame("scrowcup", 3);
 }
 
 }  // namespace
@@ -71,7 +62,9 @@ RoomDef level5Def() {
         {.scenes = {"bg1", "s1"}, .frames = {{"openswap", "frameswap", 2}}},
         {.scenes = {"bg1", "s2"}, .frames = {{"opennumber", "ballcupboard", 2}}},
         {.scenes = {"s2"}, .hides = {{"opennumber", "hita"}}},
-        {.scenes = {"bg1", "s6", "s14", "s16"}, .apply = restoreCup},
+        // The cup: open once its lock is solved; empty once both its things are
+        // taken (one taken, it stays open with that one hidden).
+        {.scenes = {"bg1", "s6", "s14", "s16"}, .frames = {{"opennum", "scrowcup", 2}, {"n1 & n9", "scrowcup", 3}}},
         {.scenes = {"s6"}, .hides = {{"opennum", "hita1"}}},
         {.scenes = {"bg1", "s7"}, .frames = {{"use1", "table", 6}}},
         {.scenes = {"s7"}, .hides = {{"use1", "hitobj1"}}},
@@ -80,13 +73,13 @@ RoomDef level5Def() {
         {.scenes = {"bg1", "s6", "s16"}, .frames = {{"opencup", "keycupboard", 2}, {"n8", "keycupboard", 3}}},
         {.scenes = {"s16"}, .hides = {{"opencup", "hita2"}}},
         // Seen from afar, bells that have rung hang still (frame 8).
-        {.scenes = {"bg1", "s4"}, .apply = [](Room& r) {
-             hangBells(r);
+        {.scenes = {"bg1", "s4"}, .frames = hungBells(),
+         .apply = [](Room& r) {
              if (r.flag("ph5"))
                  for (int k = 1; k <= 4; ++k) r.toFrame(num("dingbell.s", k), 8);
          }},
-        {.scenes = {"s5"}, .hides = {{"use5", "hitobj5"}, {"use6", "hitobj6"}, {"use7", "hitobj7"}, {"use8", "hitobj8"}},
-         .apply = hangBells},
+        {.scenes = {"s5"}, .frames = hungBells(),
+         .hides = {{"use5", "hitobj5"}, {"use6", "hitobj6"}, {"use7", "hitobj7"}, {"use8", "hitobj8"}}},
         // The machine's gate lamp shows whether the battery is in the book.
         {.scenes = {"bg1", "s14", "s15"},
          .frames = {{"use9", "gearfix", 2}, {"openenter", "gearfix", 3}, {"use3", "gearfix.lamp", 2}}},
@@ -101,8 +94,7 @@ RoomDef level5Def() {
         {.item = 5, .targets = {3}, .frames = {{"", "panel2_mc.books", 3}, {"", "gearfix.lamp", 2}},
          .hideTarget = false},
         {.item = 8, .targets = {4}, .block = true, .frames = {{"", "escapeway", 2}}},
-        {.item = 3, .targets = {5, 6, 7, 8}, .when = "ggvar", .effect = placeButton, .hideTarget = false,
-         .consume = false, .advert = false},
+        {.item = 3, .targets = {5, 6, 7, 8}, .when = "ggvar", .effect = placeButton, .advert = false, .lowers = 1},
         {.item = 4, .targets = {9}, .frames = {{"", "gearfix", 2}, {"use3", "gearfix.lamp", 2}}},
     };
     d.panels = {

@@ -10,30 +10,17 @@ namespace {
 std::string bell(int k) { return "s" + std::to_string(k); }
 std::string button(int k) { return "button" + std::to_string(k); }
 
-// The bell's own tone, through the room's sound effects where the room has them.
-template <class R> void tone(R& r, const std::string& name) {
-    if constexpr (requires { r.sfx(name); }) r.sfx(name);
-}
-
 }  // namespace
 
 void r5_ballcupboard::onCreated() {
     onFrame(2, [this] {
-        for (int k = 3; k <= 6; ++k) {
-            Clip* b = part(button(k));
-            if (!b) continue;
-            if (flag("k" + std::to_string(k))) b->visible = false;
-            pressable(button(k), [this, b] {
-                if (Room* r = room()) r->addfun1(*b);
-            });
-        }
+        for (int k = 3; k <= 6; ++k) piece(button(k), 1);
     });
 }
 
 void r5_ballcupboard_view::onCreated() {
     onFrame(2, [this] {
-        for (int k = 3; k <= 6; ++k)
-            if (Clip* b = part(button(k)); b && flag("k" + std::to_string(k))) b->visible = false;
+        for (int k = 3; k <= 6; ++k) pieceDrawn(button(k), 1);
     });
 }
 
@@ -45,27 +32,29 @@ void r5_dingbell::onCreated() {
             ring(0);
         });
         if (!flag("ph5")) return;
-        unblock();
         for (int k = 1; k <= 4; ++k)
             if (Clip* b = part(bell(k))) b->gotoAndStop(kRest);
     });
+    // Rung before: the bells hang still and the room is free.
+    roomOn(2, [](RoomBase& r) {
+        if (r.flag("ph5")) r.block(false);
+    });
 }
 
-// Rings the i-th bell of the order and calls the next one after its gap. The
-// calls belong to the stand: leaving the scene stops the ringing with it.
+// Rings the i-th bell of the order, with its own tone, and calls the next one
+// after its gap. The calls belong to the stand: leaving the scene stops the
+// ringing with it.
 void r5_dingbell::ring(int i) {
     if (i >= 4) return;
-    const std::string name = bell(kOrder[i]);
-    if (Clip* b = part(name)) b->gotoAndPlay(2);
-    if (Room* r = room()) tone(*r, "bell" + std::to_string(kOrder[i]));
+    const int k = kOrder[i];
+    if (Clip* b = part(bell(k))) b->gotoAndPlay(2);
+    if (RoomBase* r = room()) r->sfx("bell" + std::to_string(k));
     after(i == 0 ? kFirstGap : kLaterGap, [this, i] { ring(i + 1); });
 }
 
 void r5_bell::onCreated() {
-    onFrame(r5_dingbell::kRest, [this] {
-        stop();
-        unblock();
-    });
+    onFrame(r5_dingbell::kRest, [this] { stop(); });
+    unblockOn(r5_dingbell::kRest);
 }
 
 void r5_scrowcup::onCreated() {
@@ -92,10 +81,8 @@ void r5_keycupboard_view::onCreated() {
 
 void r5_table::onCreated() {
     stepEvery(300, 2, 5);
-    onFrame(6, [this] {
-        pickable("object2");
-        unblock();
-    });
+    unblockOn(6);
+    onFrame(6, [this] { pickable("object2"); });
 }
 
 void r5_table_view::onCreated() {
@@ -104,10 +91,10 @@ void r5_table_view::onCreated() {
 
 void r5_boxx::onCreated() {
     stepEvery(300, 2, 6);
+    unblockOn(7);
     onFrame(7, [this] {
         pickable("object4");
         pickable("object5");
-        unblock();
     });
 }
 

@@ -27,6 +27,8 @@ SdlSound::~SdlSound() {
     Mix_HaltChannel(-1);
     for (auto& [n, m] : music_)
         if (m) Mix_FreeMusic(m);
+    for (auto& [name, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -53,6 +55,28 @@ void SdlSound::playTune(const std::string& name, int loops) {
     if (!open_) return;
     Mix_HaltMusic();  // from its beginning, never twice over
     if (Mix_Music* m = music(name)) Mix_PlayMusic(m, loops < 1 ? 1 : loops);
+}
+
+Mix_Chunk* SdlSound::chunk(const std::string& name) {
+    if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
+    namespace fs = std::filesystem;
+    Mix_Chunk* c = nullptr;
+    for (const char* ext : {".ogg", ".wav"}) {
+        fs::path p = fs::path(dir_) / "sound" / (name + ext);
+        if (fs::exists(p)) {
+            c = Mix_LoadWAV(p.string().c_str());
+            if (!c) std::fprintf(stderr, "escape: effect %s: %s\n", p.string().c_str(), Mix_GetError());
+            break;
+        }
+    }
+    if (!c) std::fprintf(stderr, "escape: no effect '%s' under %s/sound\n", name.c_str(), dir_.c_str());
+    chunks_[name] = c;  // a missing one is looked for once only
+    return c;
+}
+
+void SdlSound::playEffect(const std::string& name) {
+    if (!open_) return;
+    if (Mix_Chunk* c = chunk(name)) Mix_PlayChannel(-1, c, 0);
 }
 
 void SdlSound::stopAll() {

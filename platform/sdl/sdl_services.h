@@ -12,21 +12,25 @@
 
 namespace esc::sdl {
 
-// Plays tunes from <assetDir>/sound/<name>.ogg (or .wav). Without an audio
-// device it stays silent and the game runs on.
+// Plays tunes and short effects from <assetDir>/sound/<name>.ogg (or .wav).
+// Without an audio device it stays silent and the game runs on.
 class SdlSound : public Sound {
 public:
     explicit SdlSound(std::string assetDir);
     ~SdlSound() override;
     void playTune(const std::string& name, int loops) override;
     void stopAll() override;
+    // Each effect on a free mixer channel, over the tune and over other effects.
+    void playEffect(const std::string& name) override;
     bool open() const { return open_; }
 
 private:
     Mix_Music* music(const std::string& name);
+    Mix_Chunk* chunk(const std::string& name);
     std::string dir_;
     bool open_ = false;
     std::map<std::string, Mix_Music*> music_;
+    std::map<std::string, Mix_Chunk*> chunks_;
 };
 
 class SdlLinks : public Links {

@@ -1,4 +1,4 @@
-// The tune through SDL2_mixer on SDL's dummy audio device (which plays in real
+// The tune and the effects through SDL2_mixer on SDL's dummy audio device (which plays in real
 // time into nothing), and a run with no audio device at all.
 #include <SDL_mixer.h>
 
@@ -30,11 +30,30 @@ TEST(SoundTest, TuneStartsFromItsBeginningAndStopAllSilencesIt) {
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+// Effects ring over the tune and over each other, each on a channel of its own:
+// room 5's bells overlap as they ring one after the other.
+TEST(SoundTest, EffectsPlayOverTheTuneAndOverEachOther) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSound sound(ESCAPE_SOURCE_ASSETS);
+    ASSERT_TRUE(sound.open());
+    sound.playTune("bgSound", INT_MAX);
+    sound.playEffect("bell3");
+    sound.playEffect("bell4");
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the tune plays on under them";
+    sound.playEffect("no_such_effect");  // said on stderr, once; nothing plays, nothing breaks
+    sound.playEffect("no_such_effect");
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    sound.stopAll();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
 TEST(SoundTest, WithoutAnAudioDeviceTheGamePlaysSilently) {
     setenv("SDL_AUDIODRIVER", "no_such_device", 1);
     SdlSound sound(ESCAPE_SOURCE_ASSETS);
     EXPECT_FALSE(sound.open());
     sound.playTune("bgSound", INT_MAX);
+    sound.playEffect("bell1");
     sound.stopAll();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
