@@ -312,7 +312,8 @@ for k, (digit, col) in BELLS.items():
     art = [ell(-8, -6, 16, 16, "none", METAL_DARK, 4, frames=1),
            ell(-30, 20, 60, 60, "none", "#ffffff40", 2, frames=1)]
     for f in range(2, 23):
-        if ringing(f) or (3 <= f <= 21):
+        if 3 <= f <= 21 and f != 8:
+            # frame 8 is also the picture of a bell at rest after ringing
             # the bell being rung glows and sends out rings of sound, so the order shows with the sound off
             art.append(ell(-56, 0, 112, 112, "#fff3a060", frames=f))
         if ringing(f):
