@@ -520,7 +520,7 @@ def hollow_book_art():
     sketch += [text(-150, -100, 40, "10", 22, INK, bold=True),
                text(-290, 24, 270, "the machine's last", 24, INK, bold=True),
                text(-290, 56, 270, "gate needs power", 24, INK, bold=True),
-               line([(-70, -20), (-30, 80), (40, 80)], INK, 3)]
+               line([(-30, -90), (24, -90), (24, 10), (50, 10)], INK, 3)]
     hollow = [rect(50, -60, 220, 140, "#2a1a10", "#5a3a1a", 4, r=10),
               rect(70, -36, 170, 90, "none", "#8a7a5a", 2, r=8), rect(240, -10, 12, 36, "none", "#8a7a5a", 2)]
     a += on(pages + sketch + hollow, [2, 3])
@@ -658,7 +658,7 @@ scene("s2", closeup(),
 scene("s3", closeup(WOOD) + lock_plate(130, 220, 890, 260) +
       [text(130, 240, 890, "five digits; the picture knows them", 26, "#3a2808", bold=True)],
       child("puzzlee1", "puzzlee1", 175, 290, scale=1.6))
-scene("s4", closeup() + [rect(150, 560, 850, 30, WOOD, WOOD_DARK, 3)],
+scene("s4", closeup() + [rect(150, 523, 850, 30, WOOD, WOOD_DARK, 3)],
       prop("dingbell", "r5_dingbell_view", 340, 90, 1.1),
       hs("hita5", "s4", 330, 80, 500, 470))
 scene("s5", closeup() + [rect(100, 660, 950, 30, WOOD, WOOD_DARK, 3)],
