@@ -21,6 +21,13 @@ std::vector<FrameIf> hungBells() {
     return rows;
 }
 
+// The stand's button places that are filled: hitobj<t> gone once use<t>.
+std::vector<HideIf> filledPlaces() {
+    std::vector<HideIf> rows;
+    for (int t = 5; t <= 8; ++t) rows.push_back({num("use", t), num("hitobj", t)});
+    return rows;
+}
+
 // A button placed on hitobj<t> hangs bell t-4; the last one calls the advert
 // at once, and the stand shows its clapper ball 300 ms later. (The row itself
 // lowers the count and uses the item up with the last button.)
@@ -78,8 +85,7 @@ RoomDef level5Def() {
              if (r.flag("ph5"))
                  for (int k = 1; k <= 4; ++k) r.toFrame(num("dingbell.s", k), 8);
          }},
-        {.scenes = {"s5"}, .frames = hungBells(),
-         .hides = {{"use5", "hitobj5"}, {"use6", "hitobj6"}, {"use7", "hitobj7"}, {"use8", "hitobj8"}}},
+        {.scenes = {"s5"}, .frames = hungBells(), .hides = filledPlaces()},
         // The machine's gate lamp shows whether the battery is in the book.
         {.scenes = {"bg1", "s14", "s15"},
          .frames = {{"use9", "gearfix", 2}, {"openenter", "gearfix", 3}, {"use3", "gearfix.lamp", 2}}},
@@ -91,6 +97,7 @@ RoomDef level5Def() {
     d.uses = {
         {.item = 1, .targets = {1}, .block = true, .frames = {{"", "table", 2}}},
         {.item = 6, .targets = {2}, .block = true, .frames = {{"", "boxx", 2}}},
+        // The battery in the book lights the machine's gate lamp, should the machine be in view.
         {.item = 5, .targets = {3}, .frames = {{"", "panel2_mc.books", 3}, {"", "gearfix.lamp", 2}},
          .hideTarget = false},
         {.item = 8, .targets = {4}, .block = true, .frames = {{"", "escapeway", 2}}},
