@@ -43,7 +43,7 @@ public:
     void pointerUp(Point p);
     Point pointer() const { return pointer_; }
     // The topmost clip that took the press held right now; null when no press is
-    // held or the press fell on empty stage.
+    // held, the press fell on empty stage or that clip is gone.
     Clip* pressTarget() const;
     // The topmost visible clip under the point that takes presses (a blocker
     // takes them and does nothing with them). Null over empty stage.
