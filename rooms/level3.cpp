@@ -13,13 +13,6 @@ std::string num(int k) { return std::to_string(k); }
 // of the stick frame 1 to 10.
 constexpr int kFirstStick = 17, kLastStick = 26, kPositions = 10;
 
-// A counted item's number text shows how many pieces are held, or, while they
-// are being laid, how many are still to lay.
-void showCount(Room& r, int item, const char* textChild, int n) {
-    if (Clip* it = r.item(item))
-        if (Clip* t = it->child(textChild)) t->text = num(n);
-}
-
 // A stick drawn in a scene other than the one it is picked up in is only a
 // picture of it: once taken it is gone everywhere.
 void hideTakenSticks(Room& r) {
@@ -34,32 +27,24 @@ void restorePositions(Room& r, const std::string& frame) {
     for (int p = 1; p <= kPositions; ++p) r.toFrame(frame + ".s" + num(p), r.flag("px" + num(p)) ? 2 : 1);
 }
 
-// Item 5 on the piece frame: one piece goes in, the frame shows one more; the
-// last piece uses the item up and the frame turns into the tile puzzle.
+// Item 5 on the piece frame: one piece goes in and the frame shows one more
+// (the use row spends the piece); after the last, the frame is the tile puzzle
+// and takes no more.
 void layPiece(Room& r, int) {
-    int& left = r.counter("ggcout");
-    if (left <= 0) return;
-    --left;
     if (Clip* f = r.at("puzclick")) f->gotoAndStop(f->currentFrame() + 1);
-    showCount(r, 5, "puzz_txt", left);
-    if (left == 0) {
+    if (r.counter("ggcout") == 1)
         if (Clip* t = r.child("hitobj1")) t->visible = false;
-        r.removeItem(5);
-    }
 }
 
 // Item 17 on position k - 4 of the stick frame: a stick goes in if the place is
-// empty. Only with the clue fixed on item 10 does the player know the frame
-// takes sticks at all. The tenth stick opens the book cupboard.
+// empty; a place that holds one already changes nothing. The tenth stick
+// opens the book cupboard.
 void layStick(Room& r, int target) {
-    if (!r.flag("use3")) return;
     const int p = target - 4;
     Clip* place = r.at("framestick.s" + num(p));
     if (!place || place->currentFrame() != 1) return;
     r.setFlag("px" + num(p));
-    int& left = r.counter("gmcout");
-    --left;
-    showCount(r, 17, "stic_txt", left);
+    const int left = r.lowerCounter(2);
     place->gotoAndStop(2);
     if (left > 0) return;
     r.setFlag("openstick");
@@ -72,22 +57,13 @@ void layStick(Room& r, int target) {
 // Item 17 on the frame's rim: every stick laid comes back out, and laying
 // starts again from ten.
 void takeSticksBack(Room& r, int) {
-    if (!r.flag("use3")) return;
     for (int p = 1; p <= kPositions; ++p) {
         r.setFlag("px" + num(p), false);
         r.toFrame("framestick.s" + num(p), 1);
     }
     r.counter("gmcout") = 10;
-    showCount(r, 17, "stic_txt", 10);
-}
-
-// The blocker of a timed prop goes when its steps end, on the room's clock, so
-// it goes even if the prop was thrown away meanwhile.
-std::function<void(Room&, int)> unblockAfter(double ms) {
-    return [ms](Room& r, int) {
-        Room* room = &r;
-        r.after(ms, [room] { room->block(false); });
-    };
+    if (Clip* it = r.item(17))
+        if (Clip* t = it->child("stic_txt")) t->text = "10";
 }
 
 std::vector<int> range(int from, int to) {
@@ -168,14 +144,14 @@ RoomDef level3Def() {
     };
     d.uses = {
         {.item = 5, .targets = {1}, .when = "ggvar", .flag = "-", .effect = layPiece,
-         .hideTarget = false, .consume = false, .advert = false},
-        {.item = 7, .targets = {2}, .block = true, .frames = {{"", "clocker", 3}}, .effect = unblockAfter(1200)},
+         .hideTarget = false, .advert = false, .lowers = 1},
+        {.item = 7, .targets = {2}, .block = true, .frames = {{"", "clocker", 3}}},
         {.item = 11, .targets = {3}, .frames = {{"", "panel8_mc.clueattach", 2}}},
-        {.item = 13, .targets = {4}, .block = true, .frames = {{"", "panel9_mc.greenbook", 4}},
-         .effect = unblockAfter(300)},
-        {.item = 17, .targets = range(5, 14), .when = "gmvar", .flag = "-", .effect = layStick,
+        {.item = 13, .targets = {4}, .block = true, .frames = {{"", "panel9_mc.greenbook", 4}}},
+        // Only with the clue fixed on item 10 does the frame take sticks.
+        {.item = 17, .targets = range(5, 14), .when = "gmvar & use3", .flag = "-", .effect = layStick,
          .hideTarget = false, .consume = false, .advert = false},
-        {.item = 17, .targets = range(15, 21), .when = "gmvar", .flag = "-", .effect = takeSticksBack,
+        {.item = 17, .targets = range(15, 21), .when = "gmvar & use3", .flag = "-", .effect = takeSticksBack,
          .hideTarget = false, .consume = false, .advert = false},
         {.item = 16, .targets = {22}, .frames = {{"", "zoomlite", 2}}, .advert = false},
     };

@@ -21,20 +21,7 @@ void r3_box::onCreated() {
         const std::string button = numberedChild(*this, "box");
         if (!button.empty()) flagAndFrame(button, "ph" + std::to_string(numberAfter(button, "box")), 2);
     });
-    onFrame(2, [this] {
-        const std::string piece = numberedChild(*this, "puzclue");
-        Clip* c = part(piece);
-        if (!c) return;
-        if (flag("k" + std::to_string(numberAfter(piece, "puzclue")))) {
-            c->visible = false;
-            return;
-        }
-        pressable(piece, [this, piece] {
-            Room* r = room();
-            Clip* p = part(piece);
-            if (r && p) r->addfun1(*p);
-        });
-    });
+    onFrame(2, [this] { piece(numberedChild(*this, "puzclue"), 1); });
 }
 
 void r3_card::onCreated() {
@@ -63,7 +50,7 @@ void r3_greenbook::onCreated() {
     onFrame(2, [this] { flagAndFrame("books1", "ph14", 3); });
     onFrame(3, [this] { useTarget("hitobj4"); });
     stepEvery(300, 4, 4);
-    onFrame(5, [this] { unblock(); });
+    unblockOn(5);
 }
 
 void r3_boxxx::onCreated() {
@@ -72,17 +59,15 @@ void r3_boxxx::onCreated() {
 }
 
 void r3_puzclick::onCreated() {
-    for (int f = 2; f <= 5; ++f) onFrame(f, [this, f] { setFlag("ph" + std::to_string(f + 3)); });
+    for (int f = 2; f <= 5; ++f) flagOn(f, "ph" + std::to_string(f + 3));
 }
 
 void r3_clocker::onCreated() {
     onFrame(1, [this] { flagAndFrame("clock1", "ph10", 2); });
     onFrame(2, [this] { useTarget("hitobj2"); });
     stepEvery(300, 3, 6);
-    onFrame(7, [this] {
-        pickable("object9");
-        unblock();
-    });
+    unblockOn(7);
+    onFrame(7, [this] { pickable("object9"); });
 }
 
 void r3_clocker_view::onCreated() {
@@ -91,24 +76,20 @@ void r3_clocker_view::onCreated() {
 
 void r3_zoomlite::onCreated() {
     onFrame(2, [this] { flagAndFrame("switch1", "ph19", 3); });
-    onFrame(3, [this] {
-        blockRoom();
-        nextAfter(300);
-        // The blocker goes on the room's clock too, should the lamp be thrown away meanwhile.
-        if (Room* r = room()) r->after(300, [r] { r->block(false); });
-    });
+    roomOn(3, [](RoomBase& r) { r.block(true); });
+    stepEvery(300, 3, 3);
+    unblockOn(4);
     onFrame(4, [this] {
-        unblock();
         if (Clip* beam = part("lights")) beam->passThrough = true;
         pressable("keycluee", [this] {
-            if (Room* r = room()) r->showScene("s27");
+            if (RoomBase* r = room()) r->showScene("s27");
         });
     });
 }
 
 void r3_escapeway::onCreated() {
     // Nothing more to press on the way out.
-    onFrame(2, [this] { blockRoom(); });
+    roomOn(2, [](RoomBase& r) { r.block(true); });
     exitOn(2);
 }
 
