@@ -435,8 +435,8 @@ def lamp_art():
 sym("r3_switch", [rect(0, 0, 90, 90, "#3b3128", "#1a140f", 3, r=10), rect(30, 14, 30, 62, "#d9d2c2", "#1a140f", 2, r=6),
                   rect(34, 18, 22, 26, "#7a2a22"), text(0, 64, 90, "", 14)])
 sym("r3_lights", [poly([(0, 0), (220, 0), (420, 340), (120, 340)], "#fff3a000")])
-sym("r3_keycluee", [rect(0, 0, 120, 90, PAPER, INK, 3, r=6), text(0, 8, 120, "look", 24, INK, bold=True),
-                    text(0, 36, 120, "closer", 24, INK, bold=True)] + badge(78, 50, 34))
+sym("r3_keycluee", [rect(0, 0, 120, 90, PAPER, INK, 3, r=6), text(0, 6, 120, "look", 24, INK, bold=True),
+                    text(0, 32, 120, "closer", 24, INK, bold=True)] + badge(46, 60, 28))
 sym("r3_zoomlite", lamp_art(), [child("switch1", "r3_switch", 20, 430, frames=[[2, 4]], buttonMode=True),
                                 child("lights", "r3_lights", 0, 200, frames=4, passThrough=True),
                                 child("keycluee", "r3_keycluee", 260, 440, frames=4, buttonMode=True)],
@@ -558,7 +558,6 @@ def greenbook_art():
 
 gb_kids = []
 digits_row(gb_kids, "dial10_state%d", [6, 3, 5, 2], -250, -40, 56, frames=5, gap=60)
-digits_row(gb_kids, "dial10_state%d", [6, 3, 5, 2], 20, -40, 56, frames=5, gap=60)
 sym("r3_books", [rect(0, 0, 520, 380, "#ffffff08", "#fff6d8a0", 3, r=12), text(0, 330, 520, "open the book", 26, "#fff6d8", bold=True)])
 sym("r3_books1", [rect(0, 0, 220, 340, "#ffffff08", "#fff6d8a0", 3, r=12)])
 target("r3_target4", 180, 300)
@@ -711,9 +710,9 @@ scene(3, closeup())
 scene("s3", closeup("#8fa98a"),
       prop("puzclick", "r3_puzclick", 300, 120, 1.2),
       tg("hitobj1", "s3", 300, 120, 504, 504),
-      child(None, "puzzlec1swap_picture", 870, 200, scale=0.5),
       child(None, sym("r3_picture_note", [rect(-8, -8, 216, 216, WOOD_DARK, "#1a100a", 3),
-                                          text(-20, 220, 240, "the picture", 22, INK, bold=True)]), 870, 200))
+                                          text(-20, 220, 240, "the picture", 22, INK, bold=True)]), 870, 200),
+      child(None, "puzzlec1swap_picture", 870, 200, scale=0.5))
 shelf_bg = closeup() + [rect(80, 560, 1000, 26, WOOD_LIGHT, WOOD_DARK, 3)]
 plaque = [rect(760, 100, 340, 120, "#3b3128", "#1a140f", 4, r=10)]
 s4_plaque = []
@@ -746,10 +745,12 @@ STICK_SCENES = {  # label: (stick, wall colour, what lies there, stick place)
 for label, (n, wall, extra, (sx, sy)) in STICK_SCENES.items():
     scene(label, closeup(wall) + extra, stick(n, sx, sy, 2.0))
 
-s15_kids = [prop("framestick", "r3_framestick", 150, 40, 2.5)]
+FS = 2.3  # the stick frame's close-up scale
+s15_kids = [prop("framestick", "r3_framestick", 185, 40, FS)]
 for p, (x, y) in enumerate(FRAME_POS, start=1):
-    s15_kids.append(tg("hitobj%d" % (p + 4), "s15", 150 + x * 2.5 - 6, 40 + y * 2.5 - 6, 26 * 2.5 + 12, 170 * 2.5 + 12))
-tray = [rect(130, 600, 890, 100, WOOD_DARK, "#1a100a", 4, r=10), text(130, 560, 890, "the rim: press here with the sticks to take them all back", 22, INK, bold=True)]
+    s15_kids.append(tg("hitobj%d" % (p + 4), "s15", 185 + x * FS - 6, 40 + y * FS - 6, 26 * FS + 12, 170 * FS + 12))
+tray = [rect(130, 600, 890, 100, WOOD_DARK, "#1a100a", 4, r=10),
+        text(130, 558, 890, "the rim below: press it with the sticks to take them all back", 22, INK, bold=True)]
 for i in range(7):
     s15_kids.append(tg("hitobj%d" % (15 + i), "s15", 140 + i * 126, 610, 114, 80))
 scene("s15", closeup("#8fa98a") + tray, *s15_kids)
