@@ -24,8 +24,6 @@ public:
     // Default: silence.
     virtual void playEffect(const std::string& name) { (void)name; }
     virtual void stopAll() = 0;
-    // A short sound effect by name, over the tune; nothing if it cannot be played.
-    virtual void playEffect(const std::string& name) { (void)name; }
 };
 
 // Persistent key-value stores, one document per name.
