@@ -250,6 +250,32 @@ TEST_F(Room3, ThePanelOfABoxKeepsTheBoxUntilItsPieceIsTaken) {
     EXPECT_EQ(inSlot(1), 5);
 }
 
+// The furniture that only opens (room/holder.h): what lies inside is taken in
+// the close-up, and is only drawn, and gone once taken, in the views from afar.
+TEST_F(Room3, AHolderGivesItsItemsInItsCloseUpOnlyAndShowsThemGoneEverywhere) {
+    room->setFlag("opencolors");
+    for (const char* view : {"bg1", "s17"}) {
+        SCOPED_TRACE(view);
+        goTo(view);
+        EXPECT_EQ(frameAt("room.keycupboard"), 2);
+        ASSERT_TRUE(shown("room.keycupboard.object7"));
+        tap("room.keycupboard.object7");  // drawn only
+        EXPECT_FALSE(flag("n7"));
+    }
+    goTo("s5");
+    tap("room.keycupboard.object7");
+    EXPECT_TRUE(flag("n7"));
+    EXPECT_NE(slotOf(7), 0);
+    EXPECT_FALSE(shown("room.keycupboard.object7"));
+    EXPECT_TRUE(shown("room.keycupboard.object8"));
+    for (const char* view : {"bg1", "s17", "s5"}) {
+        SCOPED_TRACE(view);
+        goTo(view);
+        EXPECT_FALSE(shown("room.keycupboard.object7"));
+        EXPECT_TRUE(shown("room.keycupboard.object8"));
+    }
+}
+
 // The clock and the lamp finish their steps, and drop the blocker, even when
 // the scene is left while they run.
 TEST_F(Room3, TimedPropsFinishWhenTheirSceneIsLeftMidWay) {
