@@ -168,7 +168,7 @@ def icon(k):
             a += on([rect(28 + i * 13, 45, 10, 10, c) for i, c in enumerate(["#d64541", "#f0c419", "#3fa34d", "#3b7dd8"])], 2)
         else:
             a += on([rect(28 + (i % 3) * 17, 30 + (i // 3) * 16, 14, 12, c) for i, c in enumerate(
-                ["#f0c419"] * 3 + ["#d64541"] * 3 + ["#8e5a2b", "#e67eb0", "#3b7dd8"])], 2)
+                ["#f0c419"] * 3 + ["#d64541"] * 3 + ["#8e5a2b", "#8e44ad", "#3b7dd8"])], 2)
         return 2, a
     if k == 7:
         return 1, key(30, 52, 0.85, "#d9dde0", METAL_DARK)
@@ -517,8 +517,8 @@ for m, press, k in ((6, "cluestick", 10), (7, "astick", 11)):
     stick = [poly([(-300, 60), (260, -140), (290, -90), (-270, 110)], "#8c5a2b", "#3d2410", 5, frames=1),
              poly([(-330, 110), (-60, 10), (-40, 60), (-300, 160)], "#8c5a2b", "#3d2410", 5, frames=2),
              poly([(80, -60), (320, -150), (340, -100), (100, -10)], "#8c5a2b", "#3d2410", 5, frames=2)]
-    press_sym = sym("r3_%s" % press, [rect(0, 0, 420, 200, "#ffffff08", "#fff6d8a0", 3, r=16),
-                                      text(0, 150, 420, "press to split it", 24, "#fff6d8", bold=True)])
+    press_sym = sym("r3_%s" % press, [rect(0, 0, 420, 200, "#ffffff08", "#8d6a40a0", 3, r=16),
+                                      text(0, 150, 420, "press to split it", 24, INK, bold=True)])
     sym("r3_stickprop%d" % m, stick + [text(-300, -230, 600, "a hollow stick", 30, INK, bold=True, frames=1)],
         [child(press, press_sym, -210, -120, frames=1, buttonMode=True),
          child("object%d" % k, "r3_object%d" % k, -75, -60, frames=2, buttonMode=True)], frames=2, cls="r3_stick")
