@@ -23,13 +23,13 @@ void hideTakenSticks(Room& r) {
 
 // The stick frame's ten positions as the flags have left them, in the close-up
 // ("framestick") or inside the book cupboard ("bookcups.framestick").
-void restorePositions(Room& r, const std::string& frame) {
-    for (int p = 1; p <= kPositions; ++p) r.toFrame(frame + ".s" + num(p), r.flag("px" + num(p)) ? 2 : 1);
+void restorePositions(Room& r, const std::string& framePath) {
+    for (int p = 1; p <= kPositions; ++p) r.toFrame(framePath + ".s" + num(p), r.flag("px" + num(p)) ? 2 : 1);
 }
 
-// Item 5 on the piece frame: one piece goes in and the frame shows one more
-// (the use row spends the piece); after the last, the frame is the tile puzzle
-// and takes no more.
+// Item 5 on the piece frame: one piece goes in and the frame shows one more.
+// The use row spends the piece after this, so a count of 1 here is the last
+// piece: the frame is the tile puzzle now and takes no more.
 void layPiece(Room& r, int) {
     if (Clip* f = r.at("puzclick")) f->gotoAndStop(f->currentFrame() + 1);
     if (r.counter("ggcout") == 1)
