@@ -211,6 +211,7 @@ TEST_F(Room3Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     EXPECT_EQ(shell->gameScore[3], int(50000.0 / seconds * 100.0));
     const auto& doc = fakes.storage.docs.at("Zedaz");
     EXPECT_EQ(doc.at("gameScore3").get<double>(), shell->gameScore[3]);
+    EXPECT_EQ(doc.at("timeCount3").get<double>(), seconds);
     advance(399);
     EXPECT_NE(*shell->currentLabel(), "escapepage");
     advance(1);
