@@ -364,5 +364,17 @@ TEST_F(Room3, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
     }
 }
 
+// Twenty hotspots share the main scene: none may lie over another, or part of
+// the one below could not be pressed.
+TEST_F(Room3, TheMainScenesHotspotsDoNotOverlap) {
+    for (int a = 1; a <= 20; ++a)
+        for (int b = a + 1; b <= 20; ++b) {
+            Rect ra = at("room.hit" + std::to_string(a)).screenBounds();
+            Rect rb = at("room.hit" + std::to_string(b)).screenBounds();
+            Rect inner = Rect::of(rb.left + 2, rb.top + 2, rb.width() - 4, rb.height() - 4);  // touching is fine
+            EXPECT_FALSE(ra.intersects(inner)) << "hit" << a << " and hit" << b;
+        }
+}
+
 }  // namespace
 }  // namespace esc::test
