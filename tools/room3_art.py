@@ -732,15 +732,16 @@ scene("s6", closeup() + [text(760, 560, 300, "a key winds it", 24, INK)], prop("
 
 STICK_SCENES = {  # label: (stick, wall colour, what lies there, stick place)
     "s43": (17, "#cfe6f0", [rect(200, 0, 750, 440, "#cfe6f0", WOOD_DARK, 10), rect(150, 430, 850, 40, WOOD_LIGHT, WOOD_DARK, 4)], (500, 400)),
-    "s7": (18, FLOOR, [ell(100, 200, 900, 400, "#9b2d3a", "#5e1822", 6)], (420, 380)),
+    "s7": (18, FLOOR, [rect(0, 0, 260, 720, WAINSCOT), rect(0, 0, W, 120, WAINSCOT), rect(0, 110, W, 14, WOOD_DARK)], (420, 380)),
     "s8": (19, FLOOR, [rect(250, 0, 40, 500, WOOD_DARK), rect(800, 0, 40, 500, WOOD_DARK), rect(200, 0, 700, 80, WOOD)], (480, 480)),
-    "s9": (20, FLOOR, [ell(300, 520, 500, 80, "#00000040")], (500, 560)),
-    "s10": (21, FLOOR, [rect(0, 0, W, 200, WAINSCOT)], (500, 460)),
+    "s9": (20, FLOOR, [rect(150, 0, 850, 60, WOOD_LIGHT, WOOD_DARK, 4), rect(200, 60, 40, 260, WOOD_DARK), rect(910, 60, 40, 260, WOOD_DARK),
+                       ell(300, 520, 500, 80, "#00000040")], (500, 560)),
+    "s10": (21, FLOOR, [rect(0, 0, W, 200, WAINSCOT), rect(300, 0, 560, 210, "#4a3a2e", "#1a100a", 6)], (500, 460)),
     "s11": (22, WALL, [rect(0, 400, W, 320, WAINSCOT)], (500, 320)),
     "s12": (23, WALL, [rect(80, 460, 1000, 26, WOOD_LIGHT, WOOD_DARK, 3)], (500, 430)),
     "s13": (24, FLOOR, [rect(0, 0, W, 260, WOOD, WOOD_DARK, 4)], (500, 480)),
     "s14": (25, "#3a2616", [rect(0, 0, W, 80, WOOD_LIGHT, WOOD_DARK, 4)], (500, 420)),
-    "s26": (26, FLOOR, [rect(900, 0, 250, 720, WOOD, WOOD_DARK, 4)], (420, 440)),
+    "s26": (26, FLOOR, [rect(0, 0, 560, 180, "#5a3d6e", "#2b1c36", 6, r=10), rect(900, 0, 250, 720, WOOD, WOOD_DARK, 4)], (420, 440)),
 }
 for label, (n, wall, extra, (sx, sy)) in STICK_SCENES.items():
     scene(label, closeup(wall) + extra, stick(n, sx, sy, 2.0))
