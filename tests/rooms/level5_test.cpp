@@ -75,6 +75,31 @@ TEST_F(Room5, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
     }
 }
 
+// The same for the three panels, slid in, in every frame of the prop they hold.
+TEST_F(Room5, EverythingPressableInThePanelsIsFingerSized) {
+    room->setFlag("ph3");  // the black box's lock is armed
+    const std::pair<const char*, const char*> props[] = {
+        {"panel1_mc", "brbox"}, {"panel2_mc", "books"}, {"panel3_mc", "clue"}};
+    for (auto& [panel, prop] : props) {
+        Clip& p = at(std::string("room.") + panel);
+        p.x = kSlideVertical.inX;
+        p.y = kSlideVertical.inY;
+        Clip& holder = at(std::string("room.") + panel + "." + prop);
+        for (int f = 1; f <= holder.totalFrames(); ++f) {
+            holder.gotoAndStop(f);
+            advance(300);
+            std::vector<Clip*> pressable;
+            collectPressable(p, pressable);
+            for (Clip* c : pressable) {
+                Rect b = c->screenBounds();
+                SCOPED_TRACE(testing::Message() << prop << " frame " << f << ": " << c->path());
+                EXPECT_GE(b.width(), 60);
+                EXPECT_GE(b.height(), 60);
+            }
+        }
+    }
+}
+
 TEST_F(Room5, TheButtonsMakeOneItemThatCountsThemAndDoesNothingUntilAllFourAreIn) {
     room->setFlag("opennumber");
     goTo("s2");
