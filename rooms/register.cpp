@@ -4,6 +4,11 @@
 
 #include "rooms/level2.h"
 #include "rooms/level2_props.h"
+#include "rooms/level3.h"
+#include "rooms/level3_props.h"
+#include "room/holder.h"
+#include "rooms/level5.h"
+#include "rooms/level5_props.h"
 
 namespace esc {
 
@@ -27,6 +32,38 @@ void registerRoomClasses(SymbolLibrary& library) {
     library.registerClass<r2_escapeway>("r2_escapeway");
     library.registerClass<r2_escapeway_door>("r2_escapeway_door");
     library.registerClass<r2_panel1>("r2_panel1");
+    library.registerClass<HolderProp>("room_holder");
+    library.registerClass<HolderView>("room_holder_view");
+    library.registerClass<level3>("level3");
+    library.registerClass<r3_box>("r3_box");
+    library.registerClass<r3_card>("r3_card");
+    library.registerClass<r3_stick>("r3_stick");
+    library.registerClass<r3_greenbook>("r3_greenbook");
+    library.registerClass<r3_boxxx>("r3_boxxx");
+    library.registerClass<r3_puzclick>("r3_puzclick");
+    library.registerClass<r3_clocker>("r3_clocker");
+    library.registerClass<r3_clocker_view>("r3_clocker_view");
+    library.registerClass<r3_zoomlite>("r3_zoomlite");
+    library.registerClass<r3_escapeway>("r3_escapeway");
+    library.registerClass<r3_panel8>("r3_panel8");
+    library.registerClass<level5>("level5");
+    library.registerClass<r5_ballcupboard>("r5_ballcupboard");
+    library.registerClass<r5_ballcupboard_view>("r5_ballcupboard_view");
+    library.registerClass<r5_dingbell>("r5_dingbell");
+    library.registerClass<r5_bell>("r5_bell");
+    library.registerClass<r5_scrowcup>("r5_scrowcup");
+    library.registerClass<r5_scrowcup_view>("r5_scrowcup_view");
+    library.registerClass<r5_keycupboard>("r5_keycupboard");
+    library.registerClass<r5_keycupboard_view>("r5_keycupboard_view");
+    library.registerClass<r5_table>("r5_table");
+    library.registerClass<r5_table_view>("r5_table_view");
+    library.registerClass<r5_boxx>("r5_boxx");
+    library.registerClass<r5_boxx_view>("r5_boxx_view");
+    library.registerClass<r5_lock>("r5_lock");
+    library.registerClass<r5_door>("r5_door");
+    library.registerClass<r5_brbox>("r5_brbox");
+    library.registerClass<r5_books>("r5_books");
+    library.registerClass<r5_clue>("r5_clue");
 }
 
 }  // namespace esc
