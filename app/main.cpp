@@ -1,6 +1,8 @@
 // escape: the game. Full screen by default; --windowed for desktop work;
 // --headless --script FILE for scripted play on the virtual clock.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -292,9 +294,17 @@ int main(int argc, char** argv) {
         FileLines file;
         std::unique_ptr<StdinLines> input;
         if (!interactive) {
-            file.in.open(*opt.script);
-            if (!file.in) {
-                std::fprintf(stderr, "escape: cannot read the script %s\n", opt.script->c_str());
+            // A folder opens as a stream that reads nothing: it would run no
+            // command and pass, so it is refused by name.
+            std::error_code ec;
+            fs::file_status st = fs::status(*opt.script, ec);
+            std::string why = ec ? ec.message() : fs::is_directory(st) ? "it is a directory" : "";
+            if (why.empty()) {
+                file.in.open(*opt.script);
+                if (!file.in) why = std::strerror(errno);
+            }
+            if (!why.empty()) {
+                std::fprintf(stderr, "escape: cannot read the script %s (%s)\n", opt.script->c_str(), why.c_str());
                 return 1;
             }
             next = std::ref(file);
@@ -308,6 +318,10 @@ int main(int argc, char** argv) {
             next = [](std::string& line) { return (bool)std::getline(std::cin, line); };
         }
         code = runner.runAll(next, std::cout, std::cerr, interactive, *opt.script);
+        if (!interactive && file.in.bad()) {
+            std::fprintf(stderr, "escape: reading the script %s failed\n", opt.script->c_str());
+            code = 1;
+        }
     } else {
         window->run();
     }

@@ -10,7 +10,17 @@
 namespace esc {
 
 namespace {
-int64_t toUs(double ms) { return (int64_t)std::llround(std::max(0.0, ms) * 1000.0); }
+// The clock runs at most this far (some 31 years): far past any play, and
+// small enough that frame arithmetic (times the frame rate) and sums of times
+// stay within 64 bits. Spans are clamped to it before they are converted.
+constexpr int64_t kMaxUs = 1'000'000'000'000'000;
+
+int64_t toUs(double ms) {
+    double us = ms * 1000.0;
+    if (!(us > 0)) return 0;  // NaN too
+    if (us >= (double)kMaxUs) return kMaxUs;
+    return (int64_t)std::llround(us);
+}
 // Frame k starts at k / kFrameRate seconds; computed from k so the grid never drifts.
 int64_t frameTime(int64_t k) { return k * 1000000 / kFrameRate; }
 double ease(double f) { return f < 0.5 ? 2 * f * f : 1 - std::pow(-2 * f + 2, 2) / 2; }
@@ -138,6 +148,7 @@ std::optional<int64_t> EventLoop::nextDueUs() const {
 }
 
 void EventLoop::runUntilUs(int64_t targetUs) {
+    targetUs = std::min(targetUs, kMaxUs);
     while (!queue_.empty() && queue_.begin()->due <= targetUs) {
         Entry e = *queue_.begin();
         queue_.erase(queue_.begin());
@@ -177,6 +188,6 @@ void EventLoop::runUntilUs(int64_t targetUs) {
     nowUs_ = std::max(nowUs_, targetUs);
 }
 
-void EventLoop::advance(double ms) { runUntilUs(nowUs_ + toUs(ms)); }
+void EventLoop::advance(double ms) { runUntilUs(std::min(kMaxUs, nowUs_ + toUs(ms))); }
 
 }  // namespace esc

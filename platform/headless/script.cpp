@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/file_read.h"
 #include "platform/find.h"
 
 namespace esc {
@@ -42,12 +43,43 @@ std::string restAfter(std::string_view line, int n) {
     return rest;
 }
 
+// A plain decimal number as a person writes it: -12, 3.5, 1e3. No hex, no
+// "inf" or "nan", no leading "+", and nothing after it (a NUL ends no word).
 bool number(const std::string& s, double& out) {
-    if (s.empty()) return false;
+    size_t i = 0, n = s.size();
+    auto digits = [&] {
+        size_t from = i;
+        while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+        return i > from;
+    };
+    if (i < n && s[i] == '-') ++i;
+    bool whole = digits();
+    bool fraction = false;
+    if (i < n && s[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (!whole && !fraction) return false;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < n && (s[i] == '-' || s[i] == '+')) ++i;
+        if (!digits()) return false;
+    }
+    if (i != n) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    return end == s.c_str() + n && std::isfinite(out);
 }
+
+// The longest wait a script may ask for: a day of game time, which the game
+// passes in well under a second. Anything longer is a mistake, not a test.
+constexpr double kMaxWaitMs = 24 * 3600 * 1000.0;
+// Values in `expect` are JSON; deeper than this they are not a dump's value.
+constexpr int kMaxValueDepth = 64;
+// Pointer moves stay within this far off the stage.
+constexpr double kFarOff = 100000;
+
+bool onStage(double x, double y) { return x >= 0 && y >= 0 && x <= Stage::kWidth && y <= Stage::kHeight; }
 
 ScriptRunner::Answer fail(std::string msg) {
     ScriptRunner::Answer a;
@@ -67,6 +99,7 @@ ScriptRunner::Answer done(std::string output = {}) {
 // The value as a script writes it: JSON when it reads as JSON (3, true, null,
 // "a b"), otherwise the bare word as a string (s5, playPage).
 nlohmann::json parseValue(const std::string& text) {
+    if (!jsonDepthWithin(text, kMaxValueDepth)) return text;  // the caller refuses it first
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception&) {
@@ -143,6 +176,13 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
     } else if (cmd == "tapxy") {
         double x, y;
         if (w.size() != 3 || !number(w[1], x) || !number(w[2], y)) return fail("usage: tapxy X Y");
+        // As with tap: nothing off the stage can be pressed by a finger.
+        if (!onStage(x, y)) {
+            std::ostringstream os;
+            os << "tapxy: (" << x << ", " << y << ") lies outside the stage (0 to " << Stage::kWidth << ", 0 to "
+               << Stage::kHeight << ")";
+            return fail(os.str());
+        }
         tapAt(ctx_.stage, {x, y});
         a = done();
     } else if (cmd == "press") {
@@ -156,6 +196,7 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
     } else if (cmd == "move") {
         double x, y;
         if (w.size() != 3 || !number(w[1], x) || !number(w[2], y)) return fail("usage: move X Y");
+        if (std::abs(x) > kFarOff || std::abs(y) > kFarOff) return fail("move: the point lies too far off the stage");
         ctx_.stage.pointerMove({x, y});
         a = done();
     } else if (cmd == "release") {
@@ -165,6 +206,7 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
     } else if (cmd == "wait") {
         double ms;
         if (w.size() != 2 || !number(w[1], ms) || ms < 0) return fail("usage: wait MS (a number of milliseconds, 0 or more)");
+        if (ms > kMaxWaitMs) return fail("wait: at most 86400000 ms (a day) at a time");
         host_.wait(ms);
         a = done();
     } else if (cmd == "key") {
@@ -180,6 +222,8 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
         a = done(dumpState(ctx_).dump());
     } else if (cmd == "expect") {
         if (w.size() < 3) return fail("usage: expect KEY VALUE");
+        if (!jsonDepthWithin(restAfter(line, 2), kMaxValueDepth))
+            return fail("expect " + w[1] + ": the value nests deeper than " + std::to_string(kMaxValueDepth) + " levels");
         a = expect(w[1], restAfter(line, 2));
     } else if (cmd == "shot") {
         if (w.size() != 2) return fail("usage: shot FILE.png");

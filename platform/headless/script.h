@@ -1,10 +1,12 @@
 // Scripted play: one command a line, for tests, bug reports and demos.
 //
 //   tap PATH            press and release at the centre of the one shown clip at PATH
-//   tapxy X Y           press and release at stage coordinates
+//   tapxy X Y           press and release at stage coordinates (on the stage only)
 //   press PATH          the first half of a tap; `release` the second (where the pointer is)
 //   move X Y            the pointer moves to stage coordinates (between press and release: a drag)
-//   wait MS             let MS milliseconds pass (timers, tweens and frame ticks run)
+//   wait MS             let MS milliseconds pass (timers, tweens and frame ticks run); at most a day
+//
+// Numbers are plain decimals (12, -3.5, 1e3): no hex, no inf or nan.
 //   key back            the device's back key
 //   focus lost|gained   the app losing or regaining focus
 //   dump                the game's state as one line of JSON

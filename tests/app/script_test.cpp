@@ -85,6 +85,44 @@ TEST_F(ScriptTest, BadCommandsFailNamingWhatWentWrong) {
     }
 }
 
+// Hostile lines: numbers are plain decimals, waits the game cannot pass in a
+// moment are refused, values cannot nest without bound, points stay on the
+// stage. Each is one clear error and the game's clock has not moved.
+TEST_F(ScriptTest, HostileLinesAreRefusedBeforeTheyReachTheGame) {
+    struct Case { std::string line; const char* message; };
+    const Case cases[] = {
+        {"wait 0x10", "usage: wait MS"},
+        {"wait inf", "usage: wait MS"},
+        {"wait nan", "usage: wait MS"},
+        {"wait +5", "usage: wait MS"},
+        {"wait 1e400", "usage: wait MS"},
+        {std::string("wait 5\0x", 8), "usage: wait MS"},
+        {"wait 1e12", "wait: at most 86400000 ms"},
+        {"wait 3.1e14", "wait: at most 86400000 ms"},
+        {"wait 1e16", "wait: at most 86400000 ms"},
+        {"tapxy 0x10 5", "usage: tapxy X Y"},
+        {"tapxy -1 5", "tapxy: (-1, 5) lies outside the stage"},
+        {"tapxy 1281 5", "lies outside the stage"},
+        {"tapxy 5 1e300", "lies outside the stage"},
+        {"move 1e300 0", "move: the point lies too far off the stage"},
+        {"expectframe panel 0x1", "expectframe panel: expected 0x1"},
+        {"expect gameScore " + std::string(20000, '[') + std::string(20000, ']'), "nests deeper than 64 levels"},
+    };
+    double before = ctx.loop.now();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 40));
+        auto a = run(c.line);
+        EXPECT_TRUE(a.command);
+        EXPECT_FALSE(a.ok);
+        EXPECT_NE(a.error.find(c.message), std::string::npos) << "said: " << a.error.substr(0, 200);
+    }
+    EXPECT_EQ(ctx.loop.now(), before);
+    EXPECT_TRUE(presses.empty());
+    EXPECT_TRUE(run("wait 86400000").ok);  // a day is the most, and passes
+    EXPECT_EQ(ctx.loop.now(), before + 86400000);
+    EXPECT_TRUE(run("tapxy 1280 720").ok);  // the stage's corner is on it
+}
+
 TEST_F(ScriptTest, TapsGoThroughTheRealHitTesting) {
     EXPECT_TRUE(run("tap front_btn").ok);
     EXPECT_EQ(presses, (std::vector<std::string>{"front_btn press", "front_btn click"}));
