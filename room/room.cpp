@@ -3,9 +3,10 @@
 // The room's frames are its scenes: frame 1 "bg1" is the main scene, the others
 // sub-scenes "s<k>". Each scene's hook runs every time it is shown, so it wires
 // its controls again (wiring twice is once) and rebuilds its props from the
-// flags. A sub-scene pushes its parent on the back stack when shown, also when
-// reached by going back, so the top of the stack is always the parent of the
-// scene on view; entries below it are left over from earlier moves.
+// flags. A sub-scene pushes its parent on the back stack when shown, unless it
+// is on top already (as when the scene is reached by going back), so the top
+// of the stack is always the parent of the scene on view and the stack holds
+// no more than the way down to it.
 #include "room/room.h"
 
 #include <algorithm>
@@ -63,7 +64,10 @@ void Room::mainSceneHook() {
 void Room::sceneHook(const SceneDef& scene) {
     stop();
     sceneLabel_ = scene.label;
-    if (!scene.parent.empty()) backArray_.push_back(scene.parent);
+    // Reached by going back, the parent is already on top: pushing it again
+    // would grow the stack by one at every round trip, for ever.
+    if (!scene.parent.empty() && (backArray_.empty() || backArray_.back() != scene.parent))
+        backArray_.push_back(scene.parent);
     if (Clip* b = child("backbtn")) b->on(PointerEvent::Press, "backfun", [this](Clip&) { backfun(); });
     wireScene(scene);
     runRestores(scene.label);

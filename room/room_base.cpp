@@ -223,7 +223,9 @@ void RoomBase::stagefix() {
 
 void RoomBase::selectfn(Clip& itemClip) {
     int k = numberAfterChars(itemClip.name, 3);
-    if (k < 1) return;
+    // Items not held wait off the stage in the band: one reached there anyway
+    // (a press off the screen's edge) is not the player's to select.
+    if (k < 1 || !inv_.holds(k)) return;
     num_ = k;
     if (selected_) stagefix();
     fillnull();

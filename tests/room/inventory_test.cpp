@@ -127,6 +127,19 @@ TEST_F(InventoryBand, AnItemNeverHoldsTwoSlots) {
     EXPECT_EQ(takenSlots(), 2);
 }
 
+// Items not held wait in the band off the stage; a press that reaches one
+// anyway selects nothing, while a held item still selects.
+TEST_F(InventoryBand, OnlyAHeldItemCanBeSelected) {
+    pickUp({4});
+    room->selectfn(obj(9));
+    EXPECT_EQ(room->selected(), 0);
+    EXPECT_FALSE(obj(9).glow);
+    room->selectfn(obj(4));
+    EXPECT_EQ(room->selected(), 4);
+    room->selectfn(obj(9));
+    EXPECT_EQ(room->selected(), 4);
+}
+
 TEST_F(InventoryBand, CountedItemEntersWithItsFirstPieceAndCountsTheRest) {
     tap("room.hit4");
     Clip& txt = *obj(6).child("num_txt");

@@ -20,17 +20,21 @@ TEST_F(Navigation, MainSceneHotspotsShowTheirScenes) {
     }
 }
 
-TEST_F(Navigation, GoingBackLeavesOneEntryOnTheStack) {
-    tap("room.hit1");
-    tap("room.hita1");
-    EXPECT_EQ(scene(), "s3");
-    EXPECT_EQ(room->backArray(), (std::vector<std::string>{"bg1", "s1"}));
-    tap("room.backbtn");
-    EXPECT_EQ(scene(), "s1");  // s1 pushes its parent again when shown by going back
-    EXPECT_EQ(room->backArray(), (std::vector<std::string>{"bg1", "bg1"}));
-    tap("room.backbtn");
-    EXPECT_EQ(scene(), "bg1");
-    EXPECT_EQ(room->backArray(), (std::vector<std::string>{"bg1"}));
+TEST_F(Navigation, GoingBackKeepsOnlyTheWayDown) {
+    // Round trips two scenes deep, many times over: the stack never grows.
+    for (int trip = 0; trip < 50; ++trip) {
+        SCOPED_TRACE(trip);
+        tap("room.hit1");
+        tap("room.hita1");
+        ASSERT_EQ(scene(), "s3");
+        ASSERT_EQ(room->backArray(), (std::vector<std::string>{"bg1", "s1"}));
+        tap("room.backbtn");
+        ASSERT_EQ(scene(), "s1");  // its parent is on top already: not pushed again
+        ASSERT_EQ(room->backArray(), (std::vector<std::string>{"bg1"}));
+        tap("room.backbtn");
+        ASSERT_EQ(scene(), "bg1");
+        ASSERT_TRUE(room->backArray().empty());
+    }
 }
 
 TEST_F(Navigation, BackWithAnEmptyStackDoesNothing) {
