@@ -65,6 +65,12 @@ public:
     // Runs after every event: the stage frees discarded clips here.
     void setAfterEach(Fn fn) { afterEach_ = std::move(fn); }
     uint64_t frameCount() const { return frames_; }
+    // How many intervals are set (a debug aid: the clocks are the only ones).
+    size_t intervalCount() const {
+        size_t n = 0;
+        for (auto& [id, t] : timers_) n += t.repeat;
+        return n;
+    }
 
 private:
     enum class Kind { Call, Interval, TweenEnd, FrameTick };

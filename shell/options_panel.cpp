@@ -71,7 +71,10 @@ void Mainclass::closeOptionsPanel() {
 }
 
 // Leaving the level from the panel: the clock stays paused, the panel is parked.
+// The panel's buttons still take presses while it slides away after a close,
+// which has started the clock again: leaving stops it whatever came before.
 void Mainclass::menuFunc() {
+    stopClock(lev);
     showChild("stopPanel", false);
     stopAllSounds();
     if (Clip* panel = child("optionsPanel")) {
@@ -82,6 +85,7 @@ void Mainclass::menuFunc() {
 }
 
 void Mainclass::optionsLevSel() {
+    stopClock(lev);
     showChild("stopPanel", false);
     if (Clip* panel = child("optionsPanel")) {
         ctx().loop.cancelTweens(*panel);

@@ -77,6 +77,28 @@ TEST(OptionsPanel, LeavingAndComingBackResumesTheClock) {
     }
 }
 
+// Found by the monkey: a close (or the hotspots button) starts the clock again
+// while the panel slides away, and its buttons still take presses meanwhile;
+// leaving the level by one of them must not leave the clock running behind.
+TEST(OptionsPanel, LeavingWhileThePanelSlidesAwayStopsTheClock) {
+    for (const char* close : {"optionsPanel.closeOp", "optionsPanel.hintsBtn"})
+        for (const char* leave : {"optionsPanel.levelSelectBtn", "optionsPanel.menuBtn"}) {
+            SCOPED_TRACE(std::string(close) + " then " + leave);
+            ShellGame g;
+            g.boot();
+            g.toLevelSelect();
+            g.startLevel(3);
+            g.advance(5000);
+            g.openOptions();
+            g.tap(close);
+            g.tap(leave);
+            EXPECT_FALSE(g.main().tId[3]);
+            EXPECT_EQ(g.ctx.loop.intervalCount(), 0u);
+            g.advance(10000);
+            EXPECT_EQ(g.main().timeCount[3], 5);
+        }
+}
+
 TEST(OptionsPanel, MenuStopsTheSoundAndTheTitleRestartsItUnlessMuted) {
     for (bool muted : {false, true}) {
         SCOPED_TRACE(muted);
