@@ -104,7 +104,7 @@ std::optional<nlohmann::json> parseJson(std::string_view text, int maxDepth, std
     }
     try {
         return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also numbers too large for a double
         std::string msg = e.what();
         auto colon = msg.find("]: ");  // drop nlohmann's "[json.exception...]" prefix
         if (colon != std::string::npos) msg = msg.substr(colon + 3);

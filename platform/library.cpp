@@ -110,7 +110,8 @@ struct Parser {
 
     bool checkKeys(const json& j, const std::string& where, std::initializer_list<const char*> allowed) {
         bool ok = true;
-        for (auto& [k, v] : j.items()) {
+        for (auto& item : j.items()) {
+            const std::string& k = item.key();
             if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) {
                 fault(where, "unknown field '" + k + "'");
                 ok = false;
@@ -435,6 +436,11 @@ std::vector<std::string> SymbolLibrary::loadText(std::string_view text, const st
         auto colon = msg.find("]: ");  // drop nlohmann's "[json.exception...]" prefix
         if (colon != std::string::npos) msg = msg.substr(colon + 3);
         return {fileName + ": invalid JSON at " + position(text, e.byte ? e.byte - 1 : 0) + ": " + msg};
+    } catch (const json::exception& e) {  // a number too large for a double
+        std::string msg = e.what();
+        auto colon = msg.find("] ");
+        if (colon != std::string::npos) msg = msg.substr(colon + 2);
+        return {fileName + ": invalid JSON: " + msg};
     }
     if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object())
         return {fileName + ": missing field 'symbols'"};

@@ -79,6 +79,10 @@ constexpr int kMaxValueDepth = 64;
 // Pointer moves stay within this far off the stage.
 constexpr double kFarOff = 100000;
 
+// JSON as one line; text that is not UTF-8 (a script may hold any bytes) is
+// shown with replacement characters instead of stopping the run.
+std::string jsonText(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
 bool onStage(double x, double y) { return x >= 0 && y >= 0 && x <= Stage::kWidth && y <= Stage::kHeight; }
 
 ScriptRunner::Answer fail(std::string msg) {
@@ -162,7 +166,7 @@ ScriptRunner::Answer ScriptRunner::expect(const std::string& key, const std::str
     else if (got->is_string() && !want.is_string()) same = *got == value;
     else same = *got == want;
     if (same) return done();
-    return fail("expect " + key + ": expected " + want.dump() + ", got " + (got ? got->dump() : std::string("nothing")));
+    return fail("expect " + key + ": expected " + jsonText(want) + ", got " + (got ? jsonText(*got) : std::string("nothing")));
 }
 
 ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
@@ -219,7 +223,7 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
         a = done();
     } else if (cmd == "dump") {
         if (w.size() != 1) return fail("usage: dump");
-        a = done(dumpState(ctx_).dump());
+        a = done(jsonText(dumpState(ctx_)));
     } else if (cmd == "expect") {
         if (w.size() < 3) return fail("usage: expect KEY VALUE");
         if (!jsonDepthWithin(restAfter(line, 2), kMaxValueDepth))
@@ -236,7 +240,7 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
         std::string err;
         Clip* c = locate(w[1], false, err);
         if (!c) return fail("tree " + w[1] + ": " + err);
-        a = done(clipTree(*c).dump());
+        a = done(jsonText(clipTree(*c)));
     } else if (cmd == "expectframe") {
         if (w.size() != 3) return fail("usage: expectframe PATH N");
         std::string err;

@@ -107,6 +107,7 @@ TEST_F(ScriptTest, HostileLinesAreRefusedBeforeTheyReachTheGame) {
         {"move 1e300 0", "move: the point lies too far off the stage"},
         {"expectframe panel 0x1", "expectframe panel: expected 0x1"},
         {"expect gameScore " + std::string(20000, '[') + std::string(20000, ']'), "nests deeper than 64 levels"},
+        {"expect gameScore \xff\xfe", "expect gameScore: expected \""},  // not UTF-8 (found by the fuzzer)
     };
     double before = ctx.loop.now();
     for (auto& c : cases) {

@@ -29,6 +29,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -92,11 +93,13 @@ struct Report {
     }
 };
 
-// One game from start-up to quit, on a data folder that outlives it.
+// The game on a data folder that outlives it. A quit is followed by a new
+// start-up on the same art and the same folder, as the player would start the
+// app again (the art is loaded once: under the sanitizers that is most of the
+// cost of a start).
 class Game {
 public:
-    Game(const Options& o, const std::string& dataDir, uint64_t seed) : fakes_(ctx, seed), disk_(dataDir) {
-        ctx.services.storage = &disk_;
+    Game(const Options& o, const std::string& dataDir, uint64_t seed) : fakes_(ctx, seed), dataDir_(dataDir) {
         ctx.library.assetDir = o.assets;
         registerShellClasses(ctx.library);
         registerRoomClasses(ctx.library);
@@ -105,9 +108,16 @@ public:
         if (faults_.empty()) faults_ = ctx.library.validate();
         if (faults_.empty()) faults_ = shellAssetFaults(ctx.library);
         if (!faults_.empty()) return;
-        ctx.stage.setRoot(ctx.library.create("Mainclass"));
+        startUp();
+    }
+
+    // The app ends (its clocks with it, as the process would) and starts again.
+    void restart() {
+        for (int n = 1; n <= kLevels; ++n) main().stopClock(n);
+        ctx.stage.setRoot(nullptr);
         settle();
-        ctx.loop.advance(6000);  // the preloader
+        fakes_.app.quitAsked = false;
+        startUp();
     }
 
     Context ctx;
@@ -158,8 +168,17 @@ public:
     }
 
 private:
+    void startUp() {
+        disk_ = std::make_unique<FileStorage>(dataDir_);  // a new run opens the folder afresh
+        ctx.services.storage = disk_.get();
+        ctx.stage.setRoot(ctx.library.create("Mainclass"));
+        settle();
+        ctx.loop.advance(6000);  // the preloader
+    }
+
     Fakes fakes_;
-    FileStorage disk_;
+    std::string dataDir_;
+    std::unique_ptr<FileStorage> disk_;
     std::vector<std::string> faults_;
 };
 
@@ -177,7 +196,8 @@ public:
         std::string dir = (fs::temp_directory_path() / ("escape-monkey-" + std::to_string(getpid()) + "-" + std::to_string(seed))).string();
         fs::remove_all(dir);
         stored_.clear();
-        {
+        if (!probed_) {
+            probed_ = true;
             Game probe(opt_, dir, seed);
             if (!probe.faults().empty()) {
                 for (auto& f : probe.faults()) report_.fail("assets", f);
@@ -198,9 +218,10 @@ private:
     void session(uint64_t seed, int target, long count, const std::string& dir) {
         std::mt19937_64 rng(seed * 7919 + (uint64_t)target);
         long done = 0;
-        while (done < count) {
+        Game g(opt_, dir, rng());
+        for (bool first = true; done < count; first = false) {
             ++games;
-            Game g(opt_, dir, rng());
+            if (!first) g.restart();
             where_ = "seed " + std::to_string(seed) + " room " + std::to_string(target) + " game " + std::to_string(games);
             checkStore(dir);
             int away = 0;
@@ -356,6 +377,7 @@ private:
     std::string where_;
     std::map<std::string, double> stored_;
     long logRead_ = 0;
+    bool probed_ = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {

@@ -101,6 +101,8 @@ TEST(Library, HostileNumbersAndNestingAreRefusedAtLoad) {
         {"a chain of 10,000 symbols", chain(10000, false),
          "assets/shell.json: symbols.s0: symbols nest 10000 deep in it (at most 64)"},
         {"a loop of 10,000 symbols", chain(10000, true), "assets/shell.json: symbols.s0: symbol contains itself (s0 > s1 >"},
+        {"a number past a double (found by the fuzzer)", R"({"symbols": {"a": {"frames": 1e400}}})",
+         "assets/shell.json: invalid JSON: number overflow parsing '1e400'"},
         {"an image outside the folder", R"({"symbols": {"a": {"art": [{"type": "image", "w": 1, "h": 1, "file": "../../etc/passwd"}]}}})",
          "assets/shell.json: symbols.a.art[0].file: expected a path inside the asset folder, not '../../etc/passwd'"},
         {"an image at an absolute path", R"({"symbols": {"a": {"art": [{"type": "image", "w": 1, "h": 1, "file": "/etc/passwd"}]}}})",

@@ -93,6 +93,7 @@ TEST(FileStorage, UnreadableStoreIsKeptAsideAndTheGameStartsAfresh) {
         {"empty", ""},
         {"wrong value types", R"({"selectCnt": "nine", "gameScore2": [4000]})"},
         {"not an object", "[9, 4000]"},
+        {"a number past a double (found by the fuzzer)", R"({"selectCnt": 27e2222222222223})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

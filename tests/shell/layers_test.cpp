@@ -160,6 +160,7 @@ TEST(Settings, HostileFilesAreOneFaultEach) {
         {"too large", [&](const std::string& f) { write(f, std::string(Settings::kMaxBytes + 1, ' ')); }, "larger than 1 MiB"},
         {"nested deep", [&](const std::string& f) { write(f, std::string(5000, '[') + std::string(5000, ']')); }, "nested deeper than 8"},
         {"not JSON", [&](const std::string& f) { write(f, "publisherKey = 1"); }, "not valid JSON"},
+        {"a number past a double (found by the fuzzer)", [&](const std::string& f) { write(f, "{\"x\": 41643804923e695}"); }, "not valid JSON"},
         {"a link that is too long", [&](const std::string& f) {
              write(f, nlohmann::json{{"moreGames", "https://" + std::string(5000, 'a')}}.dump()); }, "settings.moreGames: expected an http(s) link"},
         {"a link with a line break", [&](const std::string& f) {
