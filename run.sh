@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Builds and starts the game (./run.sh), or builds and runs every test (./run.sh test).
+# Builds and starts the game (./run.sh), or builds and runs every test (./run.sh test):
+# the suite, the suite under the sanitizers (with a short monkey run), and a short
+# run of each fuzz target. Long runs of their own:
+#   ./run.sh monkey [EVENTS] [SEEDS]   the monkey player under the sanitizers (default 1000000 events, 5 seeds)
+#   ./run.sh fuzz [SECONDS]            every fuzz target side by side for SECONDS (default 600)
 # Installs the Debian packages it needs first, through sudo when not root.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
           nlohmann-json3-dev libcurl4-openssl-dev libssl-dev fonts-dejavu-core
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+          clang libclang-rt-14-dev)
 
 install_packages() {
   local missing=()
@@ -44,9 +49,37 @@ case "$mode" in
     # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
     build asan
     ctest --preset asan -j "$jobs"
+    # The fuzz targets, built by clang: their past crashes replayed, then a short run each.
+    build fuzz
+    ctest --preset fuzz -j "$jobs"
+    ;;
+  monkey)
+    install_packages
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan -j "$jobs" --target monkey
+    mkdir -p build/asan/monkey-long
+    exec ./build/asan/tests/monkey/monkey --events "${2:-1000000}" --seeds "${3:-5}" \
+      --log build/asan/monkey-long/monkey-stderr.log
+    ;;
+  fuzz)
+    install_packages
+    build fuzz
+    seconds=${2:-600}
+    pids=()
+    for t in assets store settings script; do
+      tests/fuzz/run_fuzz.sh "build/fuzz/tests/fuzz/fuzz_$t" "$seconds" "tests/fuzz/corpus/$t" \
+        "tests/fuzz/regressions/$t" "build/fuzz/long/$t" >"build/fuzz/long-$t.txt" 2>&1 &
+      pids+=($!)
+    done
+    status=0
+    for i in "${!pids[@]}"; do
+      wait "${pids[$i]}" || status=1
+    done
+    for t in assets store settings script; do echo "== fuzz_$t"; cat "build/fuzz/long-$t.txt"; done
+    exit $status
     ;;
   *)
-    echo "usage: ./run.sh [test]" >&2
+    echo "usage: ./run.sh [test | monkey [EVENTS] [SEEDS] | fuzz [SECONDS]]" >&2
     exit 2
     ;;
 esac

@@ -68,6 +68,22 @@ struct Options {
     std::string root = "Mainclass";
 };
 
+// The largest window side asked for by --size.
+constexpr uint64_t kMaxSide = 16384;
+
+// Decimal digits only (no sign, no spaces), at most `most`.
+bool wholeNumber(const std::string& v, uint64_t most, uint64_t& out) {
+    if (v.empty() || v.size() > 20) return false;
+    unsigned __int128 n = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (unsigned)(c - '0');
+    }
+    if (n > most) return false;
+    out = (uint64_t)n;
+    return true;
+}
+
 bool parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -90,16 +106,20 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--root") { if (!value(v)) return false; o.root = v; }
         else if (a == "--seed") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end) { error = "--seed needs a whole number, not '" + v + "'"; return false; }
+            uint64_t n = 0;
+            if (!wholeNumber(v, UINT64_MAX, n)) { error = "--seed needs a whole number, not '" + v + "'"; return false; }
             o.seed = n;
         } else if (a == "--size") {
             if (!value(v)) return false;
-            if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 1 || o.height < 1) {
-                error = "--size needs WIDTHxHEIGHT, not '" + v + "'";
+            size_t x = v.find('x');
+            uint64_t w = 0, h = 0;
+            if (x == std::string::npos || !wholeNumber(v.substr(0, x), kMaxSide, w) || !wholeNumber(v.substr(x + 1), kMaxSide, h) ||
+                w < 1 || h < 1) {
+                error = "--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSide) + ", not '" + v + "'";
                 return false;
             }
+            o.width = (int)w;
+            o.height = (int)h;
         } else if (a == "--help" || a == "-h") { std::fputs(kUsage, stdout); std::exit(0); }
         else { error = "unknown option '" + a + "'"; return false; }
     }
