@@ -21,6 +21,13 @@ chain="$src/tests/scripts/room2_chain.txt"  # finishes level 2 (with --seed 7) a
 game --script "$tmp" --data-dir "$tmp/d1" >/dev/null 2>"$tmp/err"; rc=$?
 [ "$rc" -eq 1 ] && grep -q "cannot read the script .* (it is a directory)" "$tmp/err" || fail "script folder: $rc $(cat "$tmp/err")"
 
+# A shot the device refuses is an error naming why, not an "ok".
+for target in /dev/full "$tmp" /proc/version; do
+  printf 'shot %s\n' "$target" >"$tmp/shot.txt"
+  game --script "$tmp/shot.txt" --data-dir "$tmp/d1" >/dev/null 2>"$tmp/err"; rc=$?
+  [ "$rc" -eq 1 ] && grep -q "shot $target: " "$tmp/err" || fail "shot to $target: $rc $(cat "$tmp/err")"
+done
+
 # 2. Bad numbers in options are usage errors.
 for o in "--seed -1" "--seed 0x10" "--seed 99999999999999999999999" "--size 99999999999x1" "--size 0x5" "--size 10x"; do
   # shellcheck disable=SC2086
@@ -93,7 +100,7 @@ game --script "$tmp/start.txt" --data-dir "$tmp/d8" --assets "$tmp/art" >/dev/nu
 [ "$rc" -eq 1 ] && grep -q "symbols.Mainclass.children: no child 'cont_mc'" "$tmp/err" || fail "art without cont_mc: $rc $(cat "$tmp/err")"
 
 # Nothing was written outside the data folders.
-[ "$(ls "$tmp" | grep -c -v -E '^(store-|rating-|ranges|temp-link|d[0-9]|art|outside.json|victim|a-file|start.txt|rate.txt|out|err)')" -eq 0 ] ||
+[ "$(ls "$tmp" | grep -c -v -E '^(store-|rating-|ranges|temp-link|d[0-9]|art|outside.json|victim|a-file|start.txt|rate.txt|shot.txt|out|err)')" -eq 0 ] ||
   fail "files outside the data folders: $(ls "$tmp")"
 
 [ "$failures" -eq 0 ] && echo "all hostile-input checks passed"

@@ -82,6 +82,36 @@ TEST_F(RenderTest, ShapesLandAtTheirPlacesInTheirColours) {
     for (auto& c : cases) EXPECT_TRUE(near(px(c.x, c.y), c.want)) << c.what << " at (" << c.x << ", " << c.y << "): " << px(c.x, c.y);
 }
 
+// Code may scale clips past any sense (a runaway tween, nested scales): the
+// renderer clamps sizes and positions before it casts them, so the drawing of
+// every kind of shape stays defined (the sanitizer build checks the casts).
+TEST_F(RenderTest, RunawayScalesAndPositionsDrawWithoutOverflow) {
+    const char* names[] = {"box", "disc", "ell", "rounded", "stripe", "label", "tile", "glowy", "spin"};
+    struct Kept { double x, y, scaleX, scaleY; };
+    std::map<std::string, Kept> kept;
+    for (const char* name : names) {
+        Clip& c = at(name);
+        kept[name] = {c.x, c.y, c.scaleX, c.scaleY};
+    }
+    at("glowy").glow = Glow{};
+    for (double big : {1e30, 1e300, -1e300, 1e-300}) {
+        SCOPED_TRACE(big);
+        for (const char* name : names) {
+            Clip& c = at(name);
+            c.scaleX = c.scaleY = big;
+            c.x = c.y = big;
+        }
+        shot();
+        // Back to their places, the same renderer draws them as before.
+        for (const char* name : names) {
+            Clip& c = at(name);
+            c.x = kept[name].x, c.y = kept[name].y, c.scaleX = kept[name].scaleX, c.scaleY = kept[name].scaleY;
+        }
+        shot();
+        EXPECT_TRUE(near(px(200, 175), {255, 0, 0}));
+    }
+}
+
 TEST_F(RenderTest, AlphaMultipliesDownTheTree) {
     // White at 0.5 inside a parent at 0.5 over the background: a quarter of the way to white.
     shot();

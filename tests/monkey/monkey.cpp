@@ -187,8 +187,10 @@ public:
     Monkey(const Options& o, Report& r) : opt_(o), report_(r) {}
 
     long events = 0;
+    long inRooms = 0;  // events played with a room on the stage
     int games = 0;
     std::vector<int> rooms;
+    std::map<int, size_t> mostFlags;  // the most progress flags seen set in a room of each level
 
     // A seed's run: the screens alone, then each room, all on one data folder,
     // so that later games start from what earlier ones stored.
@@ -226,7 +228,7 @@ private:
             checkStore(dir);
             int away = 0;
             while (done < count && !g.quit()) {
-                if (target && g.label() != "addlevel" && ++away > 40) {
+                if (target && g.label() != "addlevel" && ++away > 12) {
                     away = 0;
                     g.headFor(target);
                 }
@@ -247,8 +249,8 @@ private:
         Mainclass& m = g.main();
         LevelValues before = m.timeCount;
         double waited = 0;
-        int roll = pick(100);
-        if (roll < 38) {
+        int roll = pick(200);
+        if (roll < 90) {
             std::vector<Point> targets = g.pressables();
             Point p = targets.empty() ? anywhere() : targets[(size_t)pick((int)targets.size())];
             if (opt_.trace == games) {
@@ -256,9 +258,9 @@ private:
                 std::fprintf(report_.out, "TRACE press %s\n", hit ? hit->path().c_str() : "nothing");
             }
             tapAt(g.ctx.stage, p);
-        } else if (roll < 55) {
+        } else if (roll < 120) {
             tapAt(g.ctx.stage, anywhere());
-        } else if (roll < 63) {
+        } else if (roll < 136) {
             Point p = anywhere();
             g.ctx.stage.pointerDown(p);
             for (int k = pick(6); k > 0; --k) {
@@ -269,11 +271,11 @@ private:
                 waited += 16;
             }
             g.ctx.stage.pointerUp(p);
-        } else if (roll < 92) {
+        } else if (roll < 190) {
             static const double kWaits[] = {0, 10, 100, 300, 400, 800, 1000, 2500, 6000, 60000};
             waited = kWaits[pick((int)std::size(kWaits))];
             g.ctx.loop.advance(waited);
-        } else if (roll < 96) {
+        } else if (roll < 193) {
             g.ctx.stage.keyDown(Key::Back);
         } else {
             g.ctx.stage.focusChanged(pick(2) == 0);
@@ -311,6 +313,13 @@ private:
         }
         auto* room = dynamic_cast<RoomBase*>(m.bgClip());
         if (!room || !room->onStage()) return;
+        ++inRooms;
+        if (roll_ % 64 == 0) {  // now and then: how far random play gets in the room
+            nlohmann::json flags = room->debugState()["flags"];
+            size_t& most = mostFlags[m.lev];
+            most = std::max(most, flags.is_object() ? flags.size() : 0);
+        }
+        ++roll_;
         const Inventory& inv = room->inv();
         bool hole = false;
         std::map<int, int> slotOf;
@@ -378,6 +387,7 @@ private:
     std::map<std::string, double> stored_;
     long logRead_ = 0;
     bool probed_ = false;
+    uint64_t roll_ = 0;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -434,6 +444,10 @@ int main(int argc, char** argv) {
     for (int n : monkey.rooms) roomNames += " level" + std::to_string(n);
     std::printf("monkey: %ld events in %d games over the screens and%s; %.1f s (%.0f events/s)\n", monkey.events, monkey.games,
                 roomNames.c_str(), seconds, monkey.events / std::max(seconds, 1e-9));
+    std::string flags;
+    for (auto& [lev, n] : monkey.mostFlags) flags += " level" + std::to_string(lev) + " " + std::to_string(n) + ",";
+    if (!flags.empty()) flags.pop_back();
+    std::printf("monkey: %ld events with a room on the stage; most progress flags set at once:%s\n", monkey.inRooms, flags.c_str());
     std::printf("monkey: resident memory after the first seed %ld KiB, at the end %ld KiB; peak %ld KiB then, %ld KiB at the end\n",
                 startRss, residentKiB(), startPeak, peakKiB());
     std::printf("monkey: %zu broken invariants\n", report.broken.size());
