@@ -4,6 +4,8 @@
 
 #include "rooms/level2.h"
 #include "rooms/level2_props.h"
+#include "rooms/level4.h"
+#include "rooms/level4_props.h"
 
 namespace esc {
 
@@ -27,6 +29,32 @@ void registerRoomClasses(SymbolLibrary& library) {
     library.registerClass<r2_escapeway>("r2_escapeway");
     library.registerClass<r2_escapeway_door>("r2_escapeway_door");
     library.registerClass<r2_panel1>("r2_panel1");
+    library.registerClass<level4>("level4");
+    library.registerClass<r4_clock>("r4_clock");
+    library.registerClass<r4_clock_view>("r4_clock_view");
+    library.registerClass<r4_meter>("r4_meter");
+    library.registerClass<r4_meter_view>("r4_meter_view");
+    library.registerClass<r4_bookstall>("r4_bookstall");
+    library.registerClass<r4_view>("r4_view");
+    library.registerClass<r4_holder>("r4_holder");
+    library.registerClass<r4_opener>("r4_opener");
+    library.registerClass<r4_tabbottle>("r4_tabbottle");
+    library.registerClass<r4_tabbottle_view>("r4_tabbottle_view");
+    library.registerClass<r4_holes>("r4_holes");
+    library.registerClass<r4_lamp>("r4_lamp");
+    library.registerClass<r4_pot>("r4_pot");
+    library.registerClass<r4_pot_view>("r4_pot_view");
+    library.registerClass<r4_fire_lighting>("r4_fire_lighting");
+    library.registerClass<r4_fire>("r4_fire");
+    library.registerClass<r4_fire_view>("r4_fire_view");
+    library.registerClass<r4_player>("r4_player");
+    library.registerClass<r4_tv>("r4_tv");
+    library.registerClass<r4_lock>("r4_lock");
+    library.registerClass<r4_door>("r4_door");
+    library.registerClass<r4_yboxx>("r4_yboxx");
+    library.registerClass<r4_card>("r4_card");
+    library.registerClass<r4_blackbook>("r4_blackbook");
+    library.registerClass<r4_glass>("r4_glass");
 }
 
 }  // namespace esc
