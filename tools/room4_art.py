@@ -241,9 +241,9 @@ inv_children += [child("obj%d" % k, "r4_obj%d" % k, 0.45, -428.6, buttonMode=Tru
 sym("r4_inventory", None, inv_children)
 
 # ---------------------------------------------------------------- scene items
-sym("r4_object2", [rect(-10, -40, 190, 90, "#00000000")] + key_art(25, 0, 1.6, BRASS, BRASS_DARK))
+sym("r4_object2", [rect(-20, -70, 210, 150, "#00000000")] + key_art(25, 0, 1.6, BRASS, BRASS_DARK))
 sym("r4_object3", card_back_art(0, 0, 110, 140, "#3b6fb0"))
-sym("r4_object4", bulb_art(0, 0, 1.7))
+sym("r4_object4", [rect(-25, -10, 118, 130, "#00000000")] + bulb_art(0, 0, 1.7))
 sym("r4_object5", [rect(-5, -5, 140, 100, "#00000000")] + tape_art(0, 0, 1.4))
 sym("r4_object6", ybox_art(0, 0, 150, 110))
 sym("r4_object7", blackbook_small(0, 0, 110, 140, 1))
@@ -324,8 +324,10 @@ def meter_art():
     a += on([text(20, 336, 560, "press 1 while lamp 1 is lit and the needle is on RED", 18, "#ffd0c8", bold=True),
              text(20, 364, 560, "press 2 while lamp 2 is lit and the needle is on BLUE", 18, "#c8dcff", bold=True)], 2)
     # frame 3: won; the display shows the numbers of the lock behind the books
-    a += on([rect(140, 90, 320, 150, "#0c1a10", "#7fff9a", 4, r=10),
-             text(140, 240, 320, "the bookshelf's lock", 20, "#7fff9a", bold=True)], 3)
+    a += on([rect(130, 60, 340, 290, "#0c1a10", "#7fff9a", 4, r=14),
+             text(130, 80, 340, "WELL CAUGHT", 26, "#7fff9a", bold=True),
+             text(130, 260, 340, "the numbers of", 22, "#7fff9a", bold=True),
+             text(130, 290, 340, "the bookshelf's lock", 22, "#7fff9a", bold=True)], 3)
     return a
 
 
@@ -361,7 +363,7 @@ needle_sym()
 catch_button_sym("r4_catch1", "1", RED, "#6e1a12")
 catch_button_sym("r4_catch2", "2", BLUE, "#14306a")
 METER_CODE = [2, 5, 8, 6]  # the digits the bookshelf's lock opens on
-code_kids = [child(None, "dial10_state%d" % (d + 1), 150 + 75 * i, 110, frames=3, scale=0.7) for i, d in enumerate(METER_CODE)]
+code_kids = [child(None, "dial10_state%d" % (d + 1), 152 + 76 * i, 130, frames=3, scale=0.7) for i, d in enumerate(METER_CODE)]
 meter_kids = [child("but1", "r4_socket", 40, 46), child("but2", "r4_socket", 490, 46)]
 game_kids = [child("r1", "r4_lamp1", 40, 190, frames=2), child("r2", "r4_lamp2", 490, 190, frames=2),
              child("rr1", "r4_needle", DIAL_CX, DIAL_CY, frames=2)]
@@ -618,7 +620,7 @@ def fire_frames():
     return a
 
 
-sym("r4_fire_press", [rect(0, 0, 240, 140, "#00000000")])
+sym("r4_fire_press", [rect(0, 0, 240, 170, "#00000000")])
 FIRE_OBJ = child("object5", "r4_object5", 230, 340, frames=24)
 fire_art = fireplace_art() + fire_frames()
 sym("r4_notfire_lighting", fire_art, frames=24, cls="r4_fire_lighting")
@@ -897,7 +899,7 @@ scene("bg1", bg_art,
       hs("hit2", "bg1", 405, 26, 190, 132),
       hs("hit14", "bg1", 385, 300, 250, 170, badge_at="middle"),
       hs("hit10", "bg1", 632, 380, 94, 100),
-      hs("hit7", "bg1", 735, 120, 110, 360),
+      hs("hit7", "bg1", 730, 118, 140, 462),
       hs("hit6", "bg1", 862, 96, 214, 370),
       hs("hit9", "bg1", 198, 476, 166, 130),
       hs("hit8", "bg1", 200, 612, 172, 70),

@@ -24,6 +24,12 @@ public:
         for (int i = 0; i < 30 && this->frameAt(path) != state; ++i) this->tap(path);
         ASSERT_EQ(this->frameAt(path), state) << path;
     }
+    // Puts item k into the band as if it had been picked up where it lies.
+    void give(int k) {
+        Room* r = this->playedRoom();
+        r->addstorage(*r->item(k), k);
+        r->move_inv();
+    }
     void dialsTo(const std::string& puzzle, std::initializer_list<int> states) {
         int d = 1;
         for (int s : states) dialTo(puzzle, d++, s);
