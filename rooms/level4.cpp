@@ -137,7 +137,7 @@ RoomDef level4Def() {
          }},
         {.scenes = {"bg1", "s43"}, .frames = {{"openmatch", "cupboard2", 2}}},
         {.scenes = {"bg1", "s9"}, .frames = {{"use4", "lamp", 3}, {"use13", "stones", 7}}},
-        {.scenes = {"s9"}, .hides = {{"use4", "hitobj4"}, {"use13", "hitobj13"}}},
+        {.scenes = {"s9"}, .hides = {{"use4", "hitobj4"}, {"use13", "hitobj13"}, {"use4", "shade"}}},
         {.scenes = {"bg1", "s9", "s11", "s19"}, .frames = {{"ph6", "potclue", 3}}},
         {.scenes = {"bg1", "s11", "s22"}, .apply = [](Room& r) {
              // Lit and not yet burnt down, the fire burns again from its first flames.

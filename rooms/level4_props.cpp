@@ -39,9 +39,9 @@ void countedPieces(Prop& prop, const char* prefix, int from, int to, const char*
 // The order the flower puzzle's pictures start in, as the bottle's label shows them.
 constexpr int kBottleLabel[9] = {4, 2, 3, 7, 5, 6, 10, 8, 9};
 
-void showBottleLabel(Prop& p) {
+void showBottleLabel(Prop& p, bool solved) {
     for (int i = 1; i <= 9; ++i)
-        if (Clip* s = p.child(num("s", i))) s->gotoAndStop(kBottleLabel[i - 1]);
+        if (Clip* s = p.child(num("s", i))) s->gotoAndStop(solved ? i + 1 : kBottleLabel[i - 1]);
 }
 
 // The meter's timing game: each catch button's lamp is lit on frames 1 to 15
@@ -165,13 +165,19 @@ void r4_opener::onCreated() {
 // --- the tablet bottle ---
 
 void r4_tabbottle::onCreated() {
-    onFrame(1, [this] { showBottleLabel(*this); });
-    onFrame(2, [this] { countedPieces(*this, "tablet", 10, 14, "l", true, &Room::addfun2); });
+    onFrame(1, [this] { showBottleLabel(*this, false); });
+    onFrame(2, [this] {
+        showBottleLabel(*this, true);  // the picture put right opened the bottle
+        countedPieces(*this, "tablet", 10, 14, "l", true, &Room::addfun2);
+    });
 }
 
 void r4_tabbottle_view::onCreated() {
-    onFrame(1, [this] { showBottleLabel(*this); });
-    onFrame(2, [this] { countedPieces(*this, "tablet", 10, 14, "l", false, &Room::addfun2); });
+    onFrame(1, [this] { showBottleLabel(*this, false); });
+    onFrame(2, [this] {
+        showBottleLabel(*this, true);
+        countedPieces(*this, "tablet", 10, 14, "l", false, &Room::addfun2);
+    });
 }
 
 // --- the hole panel close up ---
@@ -201,7 +207,12 @@ void r4_holes::onCreated() {
 
 void r4_lamp::onCreated() {
     onFrame(2, [this] { nextAfter(300); });
-    onFrame(3, [this] { unblock(); });
+    onFrame(3, [this] {
+        // Lit, it brings the dark corner of its scene into the light.
+        if (Room* r = room())
+            if (Clip* shade = r->at("shade")) shade->visible = false;
+        unblock();
+    });
 }
 
 void r4_pot::onCreated() {

@@ -934,15 +934,18 @@ scene("s8", closeup(WOOD_DARK),
       prop("holes", "r4_holes", 175, 90),
       *[tg("hitobj%d" % (7 + i), "s8", 175 - 30 + x * HOLES_SCALE - 4, 90 - 20 + y * HOLES_SCALE - 4, 120, 120)
         for i, (x, y) in enumerate(HOLE_AT)])
+# until the lamp is lit, the corner with the stones lies in the dark
+sym("r4_shade", [rect(0, 0, 690, 330, "#000000b0", r=40), text(0, 20, 690, "too dark to work here", 26, "#ffffff90", bold=True)])
 scene("s9", closeup(horizon=560),
       prop("lamp", "r4_lamp", 200, 0, 0.8),
       prop("stones", "r4_stones", 520, 440, 1.1),
       prop("potclue", "r4_potclue_view", 940, 440, 0.7),
+      child("shade", "r4_shade", 430, 370, passThrough=True),
       tg("hitobj4", "s9", 200 + 60 * 0.8, 0 + 130 * 0.8, 100, 100),
       tg("hitobj13", "s9", 520 + 60, 440 + 40, 320, 180))
 scene("s11", closeup(horizon=600) + mantel(260, 60, 600),
       prop("notfire", "r4_notfire", 280, 110, 1.0),
-      prop("tabbottle", "r4_tabbottle_view", 760, -40, 0.26),
+      prop("tabbottle", "r4_tabbottle_view", 770, -20, 0.2),
       prop("potclue", "r4_potclue_view", 920, 420, 0.8),
       obj(7, 120, 560, 0.7, False),
       hs("hita1", "s11", 380, 250, 400, 340))
