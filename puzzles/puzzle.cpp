@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/context.h"
-#include "room/room.h"
-#include "shell/mainclass.h"
+#include "room/room_base.h"
+#include "shell/level_host.h"
 
 namespace esc {
 
@@ -12,10 +12,10 @@ namespace {
 constexpr const char* kPressKey = "puzzle";
 }
 
-Room* Puzzle::room() const { return Room::current(*this); }
+RoomBase* Puzzle::room() const { return RoomBase::current(*this); }
 
 bool Puzzle::roomHas(const std::vector<std::string>& flags) const {
-    Room* r = room();
+    RoomBase* r = room();
     if (!r) return false;
     for (const std::string& f : flags)
         if (!r->flag(f)) return false;
@@ -23,7 +23,7 @@ bool Puzzle::roomHas(const std::vector<std::string>& flags) const {
 }
 
 bool Puzzle::roomFlag(std::string_view name) const {
-    Room* r = room();
+    RoomBase* r = room();
     return r && r->flag(name);
 }
 
@@ -55,10 +55,10 @@ void Puzzle::disarmFamily(std::string_view prefix, int count, const Clip* holder
 }
 
 void Puzzle::advert() const {
-    if (Mainclass* shell = Mainclass::of(*this)) shell->interAdFun();
+    if (LevelHost* h = LevelHost::of(*this)) h->interAdFun();
 }
 
-void applyOutcome(Room& room, const Outcome& outcome, Clip* holderClip) {
+void applyOutcome(RoomBase& room, const Outcome& outcome, Clip* holderClip) {
     room.setFlag(outcome.solvedFlag);
     if (outcome.roomFunction > 0) room.freefun(outcome.roomFunction);
     const NextView& next = outcome.next;
@@ -73,8 +73,11 @@ void applyOutcome(Room& room, const Outcome& outcome, Clip* holderClip) {
 }
 
 void Puzzle::settle(const Outcome& outcome, double ms, bool advertToo) {
-    Room* r = room();
+    RoomBase* r = room();
     if (!r) return;
+    // The solved picture is shown, marked, until the room moves on.
+    r->sfx("solve");
+    if (ms > 0) glow = kSolvedGlow;
     if (ms <= 0) {
         applyOutcome(*r, outcome, parent());
         if (advertToo) r->interAdFun();
@@ -83,11 +86,13 @@ void Puzzle::settle(const Outcome& outcome, double ms, bool advertToo) {
     // Held weakly: the puzzle and its holder may be gone by then, the room too.
     std::weak_ptr<Clip> roomRef = r->shared_from_this();
     std::weak_ptr<Clip> holderRef = parent() ? parent()->weak_from_this() : std::weak_ptr<Clip>{};
-    ctx().loop.delay(ms, [roomRef, holderRef, outcome, advertToo] {
+    std::weak_ptr<Clip> selfRef = weak_from_this();
+    ctx().loop.delay(ms, [roomRef, holderRef, selfRef, outcome, advertToo] {
+        if (auto self = selfRef.lock()) self->glow.reset();
         auto rc = roomRef.lock();
         if (!rc || !rc->alive()) return;
         auto h = holderRef.lock();
-        Room& room = static_cast<Room&>(*rc);
+        RoomBase& room = static_cast<RoomBase&>(*rc);
         applyOutcome(room, outcome, h.get());
         if (advertToo) room.interAdFun();
     });
