@@ -31,16 +31,6 @@ void restoreHoles(Room& r, const std::string& path, bool wholeCupboard) {
     if (r.flag("n4")) r.toFrame(path, 4);
 }
 
-// One piece of a counted item goes into its place: the count drops, the number
-// on the item follows, and the last piece takes the item out of the band.
-void spendPiece(Room& r, int item, const std::string& counter, const std::string& text) {
-    int& n = r.counter(counter);
-    --n;
-    if (Clip* it = r.item(item))
-        if (Clip* t = it->child(text)) t->text = std::to_string(n);
-    if (n <= 0) r.removeItem(item);
-}
-
 // 300 ms after each piece is placed, the room looks whether every place is
 // filled; if so the prop wakes up, with an interstitial. Two pieces placed
 // close together may both find it complete: the prop is simply woken twice.
@@ -56,19 +46,17 @@ bool bothButtonsIn(const Room& r) { return r.allFlags({"use1", "use2"}); }
 
 void buttonIn(Room& r, int target) {
     r.toFrame(num("meter.but", target), 2);
-    spendPiece(r, 1, "ggcout", "butt_txt");
     checkLater(r, bothButtonsIn, "meter");
 }
 
 void tabletIn(Room& r, int target) {
     r.toFrame(num("holes.hole", target - 6), 2);
-    spendPiece(r, 10, "gcout", "tab_txt");
     checkLater(r, allTabletsIn, "holes");
 }
 
 }  // namespace
 
-bool allHolePoints(const Room& r) {
+bool allHolePoints(const RoomBase& r) {
     for (const HolePoint& p : kHolePoints)
         if (!r.flag(p.flag)) return false;
     return true;
@@ -111,12 +99,10 @@ RoomDef level4Def() {
     };
     d.restores = {
         {.scenes = {"bg1", "s1"}, .frames = {{"ph2", "clock1", 3}}},
-        {.scenes = {"bg1", "s2", "s43"}, .frames = {{"use1", "meter.but1", 2}, {"use2", "meter.but2", 2}},
-         .apply = [](Room& r) {
-             // A won game stays won; with both buttons in, the game is on.
-             if (r.flag("count3")) r.toFrame("meter", 3);
-             else if (bothButtonsIn(r)) r.toFrame("meter", 2);
-         }},
+        // With both buttons in, the game is on; a won game stays won.
+        {.scenes = {"bg1", "s2", "s43"},
+         .frames = {{"use1", "meter.but1", 2}, {"use2", "meter.but2", 2},
+                    {"use1 & use2 & !count3", "meter", 2}, {"count3", "meter", 3}}},
         {.scenes = {"s2"}, .hides = {{"use1", "hitobj1"}, {"use2", "hitobj2"}}},
         {.scenes = {"bg1", "s3", "s19", "s22"}, .frames = {{"ph3", "bookstall", 2}, {"opennum", "bookstall", 3}}},
         {.scenes = {"bg1", "s5", "s43"}, .frames = {{"use3", "bluebox", 7}}},
@@ -124,11 +110,7 @@ RoomDef level4Def() {
         {.scenes = {"bg1", "s6", "s11", "s19", "s22"}, .frames = {{"openflower", "tabbottle", 2}}},
         {.scenes = {"s6"}, .hides = {{"openflower", "hita1"}}},
         {.scenes = {"bg1", "s43"}, .apply = [](Room& r) { restoreHoles(r, "cupboard1", true); }},
-        {.scenes = {"s43"}, .hides = {{"openmatch", "hita1"}},
-         .apply = [](Room& r) {
-             if (allHolePoints(r))
-                 if (Clip* h = r.at("hita")) h->visible = false;
-         }},
+        {.scenes = {"s43"}, .hides = {{"ph7 & ph8 & ph9 & ph10 & ph11", "hita"}, {"openmatch", "hita1"}}},
         {.scenes = {"s8"}, .apply = [](Room& r) {
              restoreHoles(r, "holes", false);
              for (int k = 7; k <= 11; ++k)
@@ -139,11 +121,8 @@ RoomDef level4Def() {
         {.scenes = {"bg1", "s9"}, .frames = {{"use4", "lamp", 3}, {"use13", "stones", 7}}},
         {.scenes = {"s9"}, .hides = {{"use4", "hitobj4"}, {"use13", "hitobj13"}, {"use4", "shade"}}},
         {.scenes = {"bg1", "s9", "s11", "s19"}, .frames = {{"ph6", "potclue", 3}}},
-        {.scenes = {"bg1", "s11", "s22"}, .apply = [](Room& r) {
-             // Lit and not yet burnt down, the fire burns again from its first flames.
-             if (r.flag("ph15")) r.toFrame("notfire", 24);
-             else if (r.flag("use12")) r.toFrame("notfire", 9);
-         }},
+        // Lit and not yet burnt down, the fire burns again from its first flames.
+        {.scenes = {"bg1", "s11", "s22"}, .frames = {{"use12 & !ph15", "notfire", 9}, {"ph15", "notfire", 24}}},
         {.scenes = {"s11"}, .hides = {{"use12", "hita1"}}},
         {.scenes = {"s13"}, .frames = {{"use12", "notfire", 8}}, .hides = {{"use12", "hitobj12"}}},
         {.scenes = {"bg1", "s14"}, .frames = {{"use5", "player", 4}, {"use5", "tv", 2}}},
@@ -156,12 +135,13 @@ RoomDef level4Def() {
         {.scenes = {"s23"}, .hides = {{"use6", "hitobj6"}}},
     };
     d.uses = {
-        {.item = 1, .targets = {1, 2}, .when = "ggvar", .effect = buttonIn, .consume = false, .advert = false},
+        // A piece of a counted item per place: the last one takes the item out of the band.
+        {.item = 1, .targets = {1, 2}, .when = "ggvar", .effect = buttonIn, .advert = false, .lowers = 1},
         {.item = 2, .targets = {3}, .block = true, .frames = {{"", "bluebox", 2}}},
         {.item = 4, .targets = {4}, .block = true, .frames = {{"", "lamp", 2}}},
         {.item = 5, .targets = {5}, .block = true, .frames = {{"", "player", 2}}},
         {.item = 8, .targets = {6}, .block = true, .frames = {{"", "escapeway", 2}}},
-        {.item = 10, .targets = {7, 8, 9, 10, 11}, .when = "gvar", .effect = tabletIn, .consume = false, .advert = false},
+        {.item = 10, .targets = {7, 8, 9, 10, 11}, .when = "gvar", .effect = tabletIn, .advert = false, .lowers = 2},
         {.item = 11, .targets = {12}, .block = true, .frames = {{"", "notfire", 3}}},
         // The stones need the lamp's light; lifting them earns no interstitial.
         {.item = 12, .targets = {13}, .when = "use4", .block = true, .frames = {{"", "stones", 2}}, .advert = false},

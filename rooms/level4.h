@@ -24,7 +24,7 @@ inline constexpr std::array<HolePoint, 5> kHolePoints{{
     {1, "ph7", 3}, {2, "ph8", 5}, {3, "ph9", 2}, {4, "ph10", 1}, {5, "ph11", 4}}};
 
 // Whether every press point of the hole panel has been pressed.
-bool allHolePoints(const Room& r);
+bool allHolePoints(const RoomBase& r);
 
 // The tables of room 4: its scenes, how each is rebuilt from the flags, the
 // rules of use, the panels, the counted items and the removals.

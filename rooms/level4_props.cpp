@@ -17,25 +17,6 @@ template <class Fn> void eachObject(Clip& c, Fn fn) {
         if (ch->alive() && numberAfter(ch->name, "object") > 0) fn(ch->name);
 }
 
-// The pieces of a counted item lying in a prop: pressable (the room's addfun1
-// or addfun2) until taken, hidden once their own flag is set.
-void countedPieces(Prop& prop, const char* prefix, int from, int to, const char* flagLetter, bool working,
-                   void (Room::*take)(Clip&)) {
-    Room* r = prop.room();
-    if (!r) return;
-    for (int n = from; n <= to; ++n) {
-        Clip* piece = prop.child(num(prefix, n));
-        if (!piece) continue;
-        if (r->flag(num(flagLetter, n))) {
-            piece->visible = false;
-            continue;
-        }
-        if (!working) continue;
-        piece->buttonMode = true;
-        piece->on(PointerEvent::Press, "addfun", [r, take](Clip& self) { (r->*take)(self); });
-    }
-}
-
 // The order the flower puzzle's pictures start in, as the bottle's label shows them.
 constexpr int kBottleLabel[9] = {4, 2, 3, 7, 5, 6, 10, 8, 9};
 
@@ -54,34 +35,24 @@ bool inRange(int f, int from, int to) { return f >= from && f <= to; }
 
 }  // namespace
 
-void SteppedProp::stepThroughFrames(double ms, std::initializer_list<int> frames) {
-    std::vector<int> list(frames);
-    for (size_t i = 0; i + 1 < list.size(); ++i) {
-        int from = list[i], to = list[i + 1];
-        onFrame(from, [this, ms, from, to] {
-            after(ms, [this, from, to] {
-                if (currentFrame() == from) gotoAndStop(to);
-            });
-        });
-    }
-}
-
 // --- the alarm clock ---
 
 void r4_clock::onCreated() {
     onFrame(1, [this] { flagAndFrame("alaram", "ph2", 2); });
-    onFrame(2, [this] {
-        blockRoom();
-        nextAfter(300);
-    });
+    roomOn(2, [](RoomBase& r) { r.block(true); });
+    stepEvery(300, 2, 2);
     onFrame(3, [this] {
-        countedPieces(*this, "button", 1, 2, "k", true, &Room::addfun1);
-        unblock();
+        piece("button1", 1);
+        piece("button2", 1);
     });
+    unblockOn(3);
 }
 
 void r4_clock_view::onCreated() {
-    onFrame(3, [this] { countedPieces(*this, "button", 1, 2, "k", false, &Room::addfun1); });
+    onFrame(3, [this] {
+        pieceDrawn("button1", 1);
+        pieceDrawn("button2", 1);
+    });
 }
 
 // --- the meter ---
@@ -138,7 +109,7 @@ void r4_bookstall::onCreated() {
     onFrame(1, [this] { flagAndFrame("book1", "ph3", 2); });
     onFrame(2, [this] {
         pressable("book1", [this] {
-            if (Room* r = room()) r->showScene("s24");
+            if (RoomBase* r = room()) r->showScene("s24");
         });
     });
     onFrame(3, [this] { pickable("object2"); });
@@ -156,10 +127,8 @@ void r4_holder::onCreated() {
 
 void r4_opener::onCreated() {
     stepEvery(300, 2, 6);
-    onFrame(7, [this] {
-        eachObject(*this, [this](const std::string& n) { pickable(n); });
-        unblock();
-    });
+    onFrame(7, [this] { eachObject(*this, [this](const std::string& n) { pickable(n); }); });
+    unblockOn(7);
 }
 
 // --- the tablet bottle ---
@@ -168,7 +137,7 @@ void r4_tabbottle::onCreated() {
     onFrame(1, [this] { showBottleLabel(*this, false); });
     onFrame(2, [this] {
         showBottleLabel(*this, true);  // the picture put right opened the bottle
-        countedPieces(*this, "tablet", 10, 14, "l", true, &Room::addfun2);
+        for (int t = 10; t <= 14; ++t) piece(num("tablet", t), 2);
     });
 }
 
@@ -176,7 +145,7 @@ void r4_tabbottle_view::onCreated() {
     onFrame(1, [this] { showBottleLabel(*this, false); });
     onFrame(2, [this] {
         showBottleLabel(*this, true);
-        countedPieces(*this, "tablet", 10, 14, "l", false, &Room::addfun2);
+        for (int t = 10; t <= 14; ++t) pieceDrawn(num("tablet", t), 2);
     });
 }
 
@@ -184,7 +153,7 @@ void r4_tabbottle_view::onCreated() {
 
 void r4_holes::onCreated() {
     onFrame(2, [this] {
-        Room* r = room();
+        RoomBase* r = room();
         if (!r) return;
         if (allHolePoints(*r)) {
             r->after(0, [r] { r->showScene("s43"); });
@@ -192,7 +161,7 @@ void r4_holes::onCreated() {
         }
         for (const HolePoint& p : kHolePoints) {
             pressable(num("clcr", p.point), [this, p] {
-                Room* rr = room();
+                RoomBase* rr = room();
                 if (!rr) return;
                 if (Clip* point = child(num("clcr", p.point))) point->visible = false;
                 rr->setFlag(p.flag);
@@ -206,28 +175,25 @@ void r4_holes::onCreated() {
 // --- the lamp, the pot ---
 
 void r4_lamp::onCreated() {
-    onFrame(2, [this] { nextAfter(300); });
-    onFrame(3, [this] {
+    stepEvery(300, 2, 2);
+    roomOn(3, [](RoomBase& r) {
         // Lit, it brings the dark corner of its scene into the light.
-        if (Room* r = room())
-            if (Clip* shade = r->at("shade")) shade->visible = false;
-        unblock();
+        if (Clip* shade = r.at("shade")) shade->visible = false;
+        r.block(false);
     });
 }
 
 void r4_pot::onCreated() {
     onFrame(1, [this] { flagAndFrame("box1", "ph6", 2); });
-    onFrame(2, [this] {
-        blockRoom();
-        nextAfter(300);
-        // The blocker is the room's: it must come down even when the pot is
-        // gone, as it is when the second press has moved on to the picture.
-        if (Room* r = room()) r->after(300, [r] { r->block(false); });
-    });
+    // The pot is lifted behind the blocker. Its second press moves on to the
+    // picture under it and throws the pot away mid-lift: the room still
+    // finishes the lift, so the blocker comes down over the picture too.
+    roomOn(2, [](RoomBase& r) { r.block(true); });
+    stepEvery(300, 2, 2);
+    unblockOn(3);
     onFrame(3, [this] {
-        unblock();
         pressable("box1", [this] {
-            Room* r = room();
+            RoomBase* r = room();
             if (!r) return;
             // The lifting press still answers first: the pot is lifted once more.
             setFlag("ph6");
@@ -242,24 +208,22 @@ void r4_pot_view::onCreated() {}
 // --- the fireplace ---
 
 void r4_fire_lighting::onCreated() {
-    stepThroughFrames(300, {3, 5, 6, 7, 8});
+    stepThrough(300, {3, 5, 6, 7, 8});
     sceneAfter(8, 300, "s11");
 }
 
 void r4_fire::onCreated() {
-    stepThroughFrames(300, {9, 10, 12, 13, 14, 15, 16, 18, 20, 22, 23, 24});
-    onFrame(24, [this] {
-        setFlag("ph15");
-        pickable("object5");
-        unblock();
-    });
+    stepThrough(300, {9, 10, 12, 13, 14, 15, 16, 18, 20, 22, 23, 24});
+    flagOn(24, "ph15");
+    unblockOn(24);
+    onFrame(24, [this] { pickable("object5"); });
 }
 
 void r4_fire_view::onCreated() {
     onFrame(24, [this] {
         hideIfTaken("object5");
         pressable("box1", [this] {
-            if (Room* r = room()) r->showScene("s11");
+            if (RoomBase* r = room()) r->showScene("s11");
         });
     });
 }
@@ -267,13 +231,13 @@ void r4_fire_view::onCreated() {
 // --- the tape player and the television ---
 
 void r4_player::onCreated() {
-    onFrame(2, [this] { nextAfter(300); });
+    stepEvery(300, 2, 2);
     sceneAfter(3, 300, "s15");
-    onFrame(4, [this] { unblock(); });
+    unblockOn(4);
 }
 
 void r4_tv::onCreated() {
-    onFrame(2, [this] { unblock(); });
+    unblockOn(2);
 }
 
 // --- the exit ---
@@ -310,11 +274,9 @@ void r4_blackbook::onCreated() {
 }
 
 void r4_glass::onCreated() {
-    onFrame(2, [this] { blockRoom(); });
-    onFrame(95, [this] {
-        unblock();
-        gotoAndStop(1);
-    });
+    roomOn(2, [](RoomBase& r) { r.block(true); });
+    unblockOn(95);
+    onFrame(95, [this] { gotoAndStop(1); });
 }
 
 }  // namespace esc

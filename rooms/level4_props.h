@@ -4,19 +4,9 @@
 // hides what was taken.
 #pragma once
 
-#include <initializer_list>
-#include <vector>
-
 #include "room/prop.h"
 
 namespace esc {
-
-// A prop that steps through a list of frames that need not follow each other.
-class SteppedProp : public Prop {
-protected:
-    // Each listed frame but the last shows the next listed one after ms.
-    void stepThroughFrames(double ms, std::initializer_list<int> frames);
-};
 
 // The alarm clock: its alarm button rings, the back opens on two buttons.
 class r4_clock : public Prop {
@@ -98,10 +88,10 @@ class r4_pot_view : public Prop {
 };
 
 // The fireplace, being lit (its close-up), burning (the hearth), and seen from afar.
-class r4_fire_lighting : public SteppedProp {
+class r4_fire_lighting : public Prop {
     void onCreated() override;
 };
-class r4_fire : public SteppedProp {
+class r4_fire : public Prop {
     void onCreated() override;
 };
 class r4_fire_view : public Prop {

@@ -12,7 +12,7 @@ protected:
         checkLibrary();
         startShell("Mainclass");
     }
-    Room* room() const { return playedRoom(); }
+    RoomBase* room() const { return playedRoom(); }
 };
 
 TEST_F(Room4Chain, FromTheLevelSelectToTheLevelCompleteScreen) {

@@ -26,7 +26,7 @@ public:
     }
     // Puts item k into the band as if it had been picked up where it lies.
     void give(int k) {
-        Room* r = this->playedRoom();
+        RoomBase* r = this->playedRoom();
         r->addstorage(*r->item(k), k);
         r->move_inv();
     }
