@@ -101,9 +101,7 @@ void r4_meter::press(int which) {
     }
 }
 
-void r4_meter_view::onCreated() {}
-
-// --- the bookshelf and the holders ---
+// --- the bookshelf, the blue box and the stones ---
 
 void r4_bookstall::onCreated() {
     onFrame(1, [this] { flagAndFrame("book1", "ph3", 2); });
@@ -113,16 +111,6 @@ void r4_bookstall::onCreated() {
         });
     });
     onFrame(3, [this] { pickable("object2"); });
-}
-
-void r4_view::onCreated() {
-    for (int f = 1; f <= totalFrames(); ++f)
-        onFrame(f, [this] { eachObject(*this, [this](const std::string& n) { hideIfTaken(n); }); });
-}
-
-void r4_holder::onCreated() {
-    for (int f = 1; f <= totalFrames(); ++f)
-        onFrame(f, [this] { eachObject(*this, [this](const std::string& n) { pickable(n); }); });
 }
 
 void r4_opener::onCreated() {
@@ -202,8 +190,6 @@ void r4_pot::onCreated() {
         });
     });
 }
-
-void r4_pot_view::onCreated() {}
 
 // --- the fireplace ---
 

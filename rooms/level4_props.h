@@ -36,18 +36,10 @@ private:
     void press(int which);
     bool mark1_ = false, mark2_ = false;
 };
-// The meter seen from across the room: the same frames, nothing plays.
-class r4_meter_view : public Prop {
-    void onCreated() override;
-};
 
 // The bookshelf: a loose book comes out, and behind it the dial lock; once the
 // lock is open, the shelf holds item 2.
 class r4_bookstall : public Prop {
-    void onCreated() override;
-};
-// A holder seen from further away: its scene items are only drawn, hidden once taken.
-class r4_view : public Prop {
     void onCreated() override;
 };
 
@@ -66,10 +58,7 @@ class r4_tabbottle_view : public Prop {
     void onCreated() override;
 };
 
-// The cupboard with the hole panel, and the panel close up with its five press points.
-class r4_holder : public Prop {
-    void onCreated() override;
-};
+// The hole panel close up, with its five press points.
 class r4_holes : public Prop {
     void onCreated() override;
 };
@@ -81,9 +70,6 @@ class r4_lamp : public Prop {
 
 // The pot: lifted, it shows the picture under it; pressed again, the picture close up.
 class r4_pot : public Prop {
-    void onCreated() override;
-};
-class r4_pot_view : public Prop {
     void onCreated() override;
 };
 

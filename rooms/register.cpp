@@ -4,6 +4,9 @@
 
 #include "rooms/level2.h"
 #include "rooms/level2_props.h"
+#include "rooms/level3.h"
+#include "rooms/level3_props.h"
+#include "room/holder.h"
 #include "rooms/level4.h"
 #include "rooms/level4_props.h"
 
@@ -29,21 +32,31 @@ void registerRoomClasses(SymbolLibrary& library) {
     library.registerClass<r2_escapeway>("r2_escapeway");
     library.registerClass<r2_escapeway_door>("r2_escapeway_door");
     library.registerClass<r2_panel1>("r2_panel1");
+    library.registerClass<HolderProp>("room_holder");
+    library.registerClass<HolderView>("room_holder_view");
+    library.registerClass<level3>("level3");
+    library.registerClass<r3_box>("r3_box");
+    library.registerClass<r3_card>("r3_card");
+    library.registerClass<r3_stick>("r3_stick");
+    library.registerClass<r3_greenbook>("r3_greenbook");
+    library.registerClass<r3_boxxx>("r3_boxxx");
+    library.registerClass<r3_puzclick>("r3_puzclick");
+    library.registerClass<r3_clocker>("r3_clocker");
+    library.registerClass<r3_clocker_view>("r3_clocker_view");
+    library.registerClass<r3_zoomlite>("r3_zoomlite");
+    library.registerClass<r3_escapeway>("r3_escapeway");
+    library.registerClass<r3_panel8>("r3_panel8");
     library.registerClass<level4>("level4");
     library.registerClass<r4_clock>("r4_clock");
     library.registerClass<r4_clock_view>("r4_clock_view");
     library.registerClass<r4_meter>("r4_meter");
-    library.registerClass<r4_meter_view>("r4_meter_view");
     library.registerClass<r4_bookstall>("r4_bookstall");
-    library.registerClass<r4_view>("r4_view");
-    library.registerClass<r4_holder>("r4_holder");
     library.registerClass<r4_opener>("r4_opener");
     library.registerClass<r4_tabbottle>("r4_tabbottle");
     library.registerClass<r4_tabbottle_view>("r4_tabbottle_view");
     library.registerClass<r4_holes>("r4_holes");
     library.registerClass<r4_lamp>("r4_lamp");
     library.registerClass<r4_pot>("r4_pot");
-    library.registerClass<r4_pot_view>("r4_pot_view");
     library.registerClass<r4_fire_lighting>("r4_fire_lighting");
     library.registerClass<r4_fire>("r4_fire");
     library.registerClass<r4_fire_view>("r4_fire_view");

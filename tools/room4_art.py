@@ -370,7 +370,7 @@ game_kids = [child("r1", "r4_lamp1", 40, 190, frames=2), child("r2", "r4_lamp2",
 sym("r4_meter", meter_art(), meter_kids + game_kids + code_kids +
     [child("s1", "r4_catch1", 20, 268 - 10, frames=2, buttonMode=True, scale=0.62),
      child("s2", "r4_catch2", 490, 258, frames=2, buttonMode=True, scale=0.62)], frames=3, cls="r4_meter")
-sym("r4_meter_view", meter_art(), meter_kids + game_kids + code_kids, frames=3, cls="r4_meter_view")
+sym("r4_meter_view", meter_art(), meter_kids + game_kids + code_kids, frames=3)
 
 # ---------------------------------------------------------------- the bookshelf (400 x 800)
 BOOK_COLS = ["#8e3b46", "#3b6e8e", "#4f8e3b", "#8e7a3b", "#5b3b8e", "#8e5a3b", "#2e6b5e"]
@@ -411,7 +411,7 @@ sym("r4_bookstall", bookstall_art(),
      dict(BOOKSTALL_OBJ, buttonMode=True)], frames=3, cls="r4_bookstall")
 sym("r4_bookstall_view", bookstall_art(),
     [child(None, "r4_book1", 160, 230, frames=1), child(None, "r4_book1_out", 250, 230, frames=2), BOOKSTALL_OBJ],
-    frames=3, cls="r4_view")
+    frames=3, cls="room_holder_view")
 
 
 # ---------------------------------------------------------------- the blue box (400 x 300) and the stones (400 x 220)
@@ -433,7 +433,7 @@ BLUEBOX_OBJ = child("object3", "r4_object3", 140, 40, frames=7, scale=0.9)
 sym("r4_bluebox_front", [rect(20, 150, 360, 130, "#2f5fa0", "#132a4a", 5)])
 BOX_FRONT = child(None, "r4_bluebox_front", 0, 0, frames=7, passThrough=True)
 sym("r4_bluebox", bluebox_art(), [dict(BLUEBOX_OBJ, buttonMode=True), BOX_FRONT], frames=7, cls="r4_opener")
-sym("r4_bluebox_view", bluebox_art(), [BLUEBOX_OBJ, BOX_FRONT], frames=7, cls="r4_view")
+sym("r4_bluebox_view", bluebox_art(), [BLUEBOX_OBJ, BOX_FRONT], frames=7, cls="room_holder_view")
 
 
 def stones_art():
@@ -452,7 +452,7 @@ STONES_OBJ = child("object11", "r4_object11", 140, 110, frames=7)
 sym("r4_stones", [ell(110, 110, 180, 90, "#3a2a1e", frames=7)] + stones_art(), [dict(STONES_OBJ, buttonMode=True)],
     frames=7, cls="r4_opener")
 sym("r4_stones_view", [ell(110, 110, 180, 90, "#3a2a1e", frames=7)] + stones_art(), [STONES_OBJ], frames=7,
-    cls="r4_view")
+    cls="room_holder_view")
 
 
 # ---------------------------------------------------------------- the tablet bottle (240 x 420)
@@ -516,8 +516,8 @@ def hole_panel_kids(scale, frames, ox=0, oy=0):
 
 CUP1_OBJ = child("object4", "r4_object4", 210, 120, frames=[[3, 4]])
 sym("r4_cupboard1", cupboard1_art(), hole_panel_kids(1, [[1, 2]]) + [dict(CUP1_OBJ, buttonMode=True)], frames=4,
-    cls="r4_holder")
-sym("r4_cupboard1_view", cupboard1_art(), hole_panel_kids(1, [[1, 2]]) + [CUP1_OBJ], frames=4, cls="r4_view")
+    cls="room_holder")
+sym("r4_cupboard1_view", cupboard1_art(), hole_panel_kids(1, [[1, 2]]) + [CUP1_OBJ], frames=4, cls="room_holder_view")
 
 # the panel close up (800 x 560 at scale 1.6 of the panel), with its five press points
 HOLES_SCALE = 1.6
@@ -540,8 +540,8 @@ def cupboard2_art():
 
 
 CUP2_OBJ = child("object6", "r4_object6", 175, 150, frames=2)
-sym("r4_cupboard2", cupboard2_art(), [dict(CUP2_OBJ, buttonMode=True)], frames=2, cls="r4_holder")
-sym("r4_cupboard2_view", cupboard2_art(), [CUP2_OBJ], frames=2, cls="r4_view")
+sym("r4_cupboard2", cupboard2_art(), [dict(CUP2_OBJ, buttonMode=True)], frames=2, cls="room_holder")
+sym("r4_cupboard2_view", cupboard2_art(), [CUP2_OBJ], frames=2, cls="room_holder_view")
 
 
 # ---------------------------------------------------------------- the floor lamp (200 x 760)
@@ -579,7 +579,7 @@ sym("r4_note_press", [rect(0, 0, 140, 90, "#00000000", "#fff6d8c0", 3, r=10)] + 
 POT_KIDS = [child("box1", "r4_pot_press", 10, 30, frames=1, buttonMode=True),
             child("box1", "r4_note_press", 35, 160, frames=3, buttonMode=True)]
 sym("r4_potclue", pot_art(), POT_KIDS, frames=3, cls="r4_pot")
-sym("r4_potclue_view", pot_art(), frames=3, cls="r4_pot_view")
+sym("r4_potclue_view", pot_art(), frames=3)
 
 
 # ---------------------------------------------------------------- the fireplace (600 x 480), 24 frames
@@ -674,8 +674,8 @@ def boxx_art():
 
 
 BOXX_OBJ = child("object8", "r4_object8", 130, 70, frames=2)
-sym("r4_boxx", boxx_art(), [dict(BOXX_OBJ, buttonMode=True)], frames=2, cls="r4_holder")
-sym("r4_boxx_view", boxx_art(), [BOXX_OBJ], frames=2, cls="r4_view")
+sym("r4_boxx", boxx_art(), [dict(BOXX_OBJ, buttonMode=True)], frames=2, cls="room_holder")
+sym("r4_boxx_view", boxx_art(), [BOXX_OBJ], frames=2, cls="room_holder_view")
 
 
 # ---------------------------------------------------------------- the exit: the door (300 x 660) and its lock (420 x 420)
