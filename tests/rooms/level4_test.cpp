@@ -432,6 +432,30 @@ TEST_F(Room4, ThePotPressedAgainCoversItsNoteOnlyBriefly) {
     EXPECT_EQ(frameAt("room.potclue"), 3);
 }
 
+TEST_F(Room4, APropThrownAwayMidStepStillLiftsTheBlockerAndShowsItsEndLater) {
+    // The scene is left the moment the use starts, as a prop's own move would
+    // leave it; the room finishes the steps without the prop.
+    struct Case { int item; const char* scene; int target; const char* prop; int endFrame; };
+    const Case cases[] = {
+        {2, "s5", 3, "bluebox", 7}, {4, "s9", 4, "lamp", 3}, {12, "s9", 13, "stones", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prop);
+        give(c.item);
+        goTo(c.scene);
+        useOn(c.item, c.target);
+        ASSERT_TRUE(blocked());
+        goTo("s28");  // a scene without the prop
+        advance(100);
+        EXPECT_TRUE(blocked());
+        advance(1500);
+        EXPECT_FALSE(blocked());
+        goTo(c.scene);
+        EXPECT_EQ(frameAt(std::string("room.") + c.prop), c.endFrame);
+    }
+    EXPECT_FALSE(shown("room.shade"));  // the lamp lit its corner
+}
+
 TEST_F(Room4, TheFireLightsInFiveStepsAndBurnsInElevenBehindTheBlocker) {
     give(11);
     goTo("s13");
