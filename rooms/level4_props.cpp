@@ -254,6 +254,8 @@ void r4_blackbook::onCreated() {
     onFrame(3, [this] {
         pressable("GLASS", [this] {
             setFlag("ph16");
+            // The magnifier leaves its place to glide over the word.
+            if (Clip* glass = child("GLASS")) glass->visible = false;
             if (Clip* g = child("glasmove")) g->gotoAndPlay(2);
         });
     });
@@ -262,7 +264,11 @@ void r4_blackbook::onCreated() {
 void r4_glass::onCreated() {
     roomOn(2, [](RoomBase& r) { r.block(true); });
     unblockOn(95);
-    onFrame(95, [this] { gotoAndStop(1); });
+    onFrame(95, [this] {
+        gotoAndStop(1);
+        // back in its place beside the page, ready to read the word again
+        if (Clip* glass = parent() ? parent()->child("GLASS") : nullptr) glass->visible = true;
+    });
 }
 
 }  // namespace esc

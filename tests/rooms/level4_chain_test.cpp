@@ -161,8 +161,10 @@ TEST_F(Room4Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     EXPECT_EQ(frameAt("room.panel3_mc.blackbook"), 3);
     tap("room.panel3_mc.blackbook.GLASS");
     EXPECT_TRUE(blocked());
+    EXPECT_FALSE(shown("room.panel3_mc.blackbook.GLASS"));  // it glides over the word
     advance(3200);
     EXPECT_FALSE(blocked());
+    EXPECT_TRUE(shown("room.panel3_mc.blackbook.GLASS"));
     closePanel(3);
     EXPECT_EQ(obj(7).currentFrame(), 3);
 
