@@ -9,6 +9,8 @@
 #include "room/holder.h"
 #include "rooms/level5.h"
 #include "rooms/level5_props.h"
+#include "rooms/level4.h"
+#include "rooms/level4_props.h"
 
 namespace esc {
 
@@ -64,6 +66,28 @@ void registerRoomClasses(SymbolLibrary& library) {
     library.registerClass<r5_brbox>("r5_brbox");
     library.registerClass<r5_books>("r5_books");
     library.registerClass<r5_clue>("r5_clue");
+    library.registerClass<level4>("level4");
+    library.registerClass<r4_clock>("r4_clock");
+    library.registerClass<r4_clock_view>("r4_clock_view");
+    library.registerClass<r4_meter>("r4_meter");
+    library.registerClass<r4_bookstall>("r4_bookstall");
+    library.registerClass<r4_opener>("r4_opener");
+    library.registerClass<r4_tabbottle>("r4_tabbottle");
+    library.registerClass<r4_tabbottle_view>("r4_tabbottle_view");
+    library.registerClass<r4_holes>("r4_holes");
+    library.registerClass<r4_lamp>("r4_lamp");
+    library.registerClass<r4_pot>("r4_pot");
+    library.registerClass<r4_fire_lighting>("r4_fire_lighting");
+    library.registerClass<r4_fire>("r4_fire");
+    library.registerClass<r4_fire_view>("r4_fire_view");
+    library.registerClass<r4_player>("r4_player");
+    library.registerClass<r4_tv>("r4_tv");
+    library.registerClass<r4_lock>("r4_lock");
+    library.registerClass<r4_door>("r4_door");
+    library.registerClass<r4_yboxx>("r4_yboxx");
+    library.registerClass<r4_card>("r4_card");
+    library.registerClass<r4_blackbook>("r4_blackbook");
+    library.registerClass<r4_glass>("r4_glass");
 }
 
 }  // namespace esc
