@@ -19,6 +19,8 @@ public:
     // Starts the named tune from its beginning, played loops times over.
     virtual void playTune(const std::string& name, int loops) = 0;
     virtual void stopAll() = 0;
+    // A short sound effect by name, over the tune; nothing if it cannot be played.
+    virtual void playEffect(const std::string& name) { (void)name; }
 };
 
 // Persistent key-value stores, one document per name.

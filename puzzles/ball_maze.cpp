@@ -1,7 +1,7 @@
 #include "puzzles/ball_maze.h"
 
 #include "platform/context.h"
-#include "room/room.h"
+#include "room/room_base.h"
 
 namespace esc {
 

@@ -1,6 +1,6 @@
 #include "puzzles/colouring.h"
 
-#include "room/room.h"
+#include "room/room_base.h"
 
 namespace esc {
 
@@ -19,11 +19,11 @@ void puzzlec5::choose(Clip& s) {
     int k = numberAfter(s.name, "s");
     if (k < 1 || k > kSwatches) return;
     chosen_ = k;
-    if (Room* r = room()) r->setFlag("diasee", true);
+    if (RoomBase* r = room()) r->setFlag("diasee", true);
 }
 
 void puzzlec5::paint(Clip& z) {
-    if (Room* r = room(); r && r->flag("diasee")) {
+    if (RoomBase* r = room(); r && r->flag("diasee")) {
         r->setFlag("diasee", false);
         // A colour loaded in an earlier visit paints with this visit's choice,
         // which is none yet: the region goes blank.

@@ -1,6 +1,6 @@
 #include "puzzles/dial_lock.h"
 
-#include "room/room.h"
+#include "room/room_base.h"
 
 namespace esc {
 
@@ -47,7 +47,7 @@ const DialLockRules* dialLockRules(std::string_view name) { return findRow(dialL
 
 void DialLock::onCreated() {
     // Every dial starts in state 1, its first frame; presses count once armed.
-    after(kArmDelay, [this] { armDials(); });
+    after(rules_.armDelay, [this] { armDials(); });
 }
 
 void DialLock::armDials() {
@@ -61,7 +61,7 @@ void DialLock::turn(Clip& d) {
     d.gotoAndStop(s >= rules_.states ? 1 : s + 1);
     if (!open()) return;
     disarmFamily(rules_.prefix, rules_.dials);
-    advert();
+    if (rules_.advert) advert();
     settle(rules_.outcome, rules_.successDelay);
 }
 

@@ -22,6 +22,8 @@ struct DialLockRules {
     Outcome outcome{};
     double successDelay = 300;       // from the solution to the outcome
     std::string lockedBy{};          // a room flag that makes presses do nothing ("" = none)
+    bool advert = true;              // an interstitial on the solution
+    double armDelay = 300;           // from the lock's creation until its dials take presses
 };
 
 // Every dial lock of the game, and one by name (null if there is none).
@@ -30,8 +32,6 @@ const DialLockRules* dialLockRules(std::string_view name);
 
 class DialLock : public Puzzle {
 public:
-    static constexpr double kArmDelay = 300;
-
     explicit DialLock(const DialLockRules& rules) : rules_(rules) {}
     const DialLockRules& rules() const { return rules_; }
     Clip* dial(int i) const { return familyPiece(rules_.prefix, i); }

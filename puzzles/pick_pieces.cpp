@@ -1,6 +1,6 @@
 #include "puzzles/pick_pieces.h"
 
-#include "room/room.h"
+#include "room/room_base.h"
 
 namespace esc {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/context.h"
-#include "room/room.h"
-#include "shell/mainclass.h"
+#include "room/room_base.h"
+#include "shell/level_host.h"
 
 namespace esc {
 
@@ -12,10 +12,10 @@ namespace {
 constexpr const char* kPressKey = "puzzle";
 }
 
-Room* Puzzle::room() const { return Room::current(*this); }
+RoomBase* Puzzle::room() const { return RoomBase::current(*this); }
 
 bool Puzzle::roomHas(const std::vector<std::string>& flags) const {
-    Room* r = room();
+    RoomBase* r = room();
     if (!r) return false;
     for (const std::string& f : flags)
         if (!r->flag(f)) return false;
@@ -23,7 +23,7 @@ bool Puzzle::roomHas(const std::vector<std::string>& flags) const {
 }
 
 bool Puzzle::roomFlag(std::string_view name) const {
-    Room* r = room();
+    RoomBase* r = room();
     return r && r->flag(name);
 }
 
@@ -55,10 +55,10 @@ void Puzzle::disarmFamily(std::string_view prefix, int count, const Clip* holder
 }
 
 void Puzzle::advert() const {
-    if (Mainclass* shell = Mainclass::of(*this)) shell->interAdFun();
+    if (LevelHost* h = LevelHost::of(*this)) h->interAdFun();
 }
 
-void applyOutcome(Room& room, const Outcome& outcome, Clip* holderClip) {
+void applyOutcome(RoomBase& room, const Outcome& outcome, Clip* holderClip) {
     room.setFlag(outcome.solvedFlag);
     if (outcome.roomFunction > 0) room.freefun(outcome.roomFunction);
     const NextView& next = outcome.next;
@@ -73,7 +73,7 @@ void applyOutcome(Room& room, const Outcome& outcome, Clip* holderClip) {
 }
 
 void Puzzle::settle(const Outcome& outcome, double ms, bool advertToo) {
-    Room* r = room();
+    RoomBase* r = room();
     if (!r) return;
     if (ms <= 0) {
         applyOutcome(*r, outcome, parent());
@@ -87,7 +87,7 @@ void Puzzle::settle(const Outcome& outcome, double ms, bool advertToo) {
         auto rc = roomRef.lock();
         if (!rc || !rc->alive()) return;
         auto h = holderRef.lock();
-        Room& room = static_cast<Room&>(*rc);
+        RoomBase& room = static_cast<RoomBase&>(*rc);
         applyOutcome(room, outcome, h.get());
         if (advertToo) room.interAdFun();
     });

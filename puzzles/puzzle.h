@@ -23,7 +23,7 @@
 
 namespace esc {
 
-class Room;
+class RoomBase;
 
 // How a solved puzzle moves the room on.
 struct NextView {
@@ -47,7 +47,7 @@ inline NextView holder(int frame) { return {NextView::Holder, {}, frame}; }
 class Puzzle : public Clip {
 public:
     // The current room (the shell's bgClip), or null outside a level.
-    Room* room() const;
+    RoomBase* room() const;
 
 protected:
     // Whether the room has every one of the flags set (false without a room).
@@ -79,6 +79,6 @@ const Row* findRow(const std::vector<Row>& table, std::string_view className) {
 }
 
 // Runs an outcome on a room; holderClip is the clip that held the puzzle (may be null).
-void applyOutcome(Room& room, const Outcome& outcome, Clip* holderClip);
+void applyOutcome(RoomBase& room, const Outcome& outcome, Clip* holderClip);
 
 }  // namespace esc

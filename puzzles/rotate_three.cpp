@@ -1,6 +1,6 @@
 #include "puzzles/rotate_three.h"
 
-#include "room/room.h"
+#include "room/room_base.h"
 
 namespace esc {
 

@@ -2,7 +2,7 @@
 
 #include "platform/context.h"
 #include "puzzles/random_number.h"
-#include "room/room.h"
+#include "room/room_base.h"
 
 namespace esc {
 

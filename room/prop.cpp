@@ -1,52 +1,111 @@
 // Prop: the toolkit of a room's prop clips.
 #include "room/prop.h"
 
+#include <algorithm>
+
 namespace esc {
 
-Room* Prop::room() const {
-    for (Clip* p = parent(); p; p = p->parent())
-        if (auto* r = dynamic_cast<Room*>(p)) return r;
-    return Room::current(*this);
-}
+namespace {
 
-void Prop::onFrame(int frame, std::function<void()> fn) {
-    auto& list = actions_[frame];
-    list.push_back(std::move(fn));
-    if (list.size() == 1) setHook(frame, [this, frame] { runFrame(frame); });
-}
-
-void Prop::runFrame(int frame) {
-    auto list = actions_[frame];  // an action may add more
-    for (auto& fn : list) {
-        if (!alive() || currentFrame() != frame) return;  // an action moved us on
-        fn();
+// The rest of a chain whose prop is gone: the room makes the room effects of
+// each frame the chain reaches, at the chain's pace. A frame met twice ends it
+// (a looping animation has no end to reach).
+void runDetached(RoomBase& room, const std::shared_ptr<PropScript>& script, int frame, std::vector<int> seen) {
+    if (std::find(seen.begin(), seen.end(), frame) != seen.end()) return;
+    seen.push_back(frame);
+    auto it = script->frames.find(frame);
+    if (it == script->frames.end()) return;
+    auto actions = it->second;
+    for (const PropScript::Action& a : actions) {
+        if (a.roomEffect) a.roomEffect(room);
+        if (a.stepMs >= 0) {
+            RoomBase* r = &room;
+            r->after(a.stepMs, [r, script, next = a.next, seen] { runDetached(*r, script, next, seen); });
+        }
     }
 }
 
+}  // namespace
+
+RoomBase* Prop::room() const {
+    for (Clip* p = parent(); p; p = p->parent())
+        if (auto* r = dynamic_cast<RoomBase*>(p)) return r;
+    return RoomBase::current(*this);
+}
+
+void Prop::add(int frame, PropScript::Action a) {
+    auto& list = script_->frames[frame];
+    list.push_back(std::move(a));
+    if (list.size() == 1) setHook(frame, [this, frame] { runFrame(frame); });
+}
+
+void Prop::onFrame(int frame, std::function<void()> fn) { add(frame, {.display = std::move(fn)}); }
+
+void Prop::roomOn(int frame, std::function<void(RoomBase&)> fn) { add(frame, {.roomEffect = std::move(fn)}); }
+
+void Prop::flagOn(int frame, std::string name) {
+    roomOn(frame, [name = std::move(name)](RoomBase& r) { r.setFlag(name); });
+}
+
+void Prop::unblockOn(int frame) {
+    roomOn(frame, [](RoomBase& r) { r.block(false); });
+}
+
+void Prop::runFrame(int frame) {
+    auto list = script_->frames[frame];  // an action may add more
+    for (const PropScript::Action& a : list) {
+        if (!alive() || currentFrame() != frame) return;  // an action moved us on
+        if (a.display) a.display();
+        if (a.roomEffect)
+            if (RoomBase* r = room()) a.roomEffect(*r);
+        if (a.stepMs >= 0) scheduleStep(frame, a.stepMs, a.next);
+    }
+}
+
+void Prop::scheduleStep(int from, double ms, int next) {
+    RoomBase* r = room();
+    if (!r) {
+        // Outside a room (a prop on a test stage): the prop's own timer.
+        after(ms, [this, from, next] {
+            if (currentFrame() == from) gotoAndStop(next);
+        });
+        return;
+    }
+    std::weak_ptr<Clip> weak = weak_from_this();
+    auto script = script_;
+    r->after(ms, [r, weak, script, from, next] {
+        auto p = weak.lock();
+        if (p && p->alive()) {
+            // Moved on by someone else meanwhile: that move wins, the chain ends.
+            if (p->currentFrame() == from) p->gotoAndStop(next);
+            return;
+        }
+        runDetached(*r, script, next, {from});
+    });
+}
+
 void Prop::stepEvery(double ms, int from, int to) {
-    for (int f = from; f <= to; ++f) onFrame(f, [this, ms] { nextAfter(ms); });
+    for (int f = from; f <= to; ++f) add(f, {.stepMs = ms, .next = f + 1});
+}
+
+void Prop::stepThrough(double ms, std::vector<int> frames) {
+    for (size_t i = 0; i + 1 < frames.size(); ++i) add(frames[i], {.stepMs = ms, .next = frames[i + 1]});
 }
 
 void Prop::sceneAfter(int frame, double ms, std::string label) {
-    // The room moves on when the call fires, whatever became of the prop meanwhile.
-    onFrame(frame, [this, ms, label] {
-        Room* r = room();
-        if (!r) return;
-        r->after(ms, [r, label] { r->showScene(label); });
+    roomOn(frame, [ms, label = std::move(label)](RoomBase& r) {
+        RoomBase* room = &r;
+        room->after(ms, [room, label] { room->showScene(label); });
     });
 }
 
 void Prop::exitOn(int frame) {
-    onFrame(frame, [this] {
-        if (Room* r = room()) r->exitSequence();
-    });
+    roomOn(frame, [](RoomBase& r) { r.exitSequence(); });
 }
 
 void Prop::nextAfter(double ms) {
     int from = currentFrame();
-    after(ms, [this, from] {
-        if (currentFrame() == from && from < totalFrames()) gotoAndStop(from + 1);
-    });
+    if (from < totalFrames()) scheduleStep(from, ms, from + 1);
 }
 
 Clip* Prop::part(std::string_view path) const {
@@ -65,14 +124,20 @@ void Prop::pressable(std::string_view path, std::function<void()> fn) {
     Clip* c = part(path);
     if (!c) return;
     c->buttonMode = true;
-    // The latest wiring wins: a child kept across frames does what the frame shown says.
     c->off(PointerEvent::Press, "prop");
     c->on(PointerEvent::Press, "prop", [fn = std::move(fn)](Clip&) { fn(); });
 }
 
+void Prop::alsoPressable(std::string_view path, std::string key, std::function<void()> fn) {
+    Clip* c = part(path);
+    if (!c) return;
+    c->buttonMode = true;
+    c->on(PointerEvent::Press, std::move(key), [fn = std::move(fn)](Clip&) { fn(); });
+}
+
 void Prop::hideIfTaken(std::string_view path) {
     Clip* c = part(path);
-    Room* r = room();
+    RoomBase* r = room();
     if (!c || !r) return;
     int k = numberAfter(c->name, "object");
     if (k > 0 && r->flag("n" + std::to_string(k))) c->visible = false;
@@ -84,7 +149,23 @@ void Prop::pickable(std::string_view path) {
     if (!c) return;
     c->buttonMode = true;
     c->on(PointerEvent::Press, "addfun", [this](Clip& self) {
-        if (Room* r = room()) r->addfun(self);
+        if (RoomBase* r = room()) r->addfun(self);
+    });
+}
+
+void Prop::pieceDrawn(std::string_view path, int handler) {
+    Clip* c = part(path);
+    RoomBase* r = room();
+    if (c && r && r->pieceTaken(c->name, handler)) c->visible = false;
+}
+
+void Prop::piece(std::string_view path, int handler) {
+    pieceDrawn(path, handler);
+    Clip* c = part(path);
+    if (!c) return;
+    c->buttonMode = true;
+    c->on(PointerEvent::Press, "addfun", [this, handler](Clip& self) {
+        if (RoomBase* r = room()) r->countPiece(self, handler);
     });
 }
 
@@ -92,7 +173,7 @@ void Prop::useTarget(std::string_view path) {
     Clip* c = part(path);
     if (!c) return;
     c->on(PointerEvent::Press, "hitfunction", [this](Clip& self) {
-        if (Room* r = room()) r->hitfunction(self);
+        if (RoomBase* r = room()) r->hitfunction(self);
     });
 }
 
@@ -104,20 +185,20 @@ void Prop::flagAndFrame(std::string_view path, std::string flagName, int frame) 
 }
 
 void Prop::unblock() const {
-    if (Room* r = room()) r->block(false);
+    if (RoomBase* r = room()) r->block(false);
 }
 
 void Prop::blockRoom() const {
-    if (Room* r = room()) r->block(true);
+    if (RoomBase* r = room()) r->block(true);
 }
 
 bool Prop::flag(std::string_view name) const {
-    Room* r = room();
+    RoomBase* r = room();
     return r && r->flag(name);
 }
 
 void Prop::setFlag(std::string_view name) const {
-    if (Room* r = room()) r->setFlag(name);
+    if (RoomBase* r = room()) r->setFlag(name);
 }
 
 }  // namespace esc

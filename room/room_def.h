@@ -15,22 +15,25 @@
 #include <string>
 #include <vector>
 
+#include "room/cond.h"
+
 namespace esc {
 
 class Room;
 class Clip;
 
-// "Show frame `frame` of the clip at `path` if flag `when` is set" ("" = always).
+// "Show frame `frame` of the clip at `path` if `when` holds" ("" = always;
+// "a & !b" = a set and b not, see cond.h).
 // In a panel's close steps an empty path stands for the panel's inventory item.
 struct FrameIf {
-    std::string when{};
+    Cond when{};
     std::string path{};
     int frame = 1;
 };
 
-// "Hide the clip at `path` if flag `when` is set" ("" = always).
+// "Hide the clip at `path` if `when` holds" ("" = always).
 struct HideIf {
-    std::string when{};
+    Cond when{};
     std::string path{};
 };
 
@@ -70,7 +73,7 @@ struct Restore {
 struct Use {
     int item = 0;
     std::vector<int> targets{};
-    std::string when{};             // a further flag that must be set ("" = none)
+    Cond when{};                    // further flags that must hold ("" = none)
     std::string flag{};             // "" = "use<target>"; "-" = no flag
     bool block = false;
     std::vector<FrameIf> frames{};
@@ -78,6 +81,10 @@ struct Use {
     bool hideTarget = true;
     bool consume = true;
     bool advert = true;
+    // A counted item (handler 1 or 2, as in CountedDef) spends one piece: its
+    // counter goes down by one and its number shows it; with `consume` the item
+    // leaves the band only with its last piece.
+    int lowers = 0;
 };
 
 // An examine panel panel<panel>_mc of inventory item `item`, closed by close<panel>.
@@ -89,7 +96,7 @@ struct PanelDef {
     int panel = 0;
     std::vector<FrameIf> frames{};
     std::function<void(Room&)> onClose{};
-    std::string usedUpBy{};         // "" = the item always comes back
+    Cond usedUpBy{};                // "" = the item always comes back
     std::string onceFlag{};         // e.g. "a3"
 };
 

@@ -22,7 +22,7 @@ void r2_handle::onCreated() {
     onFrame(4, [this] {
         hideIfTaken("object1");
         pressable("press4", [this] {
-            if (Room* r = room()) r->showScene("s2");
+            if (RoomBase* r = room()) r->showScene("s2");
         });
     });
 }
@@ -33,10 +33,8 @@ void r2_handle_view::onCreated() {
 
 void r2_boxx::onCreated() {
     stepEvery(300, 2, 4);
-    onFrame(5, [this] {
-        pickable("object3");
-        unblock();
-    });
+    onFrame(5, [this] { pickable("object3"); });
+    unblockOn(5);
 }
 
 void r2_box4::onCreated() {
@@ -76,16 +74,15 @@ void r2_holder_view::onCreated() {
 
 void r2_scrow::onCreated() {
     stepEvery(100, 2, 7);
-    onFrame(8, [this] {
-        unblock();
-        Room* r = room();
-        if (!r) return;
-        Clip* screwdriver = r->item(5);
-        if (r->allFlags({"use2", "use3", "use4", "use5"})) {
+    // The screwdriver comes back to the band after each screw but the last;
+    // with the last one out the mirror swings open.
+    roomOn(8, [](RoomBase& r) {
+        r.block(false);
+        Clip* screwdriver = r.item(5);
+        if (r.allFlags({"use2", "use3", "use4", "use5"})) {
             if (screwdriver) screwdriver->visible = false;
-            after(300, [this] {
-                if (Room* rr = room()) rr->toFrame("mirrorframe", 2);
-            });
+            RoomBase* room = &r;
+            room->after(300, [room] { room->toFrame("mirrorframe", 2); });
         } else if (screwdriver) {
             screwdriver->visible = true;
         }
@@ -98,10 +95,8 @@ void r2_cluebox::onCreated() {
 }
 
 void r2_cluebox_open::onCreated() {
-    onFrame(5, [this] {
-        pickable("object8");
-        unblock();
-    });
+    onFrame(5, [this] { pickable("object8"); });
+    unblockOn(5);
 }
 
 void r2_alamary::onCreated() {
@@ -114,13 +109,13 @@ void r2_alamary_open::onCreated() {
         hideIfTaken("object11");
         hideIfTaken("object12");
         pressable("zoomdr", [this] {
-            if (Room* r = room()) r->showScene("s18");
+            if (RoomBase* r = room()) r->showScene("s18");
         });
         pressable("zoomdr1", [this] {
-            if (Room* r = room()) r->showScene("s20");
+            if (RoomBase* r = room()) r->showScene("s20");
         });
-        unblock();
     });
+    unblockOn(4);
 }
 
 void r2_light::onCreated() {
@@ -129,7 +124,7 @@ void r2_light::onCreated() {
 }
 
 void r2_light_lit::onCreated() {
-    onFrame(4, [this] { unblock(); });
+    unblockOn(4);
 }
 
 void r2_escapeway::onCreated() {

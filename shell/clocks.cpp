@@ -50,4 +50,11 @@ void Mainclass::interAdFun() {
     if (Ads* ads = ctx().services.ads) ads->showInterstitial();
 }
 
+// The music toggle silences the effects too: a player who switched the sound
+// off hears nothing.
+void Mainclass::sfx(const std::string& name) {
+    if (pauseSoundVar) return;
+    if (Sound* sound = ctx().services.sound) sound->playEffect(name);
+}
+
 }  // namespace esc

@@ -26,11 +26,12 @@
 #include "progress/levels.h"
 #include "progress/save_store.h"
 #include "progress/scoring.h"
+#include "shell/level_host.h"
 #include "shell/settings.h"
 
 namespace esc {
 
-class Mainclass : public Clip {
+class Mainclass : public Clip, public LevelHost {
 public:
     Mainclass();
 
@@ -46,7 +47,7 @@ public:
     bool pauseSoundVar = false;  // music muted (the options panel's soundVar is the same flag)
 
     // The current room (held by cont_mc); null before the first built-in level.
-    Clip* bgClip() const { return bgClip_.lock().get(); }
+    Clip* bgClip() const override { return bgClip_.lock().get(); }
     void setBgClip(const std::shared_ptr<Clip>& room) { bgClip_ = room; }
 
     // --- clocks and scores, indexed by level 1..18 (index 0 unused) ---
@@ -58,20 +59,28 @@ public:
     const std::string& min(int n) const { return clockText_[isLevel(n) ? n : 0].min; }
     const std::string& sec(int n) const { return clockText_[isLevel(n) ? n : 0].sec; }
     // Starting clock N: tId<N> := a new 1000 ms interval of timerFunc<N>.
-    void startClock(int n);
-    void stopClock(int n);       // clears tId<N>
+    void startClock(int n) override;
+    void stopClock(int n) override;       // clears tId<N>
     void timerFunc(int n);       // timerFunc<N>: one tick
-    void scoreFunc(int n);       // scoreFunc<N>: (save for 1..9), stop clock, score
-    void incFunc();              // the save
+    void scoreFunc(int n) override;       // scoreFunc<N>: (save for 1..9), stop clock, score
+    void incFunc() override;              // the save
     void final_refresh();        // scores and times back from the store
-    void interAdFun();           // an interstitial advert
+    void interAdFun() override;           // an interstitial advert
     // The final screen's figures over levels 1 to 10 (overallScore, overallTime, mint, sec).
     Totals totalScrCalculation() const;
 
     // Shell-wide overlays and controls (null when not on the current frame).
-    Clip* stopPanel() const { return child("stopPanel"); }
-    Clip* ophide() const { return child("ophide"); }
-    Clip* options() const { return child("options"); }
+    Clip* stopPanel() const override { return child("stopPanel"); }
+    Clip* ophide() const override { return child("ophide"); }
+    Clip* options() const override { return child("options"); }
+
+    // --- the rest of what a level is offered (LevelHost) ---
+    int currentLevel() const override { return lev; }
+    int clockTime(int n) const override { return isLevel(n) ? timeCount[n] : 0; }
+    int score(int n) const override { return isLevel(n) ? gameScore[n] : 0; }
+    void sfx(const std::string& name) override;
+    void showLevelComplete() override { gotoAndStop("escapepage"); }
+    void showFinal() override { gotoAndStop(7); }
 
     nlohmann::json debugState() const override;
 

@@ -1,0 +1,270 @@
+// RoomBase: what every room shares (see room_base.h).
+#include "room/room_base.h"
+
+#include <algorithm>
+
+#include "platform/context.h"
+#include "shell/level_host.h"
+
+namespace esc {
+
+const Glow RoomBase::glowVarh{0xffffff, 1, 7, 7, 7, 7};
+
+RoomBase::RoomBase(RoomDef def) : def_(std::move(def)) {
+    for (const CountedDef& c : def_.counted) counters_[c.counter] = 0;
+}
+
+RoomBase* RoomBase::current(const Clip& anyClip) {
+    LevelHost* host = LevelHost::of(anyClip);
+    return host ? dynamic_cast<RoomBase*>(host->bgClip()) : nullptr;
+}
+
+void RoomBase::onCreated() { inv_.attach(this); }
+
+// --- flags ---
+
+bool RoomBase::flag(std::string_view name) const {
+    auto it = flags_.find(name);
+    return it != flags_.end() && it->second;
+}
+
+void RoomBase::setFlag(std::string_view name, bool on) {
+    if (name.empty()) return;
+    if (on) flags_[std::string(name)] = true;
+    else if (auto it = flags_.find(name); it != flags_.end()) it->second = false;
+}
+
+bool RoomBase::allFlags(std::initializer_list<std::string_view> names) const {
+    return std::all_of(names.begin(), names.end(), [&](std::string_view n) { return flag(n); });
+}
+
+bool RoomBase::holds(const Cond& c) const {
+    return c.holds([this](std::string_view n) { return flag(n); });
+}
+
+// --- the shell ---
+
+LevelHost* RoomBase::host() const { return LevelHost::of(*this); }
+
+void RoomBase::interAdFun() const {
+    if (LevelHost* h = host()) h->interAdFun();
+}
+
+void RoomBase::sfx(const std::string& name) const {
+    if (LevelHost* h = host()) h->sfx(name);
+}
+
+// --- paths, the blocker, the exit ---
+
+Clip* RoomBase::at(std::string_view path) const {
+    const Clip* c = this;
+    size_t i = 0;
+    while (c && i <= path.size()) {
+        size_t dot = path.find('.', i);
+        std::string_view part = path.substr(i, dot == std::string_view::npos ? std::string_view::npos : dot - i);
+        c = c->child(part);
+        if (dot == std::string_view::npos) break;
+        i = dot + 1;
+    }
+    return const_cast<Clip*>(c);
+}
+
+void RoomBase::toFrame(std::string_view path, int frame) const {
+    if (Clip* c = at(path)) c->gotoAndStop(frame);
+}
+
+void RoomBase::block(bool shown) {
+    if (Clip* s = stopMc()) s->visible = shown;
+}
+
+void RoomBase::exitSequence() {
+    // The level is scored and saved once, even if the exit's frame is shown again.
+    if (escaping_) return;
+    escaping_ = true;
+    if (Clip* b = child("backbtn")) b->visible = false;
+    if (LevelHost* h = host()) {
+        if (Clip* o = h->options()) o->visible = false;
+        h->scoreFunc(def_.level);
+        h->incFunc();
+    }
+    after(400, [this] { tweeningFunc(); });
+}
+
+void RoomBase::tweeningFunc() {
+    LevelHost* h = host();
+    if (!h) return;
+    h->stopClock(def_.level);
+    h->showLevelComplete();
+}
+
+void RoomBase::startLevel() {
+    if (gameStart_) return;
+    if (LevelHost* h = host()) h->startClock(def_.level);
+    inv_.setup();
+    fillnull();
+    selected_ = 0;
+    wireInventory();
+    gameStart_ = true;
+}
+
+void RoomBase::wireInventory() {
+    for (int k = 1; k <= def_.items; ++k)
+        if (Clip* it = item(k)) it->on(PointerEvent::Press, "selectfn", [this](Clip& self) { selectfn(self); });
+}
+
+// --- inventory ---
+
+Clip* RoomBase::item(int k) const { return inv_.itemClip(k); }
+Clip* RoomBase::slot(int s) const { return inv_.slotClip(s); }
+
+void RoomBase::addfun(Clip& sceneItem) {
+    sceneItem.visible = false;
+    int k = numberAfterChars(sceneItem.name, 6);
+    if (k < 1) return;
+    setFlag("n" + std::to_string(k));
+    if (Clip* it = item(k)) addstorage(*it, k);
+    move_inv();
+}
+
+const CountedDef* RoomBase::countedFor(int handler) const {
+    for (const CountedDef& c : def_.counted)
+        if (c.handler == handler) return &c;
+    return nullptr;
+}
+
+bool RoomBase::pieceTaken(std::string_view name, int handler) const {
+    const CountedDef* c = countedFor(handler);
+    if (!c) return false;
+    int n = numberAfterChars(name, c->prefixLength);
+    return n >= 0 && flag(c->pieceFlag + std::to_string(n));
+}
+
+void RoomBase::countPiece(Clip& piece, int handler) {
+    const CountedDef* c = countedFor(handler);
+    if (!c) return;
+    // A piece already counted (a second press on its way out) counts nothing.
+    if (pieceTaken(piece.name, handler)) {
+        piece.visible = false;
+        return;
+    }
+    piece.visible = false;
+    int n = numberAfterChars(piece.name, c->prefixLength);
+    if (n >= 0) setFlag(c->pieceFlag + std::to_string(n));
+    int& count = counter(c->counter);
+    ++count;
+    if (count == c->completeAt) setFlag(c->completeFlag);
+    Clip* it = item(c->item);
+    if (it)
+        if (Clip* t = it->child(c->text)) t->text = std::to_string(count);
+    if (it) addstorage(*it, c->item);
+    move_inv();
+}
+
+int RoomBase::lowerCounter(int handler) {
+    const CountedDef* c = countedFor(handler);
+    if (!c) return 0;
+    int& count = counter(c->counter);
+    if (count > 0) --count;
+    if (Clip* it = item(c->item))
+        if (Clip* t = it->child(c->text)) t->text = std::to_string(count);
+    return count;
+}
+
+void RoomBase::addstorage(Clip& itemClip, int k) {
+    (void)itemClip;  // the band's obj<k>; kept for the callers' symmetry with placeobj
+    for (const CountedDef& c : def_.counted)
+        if (c.item == k && counters_[c.counter] > 1) return;  // already in the band
+    inv_.addstorage(k);
+}
+
+int RoomBase::getfreespace() { return inv_.space = inv_.getfreespace(); }
+
+void RoomBase::placeobj(Clip& itemClip) {
+    int k = numberAfterChars(itemClip.name, 3);
+    if (k >= 1 && k <= Inventory::kMaxItems) inv_.placeobj(k);
+}
+
+void RoomBase::removeItem(int k) {
+    if (selected_ == k) selected_ = 0;
+    inv_.remove(k);
+}
+
+void RoomBase::freefun(int n) {
+    for (const Removal& r : def_.removals) {
+        if (r.n != n) continue;
+        std::string once = "fr" + std::to_string(n);
+        if (!flag(r.when) || flag(once)) return;
+        setFlag(once);
+        removeItem(r.item);
+        return;
+    }
+}
+
+void RoomBase::move_inv() { inv_.move_inv(); }
+void RoomBase::movenext_inv() { inv_.movenext_inv(); }
+void RoomBase::moveprev_inv() { inv_.moveprev_inv(); }
+void RoomBase::checkout() { inv_.checkout(); }
+
+// --- selection and use ---
+
+void RoomBase::fillnull() {
+    for (int k = 1; k <= def_.items; ++k) {
+        if (Clip* it = item(k)) it->glow.reset();
+        if (Clip* s = slot(k)) s->glow.reset();
+    }
+}
+
+void RoomBase::stagefix() {
+    fillnull();
+    selected_ = 0;
+}
+
+void RoomBase::selectfn(Clip& itemClip) {
+    int k = numberAfterChars(itemClip.name, 3);
+    if (k < 1) return;
+    num_ = k;
+    if (selected_) stagefix();
+    fillnull();
+    itemClip.glow = glowVarh;
+    if (inv_.holds(k))
+        if (Clip* s = slot(inv_.obj[k].refid)) s->glow = glowVarh;
+    selected_ = k;
+    onSelected(k);
+}
+
+void RoomBase::hitfunction(Clip& target) {
+    (void)target;
+    stagefix();
+}
+
+// --- the dump ---
+
+std::string RoomBase::sceneName() const {
+    const std::string* label = currentLabel();
+    return label ? *label : sceneLabel_;
+}
+
+nlohmann::json RoomBase::debugState() const {
+    nlohmann::json j;
+    j["class"] = symbol() ? (symbol()->className.empty() ? symbol()->name : symbol()->className) : "Room";
+    j["scene"] = sceneName();
+    j["frame"] = currentFrame();
+    j["backArray"] = backStack();
+    nlohmann::json flags = nlohmann::json::object();
+    for (auto& [name, on] : flags_)
+        if (on) flags[name] = true;
+    j["flags"] = flags;
+    nlohmann::json counters = nlohmann::json::object();
+    for (auto& [name, v] : counters_) counters[name] = v;
+    j["counters"] = counters;
+    j["selected"] = selected_ ? nlohmann::json(selected_) : nlohmann::json(nullptr);
+    j["page"] = inv_.scount1;
+    nlohmann::json slots = nlohmann::json::array();
+    for (int s = 1; s <= Inventory::kSlots; ++s)
+        if (inv_.pos[s].free == 1) slots.push_back({s, inv_.pos[s].objId});
+    j["slots"] = slots;
+    j["panelOpen"] = panelvar1();
+    return j;
+}
+
+}  // namespace esc

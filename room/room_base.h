@@ -1,0 +1,138 @@
+// RoomBase: what every room shares, whatever form its navigation takes — the
+// progress flags and counters, the inventory band with its paging and counted
+// items, selection and its glow, the room's removals, the blocker, the exit
+// sequence, and the members that props, puzzles and level modules call.
+//
+// Two forms stand on it: Room (room.h), scenes with a back stack and tables of
+// uses and panels (rooms 2 to 5), and the hub-page form of room 1, which wires
+// its own pages, use flags and panels. Props and puzzles know only RoomBase.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clip.h"
+#include "room/cond.h"
+#include "room/inventory.h"
+#include "room/room_def.h"
+
+namespace esc {
+
+class LevelHost;
+
+class RoomBase : public Clip {
+public:
+    explicit RoomBase(RoomDef def = {});
+
+    // The current room of the clip's stage (the shell's bgClip), or null.
+    static RoomBase* current(const Clip& anyClip);
+
+    const RoomDef& def() const { return def_; }
+    int level() const { return def_.level; }
+
+    // --- progress flags: all false when the room is made, never stored ---
+    bool flag(std::string_view name) const;
+    void setFlag(std::string_view name, bool on = true);
+    bool allFlags(std::initializer_list<std::string_view> names) const;
+    bool holds(const Cond& c) const;
+    // Counters of counted items ("ggcout"); 0 until first raised.
+    int& counter(const std::string& name) { return counters_[name]; }
+
+    // --- scenes, the blocker and the exit ---
+    // Shows one of the room's scenes by label; its hook runs as for any move.
+    virtual void showScene(std::string_view label) { gotoAndStop(label); }
+    Clip* stopMc() const { return child("stop_mc"); }
+    void block(bool shown);
+    // The exit prop's final frame: back and options buttons go, the level is
+    // scored and saved, and the level-complete screen follows 400 ms later.
+    void exitSequence();
+    virtual void tweeningFunc();  // stop the clock; the root shows "escapepage"
+    bool gameStart() const { return gameStart_; }
+    // The clip at a dotted path below the room ("panel1_mc.boxx"), or null.
+    Clip* at(std::string_view path) const;
+    // Shows a frame of the clip at the path, if it is there.
+    void toFrame(std::string_view path, int frame) const;
+
+    // --- the shell ---
+    LevelHost* host() const;
+    void interAdFun() const;
+    void sfx(const std::string& name) const;
+
+    // --- inventory (the band `inventory`) ---
+    Clip* inventoryClip() const { return child("inventory"); }
+    Clip* item(int k) const;      // obj<k>
+    Clip* slot(int s) const;      // pos<s>
+    Inventory& inv() { return inv_; }
+    const Inventory& inv() const { return inv_; }
+    void addfun(Clip& sceneItem);   // object<k> pressed
+    void addfun1(Clip& piece) { countPiece(piece, 1); }  // a piece of the first counted item
+    void addfun2(Clip& piece) { countPiece(piece, 2); }  // a piece of the second
+    void countPiece(Clip& piece, int handler);
+    // Whether the piece of a counted item with this instance name was taken.
+    bool pieceTaken(std::string_view name, int handler) const;
+    // A use of one piece: the counter goes down by one and the item shows it.
+    // Returns the count left.
+    int lowerCounter(int handler);
+    void addstorage(Clip& item, int k);
+    int getfreespace();
+    void placeobj(Clip& item);
+    void removeItem(int k);         // hide obj<k>, free its slot, pack
+    virtual void freefun(int n);    // freefun1 .. freefun4 (the room's removals)
+    void freefun1() { freefun(1); }
+    void freefun2() { freefun(2); }
+    void freefun3() { freefun(3); }
+    void freefun4() { freefun(4); }
+    void move_inv();
+    void movenext_inv();
+    void moveprev_inv();
+    void checkout();
+    int page() const { return inv_.scount1; }
+
+    // --- selection and use ---
+    static const Glow glowVarh;
+    // obj<k> pressed: the highlight moves to it and its slot, and it is selected;
+    // then the form's own step (onSelected).
+    void selectfn(Clip& item);
+    int selected() const { return selected_; }  // the selected item's number, 0 = none
+    Clip* dummy() const { return selected_ ? item(selected_) : nullptr; }
+    int num() const { return num_; }  // the item last pressed in the inventory
+    // A use target hitobj<k> pressed. The back-stack form runs its table of
+    // uses; by default the selection only ends.
+    virtual void hitfunction(Clip& target);
+    void stagefix();                // clear highlights, drop the selection
+    void fillnull();                // clear the highlights of items and slots 1..K
+    void dropSelection() { selected_ = 0; }
+    virtual bool panelvar1() const { return false; }
+
+    nlohmann::json debugState() const override;
+
+protected:
+    void onCreated() override;
+    // The one-time start every form makes: the level clock, the empty band,
+    // no highlight and no selection, the items wired to selectfn.
+    void startLevel();
+    // After selectfn has selected item k.
+    virtual void onSelected(int k) { (void)k; }
+    // What the dump shows as the scene and back stack.
+    virtual std::string sceneName() const;
+    virtual std::vector<std::string> backStack() const { return {}; }
+    const CountedDef* countedFor(int handler) const;
+
+    std::map<std::string, bool, std::less<>> flags_;
+    std::map<std::string, int> counters_;
+    RoomDef def_;
+    std::string sceneLabel_;
+    int selected_ = 0;
+    int num_ = 0;
+
+private:
+    void wireInventory();
+
+    bool gameStart_ = false;
+    Inventory inv_;
+    bool escaping_ = false;
+};
+
+}  // namespace esc

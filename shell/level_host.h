@@ -1,0 +1,48 @@
+// LevelHost: what the shell offers a level — a built-in room, its props and
+// puzzles, or a level module. Levels see only this, never the whole shell:
+// the clocks and scores of levels 1 to 18, the save, the adverts, the shell's
+// overlays and the result screens. Mainclass implements it.
+#pragma once
+
+#include <string>
+
+#include "platform/clip.h"
+#include "platform/stage.h"
+
+namespace esc {
+
+class LevelHost {
+public:
+    virtual ~LevelHost() = default;
+
+    // The host of the clip's stage (its root), or null outside the game.
+    static LevelHost* of(const Clip& anyClip) { return dynamic_cast<LevelHost*>(anyClip.stage().root()); }
+
+    virtual int currentLevel() const = 0;  // lev
+    // The current built-in room (held by the level screen), or null.
+    virtual Clip* bgClip() const = 0;
+
+    // --- the level clocks (tId<N> / timerFunc<N>) and scores ---
+    virtual void startClock(int n) = 0;   // a new 1000 ms interval; at most one runs per level
+    virtual void stopClock(int n) = 0;
+    virtual int clockTime(int n) const = 0;  // timeCount<N>, whole seconds
+    virtual int score(int n) const = 0;      // gameScore<N>
+    virtual void scoreFunc(int n) = 0;       // stop the clock and score (levels 1-9 save first)
+    virtual void incFunc() = 0;              // save and unlock the next level
+
+    // --- adverts and sound ---
+    virtual void interAdFun() = 0;
+    // A short sound effect by name; nothing while the music is switched off.
+    virtual void sfx(const std::string& name) = 0;
+
+    // --- the shell's controls and overlays (null when not shown on the screen) ---
+    virtual Clip* options() const = 0;
+    virtual Clip* ophide() const = 0;
+    virtual Clip* stopPanel() const = 0;
+
+    // --- the result screens ---
+    virtual void showLevelComplete() = 0;  // "escapepage"
+    virtual void showFinal() = 0;          // the totals of every level
+};
+
+}  // namespace esc
