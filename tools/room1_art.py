@@ -848,12 +848,12 @@ def view_of(name, renames=None, cls="l1_view"):
 
 
 view_of("r1_tv")
-view_of("r1_clock")
-view_of("r1_keybox")
+view_of("r1_clock", {"object5": "sobj5_mc"})
+view_of("r1_keybox", {"stone3": "egg_mc"})
 view_of("r1_gum")
-view_of("r1_booklock")
-view_of("r1_dra")
-view_of("r1_tray")
+view_of("r1_booklock", {"object11": "sobj11_mc"})
+view_of("r1_dra", {"object13": "sobj13_mc"})
+view_of("r1_tray", {"object18": "sobj18_mc", "s1": "s1", "s2": "s2", "s3": "s3"})
 view_of("r1_hitg", {"stone2": "egg_mc"})
 view_of("r1_door")
 sym("r1_rock", None, [child("dress_mc", "r1_dress_view", 0, 0), child("tall_mc", "r1_object12_drawn", 300, 420)])
@@ -995,11 +995,11 @@ scene("pg2", wall(WALL2) + window_art(130, 40, 170, 150) + bed_art(120, 400, 0.5
 scene("pg3", wall(WALL3) + window_art(150, 60, 220, 170) + [rect(140, 230, 240, 20, "#f4eedc")] + shelf_art(640, 240, 260),
       prop("armchair", "r1_pillow2_view", 130, 360, 0.5),
       prop("draw_mc", "r1_draw_view", 450, 210, 0.5),
-      prop("sr_mc", "r1_hits", 170, 130, 0.45),
+      prop("sr_mc", "r1_hits", 150, 110, 0.6),
       prop("tray", "r1_tray_view", 650, 160, 0.4),
       prop("dra", "r1_dra_view", 650, 390, 0.4),
       prop("micro", "r1_micro_view", 950, 330, 0.3),
-      hs("hit6", "pg3", 390, 130, 70, 70),
+      hs("hit6", "pg3", 420, 130, 70, 70),
       hs("hit1", "pg3", 130, 380, 260, 250),
       hs("hit2", "pg3", 440, 260, 220, 260),
       hs("hit5", "pg3", 650, 140, 250, 110),
