@@ -30,7 +30,9 @@ struct Glow {
     bool operator==(const Glow&) const = default;
 };
 
-enum class PointerEvent { Press, Release, Click, Over, Out };
+// Move reaches the clip under the pointer, or during a drag (a press held down)
+// the clip that took the press, whatever lies under the pointer now.
+enum class PointerEvent { Press, Release, Click, Over, Out, Move };
 
 class Clip : public std::enable_shared_from_this<Clip> {
 public:

@@ -16,7 +16,9 @@ namespace esc {
 class FakeSound : public Sound {
 public:
     void playTune(const std::string& name, int loops) override { tune = name; this->loops = loops; playing = true; ++starts; }
+    void playEffect(const std::string& name) override { effects.push_back(name); }
     void stopAll() override { playing = false; ++stops; }
+    std::vector<std::string> effects;  // every effect asked for, in order
     std::string tune;
     int loops = 0, starts = 0, stops = 0;
     bool playing = false;

@@ -12,15 +12,18 @@
 
 namespace esc {
 
-// One looping background tune and "stop all sounds".
+// One looping background tune, short effects over it, and "stop all sounds".
 class Sound {
 public:
     virtual ~Sound() = default;
     // Starts the named tune from its beginning, played loops times over.
     virtual void playTune(const std::string& name, int loops) = 0;
-    virtual void stopAll() = 0;
-    // A short sound effect by name, over the tune; nothing if it cannot be played.
+    // A short sound (a pick-up, a wrong code) played once over the tune; several
+    // may sound at once. Safe to call at any time: an effect that cannot be
+    // played is skipped. Whether the player wants sound is the caller's choice.
+    // Default: silence.
     virtual void playEffect(const std::string& name) { (void)name; }
+    virtual void stopAll() = 0;
 };
 
 // Persistent key-value stores, one document per name.

@@ -25,9 +25,15 @@ static bool contains(const std::vector<std::weak_ptr<Clip>>& list, const Clip* c
     return std::any_of(list.begin(), list.end(), [&](auto& w) { return w.lock().get() == c; });
 }
 
+Clip* Stage::pressTarget() const {
+    if (!down_ || pressed_.empty()) return nullptr;
+    return pressed_.front().lock().get();
+}
+
 void Stage::pointerDown(Point p) {
     pointerMove(p);
     Chain chain = chainAt(p);
+    down_ = true;
     pressed_.assign(chain.begin(), chain.end());
     held_.reset();
     for (auto& c : chain)
@@ -37,6 +43,7 @@ void Stage::pointerDown(Point p) {
 }
 
 void Stage::pointerMove(Point p) {
+    bool moved = p.x != pointer_.x || p.y != pointer_.y;
     pointer_ = p;
     Chain chain = chainAt(p);
     auto old = hovered_;
@@ -45,6 +52,17 @@ void Stage::pointerMove(Point p) {
         if (auto c = w.lock(); c && c->alive() && !contains(hovered_, c.get())) c->fire(PointerEvent::Out);
     for (auto& c : chain)
         if (c->alive() && !contains(old, c.get())) c->fire(PointerEvent::Over);
+    // The same point again (a press where the pointer already was) is no move.
+    if (!moved) return;
+    if (down_) {
+        // Held copies: a handler may end the drag or throw clips away.
+        Chain dragged;
+        for (auto& w : pressed_)
+            if (auto c = w.lock()) dragged.push_back(std::move(c));
+        chain = std::move(dragged);
+    }
+    for (auto& c : chain)
+        if (c->alive()) c->fire(PointerEvent::Move);
 }
 
 void Stage::pointerUp(Point p) {
@@ -52,6 +70,7 @@ void Stage::pointerUp(Point p) {
     Chain chain = chainAt(p);
     auto pressed = std::move(pressed_);
     pressed_.clear();
+    down_ = false;
     held_.reset();
     for (auto& c : chain)
         if (c->alive()) c->fire(PointerEvent::Release);

@@ -33,11 +33,18 @@ public:
     void setRoot(std::shared_ptr<Clip> root);
 
     // Pointer input in stage units: press, click (press and release on the same
-    // clip), over and out, and release anywhere.
+    // clip), over and out, moves, and release anywhere. Every event bubbles from
+    // the topmost clip up through its ancestors.
     void pointerDown(Point p);
+    // Over and out follow what lies under the pointer. The move itself goes to
+    // what lies under it, or while a press is held to the clip that took the
+    // press (a drag: a dial's hand keeps turning when the finger slides off it).
     void pointerMove(Point p);
     void pointerUp(Point p);
     Point pointer() const { return pointer_; }
+    // The topmost clip that took the press held right now; null when no press is
+    // held, the press fell on empty stage or that clip is gone.
+    Clip* pressTarget() const;
     // The topmost visible clip under the point that takes presses (a blocker
     // takes them and does nothing with them). Null over empty stage.
     Clip* hitTest(Point p) const;
@@ -66,6 +73,7 @@ private:
     std::shared_ptr<Clip> root_;
     Point pointer_;
     std::vector<std::weak_ptr<Clip>> pressed_, hovered_;
+    bool down_ = false;  // a press is held: moves are a drag
     std::weak_ptr<Clip> held_;
     struct KeyListener { std::weak_ptr<void> owner; std::function<void(KeyEvent&)> fn; };
     std::vector<KeyListener> keyListeners_;

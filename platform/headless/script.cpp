@@ -2,6 +2,7 @@
 #include "script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
@@ -152,6 +153,11 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
         if (!c || !centreOf(*c, p, err)) return fail("press " + w[1] + ": " + err);
         ctx_.stage.pointerDown(p);
         a = done();
+    } else if (cmd == "move") {
+        double x, y;
+        if (w.size() != 3 || !number(w[1], x) || !number(w[2], y)) return fail("usage: move X Y");
+        ctx_.stage.pointerMove({x, y});
+        a = done();
     } else if (cmd == "release") {
         if (w.size() != 1) return fail("usage: release");
         ctx_.stage.pointerUp(ctx_.stage.pointer());
@@ -272,6 +278,13 @@ nlohmann::json clipTree(const Clip& c) {
     j["x"] = c.x;
     j["y"] = c.y;
     j["text"] = c.text;
+    // Only a clip that glows says so, so trees of clips without one read as before.
+    if (c.glow) {
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%06x", (unsigned)(c.glow->color & 0xffffff));
+        j["glow"] = {{"color", colour}, {"alpha", c.glow->alpha}, {"blurX", c.glow->blurX},
+                     {"blurY", c.glow->blurY}, {"strength", c.glow->strength}, {"quality", c.glow->quality}};
+    }
     nlohmann::json kids = nlohmann::json::array();
     for (auto& ch : c.children())
         if (ch->alive()) kids.push_back(clipTree(*ch));

@@ -3,6 +3,7 @@
 //   tap PATH            press and release at the centre of the one shown clip at PATH
 //   tapxy X Y           press and release at stage coordinates
 //   press PATH          the first half of a tap; `release` the second (where the pointer is)
+//   move X Y            the pointer moves to stage coordinates (between press and release: a drag)
 //   wait MS             let MS milliseconds pass (timers, tweens and frame ticks run)
 //   key back            the device's back key
 //   focus lost|gained   the app losing or regaining focus
@@ -10,6 +11,7 @@
 //   expect KEY VALUE    one value of the dump (KEY dotted; list positions count from 1)
 //   shot FILE.png       the rendered stage as a PNG
 //   tree PATH           the clip at PATH and everything below it, as one line of JSON
+//                       (with its glow when it has one)
 //   expectframe PATH N  the clip's current frame (a number or a frame label)
 //   expectvisible PATH true|false
 //   # ...               a comment; blank lines are ignored too

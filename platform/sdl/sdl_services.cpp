@@ -27,32 +27,55 @@ SdlSound::~SdlSound() {
     Mix_HaltChannel(-1);
     for (auto& [n, m] : music_)
         if (m) Mix_FreeMusic(m);
+    for (auto& [n, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Music* SdlSound::music(const std::string& name) {
-    if (auto it = music_.find(name); it != music_.end()) return it->second;
+// The file of a tune or an effect; empty when there is none.
+std::string SdlSound::soundFile(const std::string& name) const {
     namespace fs = std::filesystem;
-    Mix_Music* m = nullptr;
+    std::error_code ec;
     for (const char* ext : {".ogg", ".wav"}) {
         fs::path p = fs::path(dir_) / "sound" / (name + ext);
-        if (fs::exists(p)) {
-            m = Mix_LoadMUS(p.string().c_str());
-            if (!m) std::fprintf(stderr, "escape: tune %s: %s\n", p.string().c_str(), Mix_GetError());
-            break;
-        }
+        if (fs::exists(p, ec)) return p.string();
     }
-    if (!m) std::fprintf(stderr, "escape: no tune '%s' under %s/sound\n", name.c_str(), dir_.c_str());
+    return {};
+}
+
+Mix_Music* SdlSound::music(const std::string& name) {
+    if (auto it = music_.find(name); it != music_.end()) return it->second;
+    Mix_Music* m = nullptr;
+    std::string file = soundFile(name);
+    if (file.empty()) std::fprintf(stderr, "escape: no tune '%s' under %s/sound\n", name.c_str(), dir_.c_str());
+    else if (!(m = Mix_LoadMUS(file.c_str()))) std::fprintf(stderr, "escape: tune %s: %s\n", file.c_str(), Mix_GetError());
     music_[name] = m;
     return m;
+}
+
+Mix_Chunk* SdlSound::chunk(const std::string& name) {
+    if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
+    Mix_Chunk* c = nullptr;
+    std::string file = soundFile(name);
+    if (file.empty()) std::fprintf(stderr, "escape: no sound effect '%s' under %s/sound\n", name.c_str(), dir_.c_str());
+    else if (!(c = Mix_LoadWAV(file.c_str()))) std::fprintf(stderr, "escape: sound effect %s: %s\n", file.c_str(), Mix_GetError());
+    chunks_[name] = c;  // a miss is remembered too: said once, never looked for again
+    return c;
 }
 
 void SdlSound::playTune(const std::string& name, int loops) {
     if (!open_) return;
     Mix_HaltMusic();  // from its beginning, never twice over
     if (Mix_Music* m = music(name)) Mix_PlayMusic(m, loops < 1 ? 1 : loops);
+}
+
+void SdlSound::playEffect(const std::string& name) {
+    if (!open_) return;
+    // With every channel busy the effect is dropped: a burst of taps is not worth
+    // cutting off a sound already playing.
+    if (Mix_Chunk* c = chunk(name)) Mix_PlayChannel(-1, c, 0);
 }
 
 void SdlSound::stopAll() {

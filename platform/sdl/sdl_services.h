@@ -1,4 +1,4 @@
-// The real platform services on SDL2: the tune through SDL2_mixer, links in the
+// The real platform services on SDL2: the tune and effects through SDL2_mixer, links in the
 // browser, and the app around the game (quit, keep-awake, full screen).
 #pragma once
 
@@ -12,21 +12,27 @@
 
 namespace esc::sdl {
 
-// Plays tunes from <assetDir>/sound/<name>.ogg (or .wav). Without an audio
-// device it stays silent and the game runs on.
+// Plays tunes and effects from <assetDir>/sound/<name>.ogg (or .wav): the tune
+// streamed as music, effects loaded once as chunks and mixed over it on any free
+// channel. Without an audio device it stays silent and the game runs on; a
+// missing file is said once and then skipped.
 class SdlSound : public Sound {
 public:
     explicit SdlSound(std::string assetDir);
     ~SdlSound() override;
     void playTune(const std::string& name, int loops) override;
+    void playEffect(const std::string& name) override;
     void stopAll() override;
     bool open() const { return open_; }
 
 private:
+    std::string soundFile(const std::string& name) const;
     Mix_Music* music(const std::string& name);
+    Mix_Chunk* chunk(const std::string& name);
     std::string dir_;
     bool open_ = false;
     std::map<std::string, Mix_Music*> music_;
+    std::map<std::string, Mix_Chunk*> chunks_;  // null: known to be missing or unreadable
 };
 
 class SdlLinks : public Links {

@@ -1,5 +1,7 @@
 // Scripted play against the front end's test art: commands, their errors, the
 // dump keys, trees, and how a whole script runs from a file or from a pipe.
+#include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "platform/headless/script.h"
@@ -58,6 +60,8 @@ TEST_F(ScriptTest, BadCommandsFailNamingWhatWentWrong) {
         {"tap", "usage: tap PATH"},
         {"tapxy 1", "usage: tapxy X Y"},
         {"tapxy 1 up", "usage: tapxy X Y"},
+        {"move 1", "usage: move X Y"},
+        {"move left 5", "usage: move X Y"},
         {"wait -5", "usage: wait MS"},
         {"wait soon", "usage: wait MS"},
         {"key home", "usage: key back"},
@@ -172,6 +176,53 @@ TEST_F(ScriptTest, TreeShowsAClipAndItsSubtree) {
     EXPECT_EQ(j["visible"], false);
     j = nlohmann::json::parse(run("tree front_btn").output);
     EXPECT_EQ(j["children"][0]["text"], "Press");
+    // A glow shows only where there is one, so trees of clips without one read as they always did.
+    j = nlohmann::json::parse(run("tree glowy").output);
+    EXPECT_FALSE(j.contains("glow"));
+    at("glowy").glow = Glow{0xff8800, 0.5, 6, 8, 2, 3};
+    j = nlohmann::json::parse(run("tree glowy").output);
+    EXPECT_EQ(j["glow"], nlohmann::json::parse(
+                             R"({"color": "#ff8800", "alpha": 0.5, "blurX": 6, "blurY": 8, "strength": 2, "quality": 3})"));
+    at("glowy").glow = Glow{0x0000ff};
+    EXPECT_EQ(nlohmann::json::parse(run("tree glowy").output)["glow"]["color"], "#0000ff") << "leading zeros kept";
+}
+
+TEST_F(ScriptTest, MoveBetweenPressAndReleaseDragsThePressedClip) {
+    // The bar `spin` turns about its end to face the pointer while its own press is held.
+    Clip& spin = at("spin");
+    spin.on(PointerEvent::Move, "turn", [](Clip& self) {
+        if (self.stage().pressTarget() != &self) return;
+        Point p = self.parent()->pointer();
+        self.rotation = std::atan2(p.y - self.y, p.x - self.x) * 180 / std::numbers::pi;
+    });
+    std::vector<std::string> got;
+    const std::pair<PointerEvent, const char*> logged[] = {
+        {PointerEvent::Over, "over"}, {PointerEvent::Out, "out"}, {PointerEvent::Move, "move"}};
+    for (auto [ev, what] : logged)
+        for (const char* name : {"spin", "box"})
+            at(name).on(ev, "log", [&got, name, what](Clip&) { got.push_back(std::string(name) + " " + what); });
+
+    const char* script =
+        "move 690 550\n"   // hovering over the bar
+        "press spin\n"
+        "move 820 500\n"   // to its right
+        "move 700 400\n"   // straight above its end
+        "move 200 175\n"   // onto the red box
+        "release\n"
+        "move 640 700\n";  // nothing held: moving turns nothing
+    EXPECT_EQ(runAll(script, false), 0) << err.str();
+    EXPECT_NEAR(spin.rotation, std::atan2(175 - 500, 200 - 700) * 180 / std::numbers::pi, 1e-9);
+    EXPECT_EQ(got, (std::vector<std::string>{"spin over", "spin move", "spin out", "spin move", "spin move",
+                                             "box over", "spin move", "box out"}));
+    EXPECT_EQ(presses, std::vector<std::string>{}) << "a drag from the bar clicks no button";
+}
+
+TEST_F(ScriptTest, SoundEffectsThatPlayAsksForAreRecordedInOrder) {
+    at("front_btn").on(PointerEvent::Click, "sfx", [this](Clip&) { ctx.services.sound->playEffect("click"); });
+    at("box").on(PointerEvent::Press, "sfx", [this](Clip&) { ctx.services.sound->playEffect("pick"); });
+    for (const char* line : {"tap front_btn", "tap box", "tap front_btn"}) EXPECT_TRUE(run(line).ok) << line;
+    EXPECT_EQ(fakes.sound.effects, (std::vector<std::string>{"click", "pick", "click"}));
+    EXPECT_EQ(fakes.sound.starts, 0) << "an effect is not the tune";
 }
 
 TEST_F(ScriptTest, VisibleMeansShownWithEveryAncestor) {

@@ -44,6 +44,13 @@ protected:
         e.tfinger.y = y;
         push(e);
     }
+    void motion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        push(e);
+    }
     void key(SDL_Keycode k) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -113,6 +120,27 @@ TEST_F(WindowTest, OnlyTheFirstFingerDrivesThePointer) {
     finger(SDL_FINGERUP, 9, 200 / 1280.f, 175 / 720.f);
     pump();
     EXPECT_EQ(log, (std::vector<std::string>{"box press", "box click"}));
+}
+
+TEST_F(WindowTest, MouseAndFirstFingerMotionMoveThePointerInStageUnits) {
+    // The box takes each press and so every move of its drag, wherever it goes.
+    std::vector<Point> moves;
+    at("box").on(PointerEvent::Move, "log", [&](Clip&) { moves.push_back(ctx.stage.pointer()); });
+    mouse(SDL_MOUSEBUTTONDOWN, 250, 194);  // stage (200, 175)
+    motion(1375, 611);                     // stage (1100, 550), off the box
+    mouse(SDL_MOUSEBUTTONUP, 1375, 611);
+    finger(SDL_FINGERDOWN, 7, 200 / 1280.f, 175 / 720.f);
+    finger(SDL_FINGERMOTION, 8, 900 / 1280.f, 300 / 720.f);  // another finger moves nothing
+    motion(800, 400);                                         // nor does the mouse meanwhile
+    finger(SDL_FINGERMOTION, 7, 640 / 1280.f, 360 / 720.f);
+    finger(SDL_FINGERUP, 7, 640 / 1280.f, 360 / 720.f);
+    pump();
+    const Point want[] = {{200, 175}, {1100, 550}, {200, 175}, {640, 360}};
+    ASSERT_EQ(moves.size(), std::size(want));
+    for (size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_NEAR(moves[i].x, want[i].x, 0.5) << "move " << i;
+        EXPECT_NEAR(moves[i].y, want[i].y, 0.5) << "move " << i;
+    }
 }
 
 TEST_F(WindowTest, BackKeyAndEscapeGoToTheGameWhichMayKeepThem) {

@@ -1,4 +1,7 @@
 // Pointer input: hit testing, blockers, handler wiring and the event kinds.
+#include <cmath>
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
@@ -6,8 +9,10 @@
 namespace esc {
 namespace {
 
-// A button under a blocker that can be shown, and a decoration that lets presses through.
+// A button under a blocker that can be shown, a decoration that lets presses
+// through, and a dial's hand that turns about its left end.
 const char* kBoard = R"({ "symbols": {
+  "hand": { "art": [ { "type": "rect", "x": 0, "y": -10, "w": 120, "h": 20 } ] },
   "box": { "art": [ { "type": "rect", "w": 100, "h": 100 } ] },
   "disc": { "art": [ { "type": "ellipse", "w": 100, "h": 100 } ] },
   "button": { "art": [ { "type": "roundrect", "w": 100, "h": 60, "radius": 10 } ],
@@ -17,7 +22,8 @@ const char* kBoard = R"({ "symbols": {
       { "name": "btn", "symbol": "button", "x": 100, "y": 100 },
       { "name": "round", "symbol": "disc", "x": 400, "y": 100 },
       { "name": "glass", "symbol": "box", "x": 400, "y": 100, "passThrough": true },
-      { "name": "blocker", "symbol": "box", "x": 80, "y": 80, "scale": 2, "visible": false } ] }
+      { "name": "blocker", "symbol": "box", "x": 80, "y": 80, "scale": 2, "visible": false },
+      { "name": "hand", "symbol": "hand", "x": 900, "y": 400 } ] }
 } })";
 
 class Input : public ::testing::Test, public test::Harness {
@@ -105,6 +111,70 @@ TEST_F(Input, OverAndOutFollowThePointer) {
     ctx.stage.pointerMove({160, 120});  // still on the button (now its label): no new events
     ctx.stage.pointerMove({700, 500});
     EXPECT_EQ(got, (std::vector<std::string>{"over", "out"}));
+}
+
+double degrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+// Angles equal as directions (-90 and 270 are the same way round).
+::testing::AssertionResult sameAngle(double a, double b) {
+    if (std::abs(std::remainder(a - b, 360.0)) < 1e-6) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a << " and " << b << " point different ways";
+}
+
+TEST_F(Input, ADragTurnsTheClipThatTookThePressWhereverThePointerGoes) {
+    Clip* hand = board->child("hand");
+    std::vector<std::string> got;
+    const std::pair<PointerEvent, const char*> logged[] = {
+        {PointerEvent::Over, "over"}, {PointerEvent::Out, "out"}, {PointerEvent::Move, "move"}};
+    for (auto [ev, what] : logged)
+        for (Clip* c : {hand, btn}) c->on(ev, "log", [&got, what](Clip& self) { got.push_back(self.name + " " + what); });
+    int boardMoves = 0;
+    board->on(PointerEvent::Move, "count", [&](Clip&) { ++boardMoves; });
+    // Like a clock hand: only its own press turns it, to face the pointer. The
+    // pointer is read in the hand's own coordinates, which turn with it.
+    hand->on(PointerEvent::Move, "turn", [](Clip& self) {
+        if (self.stage().pressTarget() != &self) return;
+        Point q = self.pointer();
+        self.rotation += degrees(std::atan2(q.y, q.x));
+    });
+
+    ctx.stage.pointerMove({950, 400});  // hovering over the hand moves it not
+    EXPECT_DOUBLE_EQ(hand->rotation, 0);
+    ctx.stage.pointerDown({1000, 400});
+    EXPECT_EQ(ctx.stage.pressTarget(), hand);
+    ctx.stage.pointerMove({900, 550});  // straight below the pivot, off the hand
+    EXPECT_TRUE(sameAngle(hand->rotation, 90));
+    ctx.stage.pointerMove({150, 110});  // across the stage onto the button
+    EXPECT_TRUE(sameAngle(hand->rotation, degrees(std::atan2(110 - 400, 150 - 900))));
+    ctx.stage.pointerUp({150, 110});
+    EXPECT_EQ(ctx.stage.pressTarget(), nullptr);
+    double turned = hand->rotation;
+    ctx.stage.pointerMove({900, 250});
+    ctx.stage.pointerMove(hand->localToGlobal({60, 0}));  // onto the turned hand, nothing held
+    EXPECT_DOUBLE_EQ(hand->rotation, turned);
+
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "hand over", "hand move",  // hovering
+                       "hand move",               // the pointer reaches the press point
+                       "hand out", "hand move",   // the drag leaves the hand and keeps it
+                       "btn over", "hand move",   // the button is crossed but the move is the hand's
+                       "btn out",                 // released: moves go by what is under the pointer
+                       "hand over", "hand move"}));
+    EXPECT_EQ(boardMoves, 6) << "every move bubbles to the board: under the pointer or above the dragged hand";
+}
+
+TEST_F(Input, MovesAfterTheDraggedClipIsGoneStillReachItsAncestors) {
+    int handMoves = 0, boardMoves = 0;
+    board->child("hand")->on(PointerEvent::Move, "count", [&](Clip&) { ++handMoves; });
+    board->on(PointerEvent::Move, "count", [&](Clip&) { ++boardMoves; });
+    ctx.stage.pointerDown({1000, 400});
+    board->removeChild(board->child("hand"));  // nothing else holds it: it is freed
+    ctx.stage.pointerMove({700, 500});
+    ctx.stage.pointerMove({1000, 400});
+    EXPECT_EQ(handMoves, 1) << "only the move to the press point, before the hand went";
+    EXPECT_EQ(boardMoves, 3);
+    EXPECT_EQ(ctx.stage.pressTarget(), nullptr);
+    ctx.stage.pointerUp({1000, 400});
 }
 
 TEST_F(Input, KeyListenersAreHeldWeakly) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzle_host.h"
+#include "puzzles/dial_lock.h"
 
 namespace esc::test {
 namespace {
@@ -178,6 +179,33 @@ TEST_F(DialLock, TheTableLockBuiltAgainAfterItOpenedDoesNotReact) {
     advance(300);
     tap(piece("s1"));
     EXPECT_EQ(frameOf("s1"), 1);
+}
+
+// A lock a prop builds with rules of its own (on the art of puzzlec2): no
+// advert on its solution and another arming delay.
+class QuietLock : public esc::DialLock {
+public:
+    QuietLock() : esc::DialLock(rules()) {}
+    static const DialLockRules& rules() {
+        static const DialLockRules r{.name = "puzzlec2", .dials = 4, .states = 10, .target = {2, 1, 1, 1},
+                                     .outcome = {.solvedFlag = "quietopen"}, .successDelay = 100,
+                                     .advert = false, .armDelay = 150};
+        return r;
+    }
+};
+
+TEST_F(DialLock, ALockMayComeWithoutAdvertAndArmSooner) {
+    ctx.library.registerClass<QuietLock>("puzzlec2");
+    host("puzzlec2");
+    advance(149);
+    tap(piece("z1"));
+    EXPECT_EQ(frameOf("z1"), 1);
+    advance(1);
+    tap(piece("z1"));
+    EXPECT_EQ(frameOf("z1"), 2);
+    advance(100);
+    EXPECT_TRUE(room->flag("quietopen"));
+    EXPECT_EQ(adverts(), 0);
 }
 
 }  // namespace

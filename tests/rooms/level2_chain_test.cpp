@@ -14,7 +14,7 @@ protected:
     }
 
     // The room the level select put in place.
-    Room* room() const { return playedRoom(); }
+    Room* room() const { return dynamic_cast<Room*>(playedRoom()); }
 
     void taps(std::initializer_list<const char*> paths) {
         for (const char* p : paths) tap(p);

@@ -94,6 +94,24 @@ TEST(OptionsPanel, MenuStopsTheSoundAndTheTitleRestartsItUnlessMuted) {
     }
 }
 
+TEST(OptionsPanel, SoundEffectsFollowTheMusicToggle) {
+    ShellGame g;
+    g.boot();
+    g.toLevelSelect();
+    g.startLevel(1);
+    LevelHost& host = g.main();
+    host.sfx("pick");
+    g.openOptions();
+    g.tap("optionsPanel.sound");  // the music off: the effects go quiet too
+    g.closeOptions();
+    host.sfx("wrong");
+    g.openOptions();
+    g.tap("optionsPanel.sound");
+    g.closeOptions();
+    host.sfx("solve");
+    EXPECT_EQ(g.fakes.sound.effects, (std::vector<std::string>{"pick", "solve"}));
+}
+
 TEST(OptionsPanel, WalkthroughOpensTheLinkOfLevelsOneToTenOnly) {
     struct Case { int level; bool opens; };
     for (Case c : {Case{1, true}, Case{5, true}, Case{10, true}, Case{11, false}}) {

@@ -33,7 +33,7 @@ public:
 
     // The room being played, null if there is none: the shell's current room, as
     // props and puzzles reach it.
-    virtual Room* playedRoom() const { return shell ? dynamic_cast<Room*>(shell->bgClip()) : nullptr; }
+    virtual RoomBase* playedRoom() const { return shell ? dynamic_cast<RoomBase*>(shell->bgClip()) : nullptr; }
 
     // --- what the room shows ---
     std::string scene() const {
@@ -91,13 +91,13 @@ public:
 
 // A room of RoomT hosted on the shell's level screen the way the shell starts a
 // level: a new room in cont_mc, made the shell's bgClip, then 0 ms for its start.
-template <class RoomT = Room>
+template <class RoomT = Room>  // either form of room
 class HostedRoom : public RoomPlayer {
 public:
     RoomT* room = nullptr;
     std::shared_ptr<RoomT> roomHold;  // a room that leaves the stage stays readable in the test
 
-    Room* playedRoom() const override { return room; }
+    RoomBase* playedRoom() const override { return room; }
 
     // Starts the shell's root, then its level with a room of roomSymbol.
     void startLevel(const std::string& rootSymbol, std::string roomSymbol) {
