@@ -266,7 +266,8 @@ def icon(k):
     if k == 6:
         return 1, knife_art(2, 42, 0.85), []
     if k == 7:
-        return 1, book_art(12, 4, 0.92), []
+        # frame 2: opened once, a bookmark shows
+        return 2, book_art(12, 4, 0.92) + [rect(40, 0, 12, 30, RED, frames=2)], []
     if k == 8:
         return 1, shovel_art(0, 32, 0.9), []
     if k == 9:
@@ -325,7 +326,7 @@ objsym(8, shovel_art(0, 10, 1.1), (-4, -4, 130, 70))
 objsym(9, seeds_art(0, 10, 0.9))
 objsym(11, token_small(3, 0, 0, 0.9))
 objsym(12, parcel_art(0, 0, 1.2))
-objsym(13, batteries_art(0, 10, 1.1))
+objsym(13, batteries_art(0, 10, 1.1), (-8, -4, 94, 104))
 objsym(14, remote_art(0, 0, 0.8), (-10, -6, 70, 132))
 objsym(15, token_small(4, 0, 0, 0.9))
 objsym(16, smallkey_art(0, 14, 1.2), (-6, -6, 110, 70))
