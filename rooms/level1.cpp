@@ -37,7 +37,10 @@ std::string named(const char* prefix, int k) { return prefix + std::to_string(k)
 
 }  // namespace
 
-level1::level1() : RoomBase(RoomDef{.level = 1, .items = kItems}) {
+// The bookcase's lock takes the book (freefun1), the desk drawer's the parcel (freefun2).
+level1::level1()
+    : RoomBase(RoomDef{.level = 1, .items = kItems,
+                       .removals = {{.n = 1, .when = "ph18", .item = 7}, {.n = 2, .when = "ph22", .item = 12}}}) {
     counters_["stonecount"] = 0;
     counters_["sncnt"] = 0;
 }

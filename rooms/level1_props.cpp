@@ -284,51 +284,35 @@ void l1_door::onCreated() {
 
 // --- the dial locks of the bookcase and the desk ---
 
-void l1_dials::setUp(const Rules& rules) {
-    rules_ = &rules;
-    restoreOn(rules.done, 3);
-    onFrame(1, [this] {
-        for (int i = 1; i <= 4; ++i) {
-            count_[i] = 1;
-            std::string dial = named("g", i);
-            if (Clip* d = part(dial)) d->gotoAndStop(1);
-            pressable(dial, [this, i] { turn(i); });
-        }
-    });
-    stepEvery(200, 2, 2);
-    flagOn(3, rules.done);
-}
+namespace {
 
-void l1_dials::turn(int i) {
-    count_[i] = count_[i] % rules_->states + 1;
-    if (Clip* d = part(named("g", i))) d->gotoAndStop(count_[i]);
-    for (int j = 1; j <= 4; ++j)
-        if (count_[j] != rules_->target[j - 1]) return;
-    level1* r = r1();
-    if (!r || !r->flag(rules_->needs)) return;
-    for (int j = 1; j <= 4; ++j) disarm(named("g", j));
-    if (rules_->advert) r->interAdFun();
-    // The opening belongs to the room: it happens even if the player walks away meanwhile.
-    std::weak_ptr<Clip> weak = weak_from_this();
-    const Rules* rules = rules_;
-    r->after(400, [r, weak, rules] {
-        r->setFlag(rules->request);
-        r->moveinventory();
-        auto p = weak.lock();
-        if (p && p->alive()) p->gotoAndStop(2);
-        else r->after(200, [r, rules] { r->setFlag(rules->done); });
-    });
-}
+// Turned without their precondition the dials never open. Solved, the lock
+// takes its item (the room's freefun1 / freefun2) 400 ms later and its prop
+// opens; every visit starts the dials afresh at state 1.
+const DialLockRules kBookDials{
+    .name = "l1_bookdials", .prefix = "g", .dials = 4, .states = 3, .target = {2, 3, 3, 2}, .needs = {"ph17"},
+    .outcome = {.solvedFlag = "ph18", .roomFunction = 1, .next = holder(2)}, .successDelay = 400, .advert = true,
+    .armDelay = 0};
+const DialLockRules kDrawerDials{
+    .name = "l1_drawerdials", .prefix = "g", .dials = 4, .states = 5, .target = {4, 2, 4, 5}, .needs = {"ph21"},
+    .outcome = {.solvedFlag = "ph22", .roomFunction = 2, .next = holder(2)}, .successDelay = 400, .advert = false,
+    .armDelay = 0};
+
+}  // namespace
+
+l1_bookdials::l1_bookdials() : DialLock(kBookDials) {}
+l1_drawerdials::l1_drawerdials() : DialLock(kDrawerDials) {}
 
 void l1_booklock::onCreated() {
-    static const Rules rules{3, {2, 3, 3, 2}, "ph17", "mi7", "ph18", true};
-    setUp(rules);
+    // The book slides into its gap and the compartment opens on the blue square.
+    restoreOn("ph18", 3);
+    stepEvery(200, 2, 2);
     onFrame(3, [this] { pickable("object11"); });
 }
 
 void l1_drawer::onCreated() {
-    static const Rules rules{5, {4, 2, 4, 5}, "ph21", "mi12", "ph22", false};
-    setUp(rules);
+    restoreOn("ph22", 3);
+    stepEvery(200, 2, 2);
     onFrame(3, [this] { pickable("object13"); });
 }
 

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "puzzles/dial_lock.h"
 #include "room/prop.h"
 
 namespace esc {
@@ -53,25 +54,13 @@ class l1_tv : public Prop1 { void onCreated() override; };       // the televisi
 class l1_door : public Prop1 { void onCreated() override; };     // the way out takes item 19
 
 // Locks and the rest.
-class l1_dials : public Prop1 {
-protected:
-    struct Rules {
-        int states;
-        int target[4];
-        const char* needs;    // the flag without which the dials never open
-        const char* request;  // the removal the opening asks for
-        const char* done;     // set by the open frame 3
-        bool advert;
-    };
-    void setUp(const Rules& rules);
-
-private:
-    void turn(int i);
-    int count_[5] = {0, 1, 1, 1, 1};
-    const Rules* rules_ = nullptr;
-};
-class l1_booklock : public l1_dials { void onCreated() override; };  // the bookcase: 2 3 3 2 (sky dials)
-class l1_drawer : public l1_dials { void onCreated() override; };    // the desk drawer dra: 4 2 4 5
+// The row of four dials on the bookcase's compartment (three sky signs) and on
+// the desk drawer (the digits 1 to 5): dial locks of their own, shown on frame 1
+// of their prop, which opens on the lock's solution.
+class l1_bookdials : public DialLock { public: l1_bookdials(); };
+class l1_drawerdials : public DialLock { public: l1_drawerdials(); };
+class l1_booklock : public Prop1 { void onCreated() override; };  // the bookcase: sun star star sun
+class l1_drawer : public Prop1 { void onCreated() override; };    // the desk drawer dra: 4 2 4 5
 
 class l1_micro : public Prop1 {  // the safe's keypad: 1 5 9
     void onCreated() override;

@@ -29,6 +29,8 @@ void registerRoomClasses(SymbolLibrary& library) {
     library.registerClass<l1_tv>("l1_tv");
     library.registerClass<l1_door>("l1_door");
     library.registerClass<l1_booklock>("l1_booklock");
+    library.registerClass<l1_bookdials>("l1_bookdials");
+    library.registerClass<l1_drawerdials>("l1_drawerdials");
     library.registerClass<l1_drawer>("l1_drawer");
     library.registerClass<l1_micro>("l1_micro");
     library.registerClass<l1_clock>("l1_clock");

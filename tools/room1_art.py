@@ -384,8 +384,12 @@ for st in range(1, 6):
 sym("r1_dial5", None, [child(None, "r1_digit%d" % st, 0, 0, frames=st) for st in range(1, 6)], frames=5)
 
 
-def dials(kind, x, y, step=110):
-    return [child("g%d" % i, kind, x + step * (i - 1), y, buttonMode=True, frames=1) for i in range(1, 5)]
+def dials(lock, kind, x, y, step=110):
+    """The lock's row of four dials g1 .. g4: a dial lock of its own (class `lock`), shown on the prop's frame 1."""
+    row = [child("g%d" % i, kind, step * (i - 1), 0) for i in range(1, 5)]
+    sym(lock, None, row, cls=lock)
+    sym(lock + "_drawn", None, row)      # the same dials seen from the hub page
+    return [child("dials", lock, x, y, frames=1)]
 
 
 # ---------------------------------------------------------------- the props
@@ -734,7 +738,7 @@ def bookcase_art():
     return a
 
 
-sym("r1_booklock", bookcase_art(), dials("r1_dial3", 90, 250) + [child("object11", "r1_object11", 260, 250, frames=3, buttonMode=True)],
+sym("r1_booklock", bookcase_art(), dials("l1_bookdials", "r1_dial3", 90, 250) + [child("object11", "r1_object11", 260, 250, frames=3, buttonMode=True)],
     frames=3, cls="l1_booklock")
 
 
@@ -747,7 +751,7 @@ def desk_art():
     return a
 
 
-sym("r1_dra", desk_art(), dials("r1_dial5", 135, 85) + [child("object13", "r1_object13", 310, 130, frames=3, buttonMode=True)],
+sym("r1_dra", desk_art(), dials("l1_drawerdials", "r1_dial5", 135, 85) + [child("object13", "r1_object13", 310, 130, frames=3, buttonMode=True)],
     frames=3, cls="l1_drawer")
 
 
@@ -838,7 +842,9 @@ def view_of(name, renames=None, cls="l1_view"):
     kids = []
     for c in src.get("children", []):
         if "symbol" in c and S.get(c["symbol"], {}).get("class"):
-            continue
+            if c["symbol"] + "_drawn" not in S:
+                continue
+            c = dict(c, symbol=c["symbol"] + "_drawn")
         if c.get("name") in ("puzzle1",):
             continue
         d = {k: v for k, v in c.items() if k not in ("name", "buttonMode")}
