@@ -220,6 +220,7 @@ void level1::zoomin(Clip& it) {
         return;
     }
     t->text = std::to_string(eggs) + (eggs == 1 ? "Egg" : "Eggs");
+    if (Clip* drawn = t->child("count")) drawn->text = t->text;  // the pill draws it
     Point p = it.localToGlobal({0, 0});
     Point in = globalToLocal(p);
     t->x = in.x;

@@ -634,16 +634,16 @@ sym("r1_gum", plaque_art(), plaque_clue + [child("gum", "r1_gumspot", 40, 50, fr
 
 # item 2's box in its panel (the hit_mc prop): the knife turns its screw and the lid lifts on the clock key
 def jbox_frames():
-    a = on(jewel_box_art(-250, -120, 5.0), [1, 2])
-    a += on([line([(-30, 75), (30, 75)], METAL_DARK, 8)], 1)
-    a += on([line([(-20, 45), (20, 105)], METAL_DARK, 8)], 2)
-    a += on(jewel_box_art(-250, -90, 5.0, opened=True), [3, 4])
+    a = on(jewel_box_art(-175, -110, 3.5), [1, 2])
+    a += on([line([(-20, 26), (20, 26)], METAL_DARK, 6)], 1)
+    a += on([line([(-14, 8), (14, 44)], METAL_DARK, 6)], 2)
+    a += on(jewel_box_art(-175, -80, 3.5, opened=True), [3, 4])
     return a
 
 
 sym("r1_screwslot", [rect(0, 0, 120, 120, "#ffffff10", "#ffe08a", 3, r=12)])
-sym("r1_hitmc", jbox_frames(), [child("hit_mc", "r1_screwslot", -60, 15, frames=1, buttonMode=True),
-                                child("object4", "r1_object4", -40, 40, frames=4, buttonMode=True)], frames=4, cls="l1_hitmc")
+sym("r1_hitmc", jbox_frames(), [child("hit_mc", "r1_screwslot", -60, -40, frames=1, buttonMode=True),
+                                child("object4", "r1_object4", -40, -60, frames=4, buttonMode=True)], frames=4, cls="l1_hitmc")
 
 
 # the clock: a winding hole (the hit1 prop) under its face, and two hands that follow the finger
@@ -673,7 +673,7 @@ sym("r1_small_hand", hand(110, 22, "#202020", SMALL_OFFSET))
 sym("r1_big_hand", hand(160, 12, "#3a3a3a", BIG_OFFSET))
 sym("r1_clock", on(clock_face(), [1, 2]) +
     on([rect(-40, -40, 480, 560, WOOD, WOOD_DARK, 6, r=30), ell(0, 0, 400, 400, "#2a1a10", "#3a2a1a", 6),
-        poly([(0, 200), (-120, -20), (-120, 420)], PAPER, "#3a2a1a", 4)], 3),
+        ell(-150, 0, 110, 400, PAPER, "#3a2a1a", 4)], 3),
     [child("s_mc", "r1_small_hand", 200, 200, rotation=15, frames=[[1, 2]]),
      child("b_mc", "r1_big_hand", 200, 200, rotation=161, frames=[[1, 2]]),
      child("object5", "r1_object5", 155, 155, frames=3, buttonMode=True)], frames=3, cls="l1_clock")
@@ -834,6 +834,9 @@ sym("r1_table_view", table_art() + on([rect(170, 70, 300, 100, "#3b3128", "#1a14
 
 
 # ---------------------------------------------------------------- views: the same furniture seen from the hub pages
+TARGETS = ("tv_mc", "hit_key", "gum", "hitg", "hits", "hit1", "hit_mc")
+
+
 def view_of(name, renames=None, cls="l1_view"):
     """A display form of prop `name`: the same art and drawn parts, nothing pressable; live puzzles are left
     out; the parts named in renames keep a name (their picture is hidden once taken)."""
@@ -845,8 +848,8 @@ def view_of(name, renames=None, cls="l1_view"):
             if c["symbol"] + "_drawn" not in S:
                 continue
             c = dict(c, symbol=c["symbol"] + "_drawn")
-        if c.get("name") in ("puzzle1",):
-            continue
+        if c.get("name") in ("puzzle1",) + TARGETS:
+            continue      # a live puzzle, or a ring that only the close-up's target wears
         d = {k: v for k, v in c.items() if k not in ("name", "buttonMode")}
         if c.get("name") in renames:
             d = dict(name=renames[c["name"]], **d)
@@ -1037,9 +1040,11 @@ scene("s19", closeup(WALL3, 640), prop("dra", "r1_dra", 220, 200))
 scene("s20", closeup(WALL2) + window_art(60, 60, 200, 560), prop("plaque", "r1_gum", 330, 200))
 
 # ---------------------------------------------------------------- the room
-name_txt = {"name": "name_txt", "shape": {"type": "text", "x": 0, "y": 0, "w": 105, "text": "", "size": 24,
-                                          "color": "#ffffff", "align": "centre", "bold": True}, "x": 1165, "y": 77,
-            "visible": False}
+# The egg count over the eggs' slot ("3Eggs"): a dark pill with the count drawn in it.
+sym("r1_name_txt", [rect(4, 2, 97, 34, "#1a1208e0", GOLD, 2, r=12)],
+    [{"name": "count", "shape": {"type": "text", "x": 4, "y": 5, "w": 97, "text": "", "size": 22,
+                                 "color": "#fff3b0", "align": "centre", "bold": True}}])
+name_txt = child("name_txt", "r1_name_txt", 1165, 77, visible=False, passThrough=True)  # the finger goes through to the eggs
 room_children = scene_art + scene_children + [
     child("back_btn", "room_backbtn", 20, 630, frames=[[5, 24]], buttonMode=True),
     child(None, "room_band", 1150, 0),
