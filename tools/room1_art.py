@@ -323,7 +323,7 @@ objsym(5, token_small(1, 0, 0, 0.9))
 objsym(6, knife_art(0, 20, 1.2), (-4, -4, 150, 70))
 objsym(7, book_art(0, 0, 1.1))
 objsym(8, shovel_art(0, 10, 1.1), (-4, -4, 130, 70))
-objsym(9, seeds_art(0, 10, 0.9))
+objsym(9, seeds_art(0, 10, 0.9), (-20, -10, 112, 120))   # big enough for a finger on the sill too
 objsym(11, token_small(3, 0, 0, 0.9))
 objsym(12, parcel_art(0, 0, 1.2))
 objsym(13, batteries_art(0, 10, 1.1), (-8, -4, 94, 104))
