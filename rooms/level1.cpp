@@ -159,7 +159,9 @@ void level1::sceneHook(int scene) {
         if (flag("ph1")) toFrame("draw_mc", 2);
         break;
     case 3:
-        if (Clip* p = child("pillow_mc")) {
+        if (Clip* p = child("pillow_mc"); p && flag("ph7")) {
+            p->gotoAndStop(2);
+        } else if (p) {
             p->buttonMode = true;
             p->on(PointerEvent::Press, "pillow_mcfun", [this](Clip& self) {
                 self.offAll(PointerEvent::Press);
@@ -167,7 +169,6 @@ void level1::sceneHook(int scene) {
                 setFlag("ph7");
                 self.gotoAndStop(2);
             });
-            if (flag("ph7")) p->gotoAndStop(2);
         }
         break;
     case 4: pickUp(6); break;
@@ -175,14 +176,15 @@ void level1::sceneHook(int scene) {
         if (flag("ph14")) toFrame("table", 3);
         break;
     case 9:
-        if (Clip* f = child("flower_mc")) {
+        if (Clip* f = child("flower_mc"); f && flag("ph8")) {
+            f->gotoAndStop(2);
+        } else if (f) {
             f->buttonMode = true;
             f->on(PointerEvent::Press, "flower_mcfun", [](Clip& self) {
                 self.offAll(PointerEvent::Press);
                 self.buttonMode = false;
                 self.gotoAndStop(2);  // its frame 2 raises ph8
             });
-            if (flag("ph8")) f->gotoAndStop(2);
         }
         break;
     case 13: pickUp(12); break;

@@ -465,7 +465,8 @@ def coat_art():
     return a
 
 
-sym("r1_buckle", [rect(0, 0, 110, 70, "#00000000"), rect(20, 10, 70, 50, "#3a2a1a", BRASS, 6, r=6), rect(50, 18, 10, 34, BRASS)])
+sym("r1_buckle", [rect(0, 0, 110, 70, "#ffffff18", "#fff6d8a0", 3, r=14), rect(20, 10, 70, 50, "#3a2a1a", BRASS, 6, r=6),
+                  rect(50, 18, 10, 34, BRASS)])
 sym("r1_button", [ell(0, 0, 80, 80, "#ffffff18", "#fff6d8a0", 3), ell(24, 24, 32, 32, BRASS, BRASS_DARK, 3)])
 coat_parts = [child("bk1", "r1_buckle", 145, 310, frames=1, buttonMode=True)] + \
     [child("dr%d" % b, "r1_button", 160, 54 + 90 * (b - 2), frames=b, buttonMode=True) for b in range(2, 6)]
@@ -548,7 +549,9 @@ sym("r1_remote", on(remote_art(0, 0, 2.0, back=True, cover=False), 3) +
     on(remote_art(0, 0, 2.0, back=True, cover=False, cells=True), 4) +
     on(remote_art(0, 0, 2.0, back=True, cells=True), 5) +
     on([rect(170, 60, 96, 200, "#4a4a56", "#15151a", 4, r=8)], 4) +
-    on([text(-200, 320, 520, "the cells go in here", 22, INK)], 3),
+    sum([on([text(-200, 320, 520, t, 22, INK)], f) for f, t in
+         [(1, "turn it over"), (2, "slide the cover off"), (3, "the cells go in here"), (4, "the cover back on"),
+          (5, "turn it over")]], []),
     [child("r1_mc", "r1_remote_face", 0, 0, frames=1, buttonMode=True),
      child("back_mc", "r1_remote_back", 0, 0, frames=2, buttonMode=True),
      child("bat_mc", "r1_bat_bay", 12, 76, frames=3, buttonMode=True),
