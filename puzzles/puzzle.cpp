@@ -75,6 +75,9 @@ void applyOutcome(RoomBase& room, const Outcome& outcome, Clip* holderClip) {
 void Puzzle::settle(const Outcome& outcome, double ms, bool advertToo) {
     RoomBase* r = room();
     if (!r) return;
+    // The solved picture is shown, marked, until the room moves on.
+    r->sfx("solve");
+    if (ms > 0) glow = kSolvedGlow;
     if (ms <= 0) {
         applyOutcome(*r, outcome, parent());
         if (advertToo) r->interAdFun();
@@ -83,7 +86,9 @@ void Puzzle::settle(const Outcome& outcome, double ms, bool advertToo) {
     // Held weakly: the puzzle and its holder may be gone by then, the room too.
     std::weak_ptr<Clip> roomRef = r->shared_from_this();
     std::weak_ptr<Clip> holderRef = parent() ? parent()->weak_from_this() : std::weak_ptr<Clip>{};
-    ctx().loop.delay(ms, [roomRef, holderRef, outcome, advertToo] {
+    std::weak_ptr<Clip> selfRef = weak_from_this();
+    ctx().loop.delay(ms, [roomRef, holderRef, selfRef, outcome, advertToo] {
+        if (auto self = selfRef.lock()) self->glow.reset();
         auto rc = roomRef.lock();
         if (!rc || !rc->alive()) return;
         auto h = holderRef.lock();

@@ -46,6 +46,9 @@ inline NextView holder(int frame) { return {NextView::Holder, {}, frame}; }
 
 class Puzzle : public Clip {
 public:
+    // The mark of a solved puzzle while its solution shows: a green glow.
+    static constexpr Glow kSolvedGlow{0x7ee05a, 1, 12, 12, 3, 2};
+
     // The current room (the shell's bgClip), or null outside a level.
     RoomBase* room() const;
 

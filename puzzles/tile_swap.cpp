@@ -52,11 +52,16 @@ void TileSwap::start() {
 
 void TileSwap::tap(Clip& t) {
     if (picked_ == 0) {
-        // The first tap of a pair only remembers; nothing shows on screen.
+        // The first tap of a pair picks the tile: it glows until the second tap
+        // (on another tile: they swap; on the same one: it is put back).
         picked_ = numberAfter(t.name, "s");
         pickedFrame_ = t.currentFrame();
+        t.glow = kPickedGlow;
     } else {
-        if (Clip* p = tile(picked_)) p->gotoAndStop(t.currentFrame());
+        if (Clip* p = tile(picked_)) {
+            p->glow.reset();
+            p->gotoAndStop(t.currentFrame());
+        }
         t.gotoAndStop(pickedFrame_);
         picked_ = 0;
     }

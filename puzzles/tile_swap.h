@@ -29,6 +29,8 @@ class TileSwap : public Puzzle {
 public:
     static constexpr double kStartDelay = 0;
     static constexpr double kSuccessDelay = 300;
+    // The mark of the tile picked by a first tap: a warm glow.
+    static constexpr Glow kPickedGlow{0xffc83c, 1, 10, 10, 4, 2};
 
     explicit TileSwap(const TileSwapRules& rules) : rules_(rules) {}
     const TileSwapRules& rules() const { return rules_; }

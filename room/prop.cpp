@@ -172,6 +172,7 @@ void Prop::piece(std::string_view path, int handler) {
 void Prop::useTarget(std::string_view path) {
     Clip* c = part(path);
     if (!c) return;
+    c->buttonMode = true;
     c->on(PointerEvent::Press, "hitfunction", [this](Clip& self) {
         if (RoomBase* r = room()) r->hitfunction(self);
     });

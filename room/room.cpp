@@ -82,8 +82,10 @@ void Room::wireScene(const SceneDef& scene) {
             c->on(PointerEvent::Press, "addfun", [this](Clip& self) { addfun(self); });
         }
     for (int k : scene.targets)
-        if (Clip* c = child("hitobj" + std::to_string(k)))
+        if (Clip* c = child("hitobj" + std::to_string(k))) {
+            c->buttonMode = true;  // the pressed look: the target took the press
             c->on(PointerEvent::Press, "hitfunction", [this](Clip& self) { hitfunction(self); });
+        }
     for (int handler : {1, 2}) {
         const CountedDef* counted = countedFor(handler);
         if (!counted) continue;
@@ -177,7 +179,10 @@ void Room::openPanelOf(int k) {
             }
         }
     }
-    if (close) close->on(PointerEvent::Click, "closepanel", [this, n = p->panel](Clip&) { closePanel(n); });
+    if (close) {
+        close->buttonMode = true;
+        close->on(PointerEvent::Click, "closepanel", [this, n = p->panel](Clip&) { closePanel(n); });
+    }
 }
 
 void Room::closePanel(int n) {
@@ -222,10 +227,12 @@ void Room::hitfunction(Clip& target) {
     const int sel = selected_;
     auto self = shared_from_this();  // a row may move the room on
     auto keepTarget = target.shared_from_this();
+    bool fitted = false;
     for (const Use& u : def_.uses) {
         if (u.item != sel) continue;
         if (std::find(u.targets.begin(), u.targets.end(), k) == u.targets.end()) continue;
         if (!holds(u.when)) continue;
+        fitted = true;
         if (u.flag != "-") setFlag(u.flag.empty() ? "use" + std::to_string(k) : u.flag);
         if (u.block) block(true);
         for (const FrameIf& f : u.frames)
@@ -240,6 +247,7 @@ void Room::hitfunction(Clip& target) {
         }
         if (u.advert) interAdFun();
     }
+    if (!fitted) refuse(sel);
     stagefix();
 }
 

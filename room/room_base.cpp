@@ -124,6 +124,7 @@ void RoomBase::addfun(Clip& sceneItem) {
     setFlag("n" + std::to_string(k));
     if (Clip* it = item(k)) addstorage(*it, k);
     move_inv();
+    sfx("pick");
 }
 
 const CountedDef* RoomBase::countedFor(int handler) const {
@@ -158,6 +159,7 @@ void RoomBase::countPiece(Clip& piece, int handler) {
         if (Clip* t = it->child(c->text)) t->text = std::to_string(count);
     if (it) addstorage(*it, c->item);
     move_inv();
+    sfx("pick");
 }
 
 int RoomBase::lowerCounter(int handler) {
@@ -230,6 +232,21 @@ void RoomBase::selectfn(Clip& itemClip) {
         if (Clip* s = slot(inv_.obj[k].refid)) s->glow = glowVarh;
     selected_ = k;
     onSelected(k);
+}
+
+void RoomBase::refuse(int k) {
+    sfx("wrong");
+    // About where its slot draws it, so a page move or packing meanwhile wins.
+    static constexpr double kOffsets[] = {-9, 9, -7, 7, -4, 4, 0};
+    double ms = 0;
+    for (double dx : kOffsets) {
+        ms += 35;
+        after(ms, [this, k, dx] {
+            Clip* it = item(k);
+            if (!it || !inv_.holds(k)) return;
+            if (Clip* s = slot(inv_.obj[k].refid)) it->x = s->x + dx;
+        });
+    }
 }
 
 void RoomBase::hitfunction(Clip& target) {

@@ -101,6 +101,9 @@ public:
     // A use target hitobj<k> pressed. The back-stack form runs its table of
     // uses; by default the selection only ends.
     virtual void hitfunction(Clip& target);
+    // The selected item k does not fit where it was tried: its icon gives a
+    // short shake and a soft sound, before the selection drops.
+    void refuse(int k);
     void stagefix();                // clear highlights, drop the selection
     void fillnull();                // clear the highlights of items and slots 1..K
     void dropSelection() { selected_ = 0; }

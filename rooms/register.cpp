@@ -6,6 +6,9 @@
 #include "rooms/level1_props.h"
 #include "rooms/level2.h"
 #include "rooms/level2_props.h"
+#include "rooms/level3.h"
+#include "rooms/level3_props.h"
+#include "room/holder.h"
 
 namespace esc {
 
@@ -56,6 +59,20 @@ void registerRoomClasses(SymbolLibrary& library) {
     library.registerClass<r2_escapeway>("r2_escapeway");
     library.registerClass<r2_escapeway_door>("r2_escapeway_door");
     library.registerClass<r2_panel1>("r2_panel1");
+    library.registerClass<HolderProp>("room_holder");
+    library.registerClass<HolderView>("room_holder_view");
+    library.registerClass<level3>("level3");
+    library.registerClass<r3_box>("r3_box");
+    library.registerClass<r3_card>("r3_card");
+    library.registerClass<r3_stick>("r3_stick");
+    library.registerClass<r3_greenbook>("r3_greenbook");
+    library.registerClass<r3_boxxx>("r3_boxxx");
+    library.registerClass<r3_puzclick>("r3_puzclick");
+    library.registerClass<r3_clocker>("r3_clocker");
+    library.registerClass<r3_clocker_view>("r3_clocker_view");
+    library.registerClass<r3_zoomlite>("r3_zoomlite");
+    library.registerClass<r3_escapeway>("r3_escapeway");
+    library.registerClass<r3_panel8>("r3_panel8");
 }
 
 }  // namespace esc

@@ -44,6 +44,8 @@ void Mainclass::enterLevelSelect() {
         Clip* b = s->child("levl" + std::to_string(n));
         if (!b) continue;
         b->gotoAndStop(2);
+        // An escaped room shows its first score on its button.
+        if (Clip* t = b->child("score_txt")) t->text = gameScore[n] > 0 ? "Score " + std::to_string(gameScore[n]) : "";
         b->buttonMode = true;
         b->on(PointerEvent::Press, "levelSelected", [this](Clip& self) { levelSelected(self); });
     }

@@ -118,6 +118,7 @@ public:
     void optionsLevSel();
     void muteFunc();
     void walkFun();
+    void hintsFunc();
 
     int interstitialsAsked() const { return interstitials_; }
     bool bannerShown() const { return bannerShown_; }

@@ -4,18 +4,21 @@
 // pauses the level's clock and offers: close, back to the title, back to the
 // level select, the music toggle and the level's walkthrough video.
 #include "platform/context.h"
+#include "shell/hotspot_hints.h"
 #include "shell/mainclass.h"
 
 namespace esc {
 
 namespace {
 constexpr double kPanelX = 563.5, kOpenY = 333.8, kClosedY = -333.8, kParkedY = -900;
+constexpr double kSlideSeconds = 0.5;
 }
 
 void Mainclass::optionsFunc() {
     Clip* panel = child("optionsPanel");
     interAdFun();
     stopClock(lev);
+    if (Clip* holder = child("cont_mc")) hideHotspotHints(*holder);
     const std::string* label = currentLabel();
     panelLabel_ = label ? *label : "";
     showChild("stopPanel", true);
@@ -40,7 +43,23 @@ void Mainclass::optionsFunc() {
         l->buttonMode = true;
         l->on(PointerEvent::Click, "optionsLevSel", [this](Clip&) { optionsLevSel(); });
     }
+    if (Clip* h = panel->child("hintsBtn")) {
+        h->buttonMode = true;
+        h->on(PointerEvent::Click, "hintsFunc", [this](Clip&) { hintsFunc(); });
+    }
+    // The time the score will be made of, as the level's clock shows it.
+    if (Clip* t = panel->child("clock_txt")) t->text = isLevel(lev) ? "Time " + min(lev) + ":" + sec(lev) : "";
     if (sound) sound->gotoAndStop(pauseSoundVar ? 2 : 1);
+}
+
+// "Show hotspots": the panel goes, and for a moment the pressable things of
+// the scene in view are outlined.
+void Mainclass::hintsFunc() {
+    closeOptionsPanel();
+    // Once the panel has slid out of the way.
+    after(kSlideSeconds * 1000, [this] {
+        if (Clip* holder = child("cont_mc")) showHotspotHints(*holder);
+    });
 }
 
 void Mainclass::closeOptionsPanel() {

@@ -118,8 +118,8 @@ sym("shell_preloader", cls="PreloaderClass",
     art=backdrop() + [
         text(0, 200, W, "ESCAPE", 110, color=LAMP, bold=True),
         text(0, 340, W, "find the way out", 34, color=MUTED),
-        text(0, 560, W, "Loading the rooms\u2026", 28, color=MUTED)],
-    children=[child("_mc", "shell_preloader_art", x=340, y=490)])
+        text(0, 540, W, "Loading the rooms\u2026", 28, color=MUTED)],
+    children=[child("_mc", "shell_preloader_art", x=340, y=440)])
 
 # --- the title (frame 3) -----------------------------------------------------
 
@@ -143,9 +143,11 @@ def level_button(n):
               rrect(70, 100, 40, 30, 6, "#59627f", frames=1),
               line([[78, 102], [78, 90], [84, 84], [96, 84], [102, 90], [102, 102]], "#59627f", 5, frames=1)]
     opened = [rrect(0, 6, w, h, 20, BRASS_DARK, frames=2), rrect(0, 0, w, h, 20, BRASS, stroke=LAMP, sw=3, frames=2),
-              text(0, 18, w, str(n), 60, color=INK, bold=True, frames=2),
-              text(0, 100, w, "Room" if n <= 5 else "Bonus", 24, color=INK, bold=True, frames=2)]
-    sym("shell_levl%d" % n, frames=2, art=locked + opened)
+              text(0, 10, w, str(n), 60, color=INK, bold=True, frames=2),
+              text(0, 80, w, "Room" if n <= 5 else "Bonus", 24, color=INK, bold=True, frames=2)]
+    # An escaped room shows its first score; the code fills it in ("" until then).
+    score = child("score_txt", shape=text(0, 112, w, "", 22, color=INK, bold=True), frames=2, passThrough=True)
+    sym("shell_levl%d" % n, frames=2, art=locked + opened, children=[score])
 
 
 for n in range(1, 12):
@@ -192,6 +194,9 @@ def grid(p, levels):
 
 
 strip_art.append(text(page_left(2), 120, 720, "Rooms", 34, color=LAMP, bold=True))
+strip_art.append(text(page_left(2) - 80, 548, 880,
+                      "Tap to look closer, tap things to take them, tap an item and then where to use it.",
+                      20, color=PALE))
 strip_art.append(text(page_left(3), 120, 720, "Bonus rooms", 34, color=LAMP, bold=True))
 grid(2, [1, 2, 3, 4, 5, 6])
 grid(3, [7, 8, 9, 10, 11])
@@ -238,31 +243,38 @@ sym("shell_blocker", art=[rect(0, 0, W, H, "#00000000")])
 sym("shell_dim", art=[rect(0, 0, W, H, "#0b0e1999")])  # the level, paused, behind the options panel
 
 
-def panel_button(name, w, label, icon=None):
-    art = [rrect(0, 5, w, 84, 18, BRASS_DARK), rrect(0, 0, w, 84, 18, BRASS, stroke=LAMP, sw=3)]
+def panel_button(name, w, label, icon=None, h=72):
+    art = [rrect(0, 5, w, h, 18, BRASS_DARK), rrect(0, 0, w, h, 18, BRASS, stroke=LAMP, sw=3)]
     if icon:
         art += icon
-    art.append(text(0, 20, w, label, 32, color=INK, bold=True))
+    art.append(text(0, (h - 42) / 2, w, label, 30, color=INK, bold=True))
     sym(name, art=art)
 
 
 panel_button("shell_op_menu", 400, "Title screen")
 panel_button("shell_op_levels", 400, "Choose a room")
 panel_button("shell_op_walk", 400, "Walkthrough video")
+panel_button("shell_op_hints", 400, "Show hotspots")
 sym("shell_op_close", art=[ell(0, 0, 84, 84, RED, PALE, 3),
                            line([[26, 26], [58, 58]], PALE, 8), line([[58, 26], [26, 58]], PALE, 8)])
 sym("shell_op_sound", frames=2,
     art=[ell(0, 6, 110, 110, BRASS_DARK), ell(0, 0, 110, 110, PANEL, BRASS, 4)]
     + speaker + waves + cross)
+# The panel stands at (563.5, 333.8); its art is drawn 76.5 to the right so that
+# it shows centred on the stage, where the exit dialog shows too.
+PX = 76.5
 sym("shell_options_panel",
-    art=[rrect(-330, -300, 660, 600, 30, BRASS_DARK), rrect(-330, -306, 660, 600, 30, PANEL, stroke=BRASS, sw=4),
-         text(-330, -280, 660, "Paused", 48, color=LAMP, bold=True),
-         text(-200, 196, 200, "Music", 34, color=PALE, bold=True, align="left")],
-    children=[child("closeOp", "shell_op_close", x=236, y=-296),
-              child("menuBtn", "shell_op_menu", x=-200, y=-180),
-              child("levelSelectBtn", "shell_op_levels", x=-200, y=-75),
-              child("walk_mc", "shell_op_walk", x=-200, y=30),
-              child("sound", "shell_op_sound", x=90, y=160)])
+    art=[rrect(PX - 330, -300, 660, 600, 30, BRASS_DARK), rrect(PX - 330, -306, 660, 600, 30, PANEL, stroke=BRASS, sw=4),
+         text(PX - 330, -286, 660, "Paused", 44, color=LAMP, bold=True),
+         text(PX - 200, 196, 200, "Music", 34, color=PALE, bold=True, align="left")],
+    children=[child("closeOp", "shell_op_close", x=PX + 236, y=-296),
+              # The level's time so far, as its clock counts it ("Time 02:15").
+              child("clock_txt", shape=text(PX - 200, -226, 400, "", 28, color=PALE, bold=True), passThrough=True),
+              child("menuBtn", "shell_op_menu", x=PX - 200, y=-178),
+              child("levelSelectBtn", "shell_op_levels", x=PX - 200, y=-96),
+              child("walk_mc", "shell_op_walk", x=PX - 200, y=-14),
+              child("hintsBtn", "shell_op_hints", x=PX - 200, y=68),
+              child("sound", "shell_op_sound", x=PX + 90, y=160)])
 
 # --- level complete (frame 6) and the final screen (frame 7) -----------------
 
@@ -275,15 +287,16 @@ button("shell_again_btn", 340, 110, "Play again", size=44)
 
 button("shell_yes_btn", 200, 96, "Yes", size=44, fill=RED, color=PALE)
 button("shell_no_btn", 200, 96, "No", size=44)
+DX = 640 - 647  # the dialog stands at x 647; its box shows centred on the stage
 sym("shell_exit_dialog",
     art=[rect(-647, -381, W, H, "#0b0e19b8"),
-         rrect(-300, -170, 600, 340, 30, BRASS_DARK), rrect(-300, -176, 600, 340, 30, PANEL, stroke=BRASS, sw=4),
-         text(-300, -140, 600, "Leave the game?", 46, color=LAMP, bold=True),
+         rrect(DX - 300, -170, 600, 340, 30, BRASS_DARK), rrect(DX - 300, -176, 600, 340, 30, PANEL, stroke=BRASS, sw=4),
+         text(DX - 300, -140, 600, "Leave the game?", 46, color=LAMP, bold=True),
          # What leaving keeps: finished rooms' scores and times; a room left half done starts over.
-         text(-300, -84, 600, "Escaped rooms and their scores are kept;", 26, color=PALE),
-         text(-300, -46, 600, "a room left unfinished starts afresh.", 26, color=PALE)],
-    children=[child("yes_btn", "shell_yes_btn", x=-240, y=30),
-              child("no_btn", "shell_no_btn", x=40, y=30)])
+         text(DX - 300, -84, 600, "Escaped rooms and their scores are kept;", 26, color=PALE),
+         text(DX - 300, -46, 600, "a room left unfinished starts afresh.", 26, color=PALE)],
+    children=[child("yes_btn", "shell_yes_btn", x=DX - 240, y=30),
+              child("no_btn", "shell_no_btn", x=DX + 40, y=30)])
 
 # --- the root ----------------------------------------------------------------
 

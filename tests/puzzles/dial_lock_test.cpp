@@ -203,8 +203,12 @@ TEST_F(DialLock, ALockMayComeWithoutAdvertAndArmSooner) {
     advance(1);
     tap(piece("z1"));
     EXPECT_EQ(frameOf("z1"), 2);
+    // Solved: the lock glows and sounds while its solution shows, then the room moves on.
+    EXPECT_TRUE(puzzle()->glow.has_value());
+    EXPECT_EQ(fakes.sound.effects, std::vector<std::string>{"solve"});
     advance(100);
     EXPECT_TRUE(room->flag("quietopen"));
+    EXPECT_FALSE(puzzle()->glow.has_value());
     EXPECT_EQ(adverts(), 0);
 }
 

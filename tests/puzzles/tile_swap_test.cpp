@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(AllSwaps, TileSwapCase, ::testing::ValuesIn(kSwaps),
 
 class TileSwap : public ::testing::Test, public TileSwapTest {};
 
-TEST_F(TileSwap, APickLeavesNoMarkAndTappingThePickedTileAgainEndsIt) {
+TEST_F(TileSwap, APickIsMarkedUntilItEndsAndTappingThePickedTileAgainEndsIt) {
     host("puzzlefswap");
     advance(0);
     tap(piece("s3"));
@@ -113,11 +113,16 @@ TEST_F(TileSwap, APickLeavesNoMarkAndTappingThePickedTileAgainEndsIt) {
     auto* swap = dynamic_cast<esc::TileSwap*>(puzzle());
     ASSERT_NE(swap, nullptr);
     EXPECT_EQ(swap->picked(), 3);
+    EXPECT_TRUE(piece("s3").glow.has_value()) << "the picked tile is marked";
     tap(piece("s3"));
     EXPECT_EQ(frames(4), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(swap->picked(), 0);
-    swapTiles(1, 4);  // picks anew
+    EXPECT_FALSE(piece("s3").glow.has_value());
+    tap(piece("s1"));
+    EXPECT_TRUE(piece("s1").glow.has_value());
+    tap(piece("s4"));  // picks anew
     EXPECT_EQ(frames(4), (std::vector<int>{4, 2, 3, 1}));
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(piece("s" + std::to_string(i)).glow.has_value()) << i;
 }
 
 TEST_F(TileSwap, ATapBeforeTheStartDoesNothing) {

@@ -46,6 +46,40 @@ TEST_F(ItemUse, TargetPressesWithoutTheRightItemCostOnlyTheSelection) {
     EXPECT_EQ(adverts(), 0);
 }
 
+// What the player sees and hears when an item is tried: a misfit shakes the
+// icon about its slot with a soft sound, a fit makes no such sound, and the
+// target shows pressed while the finger is on it.
+TEST_F(ItemUse, AMisfitShakesTheIconAndSoundsAndTheTargetShowsThePress) {
+    pickUp({5, 1});
+    showBg();
+    tap("room.hit1");
+    tap("room.hita1");
+    Clip& target = at("room.hitobj1");
+    Rect b = target.screenBounds();
+    Point centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    ctx.stage.pointerDown(centre);
+    EXPECT_EQ(ctx.stage.heldButton(), &target);
+    ctx.stage.pointerUp(centre);
+
+    const double slotX = slotClip(1).x;
+    tap("room.inventory.obj5");
+    tap("room.hitobj1");
+    EXPECT_EQ(fakes.sound.effects.back(), "wrong");
+    double furthest = 0;
+    for (int i = 0; i < 10; ++i) {
+        advance(35);
+        furthest = std::max(furthest, std::abs(obj(5).x - slotX));
+    }
+    EXPECT_GE(furthest, 5) << "the icon moved";
+    EXPECT_EQ(obj(5).x, slotX) << "and came back to its slot";
+
+    size_t sounds = fakes.sound.effects.size();
+    tap("room.inventory.obj1");
+    tap("room.hitobj1");
+    EXPECT_TRUE(room->flag("use1"));
+    for (size_t i = sounds; i < fakes.sound.effects.size(); ++i) EXPECT_NE(fakes.sound.effects[i], "wrong");
+}
+
 TEST_F(ItemUse, ARuleWithAFurtherFlagTakesTheItemOnlyOnceThatFlagIsSet) {
     struct Case { bool chestOpen; bool used; };
     for (const Case c : {Case{false, false}, Case{true, true}}) {

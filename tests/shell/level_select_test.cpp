@@ -120,6 +120,18 @@ TEST(LevelSelect, PageIsKeptUnlessTheLevelIsSix) {
     EXPECT_EQ(g.main().cc, 2);
 }
 
+TEST(LevelSelect, AnEscapedRoomShowsItsFirstScoreAndALockedOneStaysLocked) {
+    ShellGame g;
+    g.boot();
+    g.toLevelSelect();
+    EXPECT_EQ(button(g, 2)->child("score_txt")->text, "");
+    g.playLevel(2, 40);
+    g.tap("nextbtnn");
+    EXPECT_EQ(button(g, 2)->child("score_txt")->text, "Score " + std::to_string(50000 * 100 / 40));
+    EXPECT_EQ(button(g, 3)->child("score_txt")->text, "");
+    EXPECT_EQ(button(g, 8)->currentFrame(), 1) << "locked: the padlock frame";
+}
+
 TEST(LevelSelect, FinishingLevelSixUnlocksLevelSeven) {
     ShellGame g;
     g.boot();

@@ -112,6 +112,24 @@ TEST(OptionsPanel, SoundEffectsFollowTheMusicToggle) {
     EXPECT_EQ(g.fakes.sound.effects, (std::vector<std::string>{"pick", "solve"}));
 }
 
+TEST(OptionsPanel, ShowsTheLevelsTimeAndItsHotspotsButton) {
+    ShellGame g;
+    g.boot();
+    g.toLevelSelect();
+    g.startLevel(2);
+    g.advance(65000);
+    g.openOptions();
+    EXPECT_EQ(g.at("optionsPanel.clock_txt").text, "Time 01:05");
+    int clock = g.main().timeCount[2];
+    g.tap("optionsPanel.hintsBtn");
+    EXPECT_FALSE(g.shown("stopPanel")) << "the panel closes";
+    g.advance(600);
+    EXPECT_TRUE(g.shown("cont_mc.hotspot_hints"));
+    g.advance(3000);
+    EXPECT_FALSE(g.shown("cont_mc.hotspot_hints"));
+    EXPECT_EQ(g.main().timeCount[2], clock + 3) << "the clock runs on as after any close";
+}
+
 TEST(OptionsPanel, WalkthroughOpensTheLinkOfLevelsOneToTenOnly) {
     struct Case { int level; bool opens; };
     for (Case c : {Case{1, true}, Case{5, true}, Case{10, true}, Case{11, false}}) {

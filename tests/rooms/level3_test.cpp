@@ -1,0 +1,380 @@
+// Room 3's rules, played on the real assets: the two counted items, the stick
+// frame and its take-back, uses with the wrong item, the number box's panel,
+// timed props left mid-way, the removals, and what a finger can press.
+#include "room3_fixture.h"
+
+namespace esc::test {
+namespace {
+
+TEST_F(Room3, StartsInTheMainSceneWithEveryHotspotLeadingToItsScene) {
+    EXPECT_EQ(scene(), "bg1");
+    EXPECT_NE(shell->tId[3], 0);
+    const char* targets[] = {"",    "s1",  "s4",  "s4",  "s5",  "s6",  "s43", "s7",  "s8",  "s9", "s10",
+                             "s11", "s12", "s13", "s16", "s17", "s20", "s21", "s23", "s17", "s26"};
+    for (int k = 1; k <= 20; ++k) {
+        SCOPED_TRACE(k);
+        tap("room.hit" + std::to_string(k));
+        EXPECT_EQ(scene(), targets[k]);
+        tap("room.backbtn");
+        EXPECT_EQ(scene(), "bg1");
+    }
+}
+
+TEST_F(Room3, ThePiecesShareOneSlotAndCountUpThenDownAsTheyAreLaid) {
+    goTo("s1");
+    for (int n = 1; n <= 4; ++n) take(n);
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        openBoxAndTakePiece(n);
+        EXPECT_EQ(numberText(5, "puzz_txt"), std::to_string(n));
+        EXPECT_EQ(slotOf(n), 0);  // the emptied box left as its panel closed
+    }
+    // The first piece went into slot 5, behind the four boxes; packing moved it up.
+    EXPECT_EQ(inSlot(1), 5);
+    EXPECT_EQ(takenSlots(), 1);
+    EXPECT_TRUE(flag("ggvar"));
+
+    goTo("s3");
+    for (int left = 3; left >= 0; --left) {
+        SCOPED_TRACE(left);
+        useOn(5, 1);
+        EXPECT_EQ(frameAt("room.puzclick"), 5 - left);
+        if (left > 0) {
+            EXPECT_EQ(numberText(5, "puzz_txt"), std::to_string(left));
+            EXPECT_EQ(slotOf(5), 1);
+        }
+    }
+    EXPECT_EQ(slotOf(5), 0);
+    EXPECT_TRUE(flag("ph8"));
+    EXPECT_FALSE(shown("room.hitobj1"));
+    goTo("s4");
+    goTo("s3");
+    EXPECT_EQ(frameAt("room.puzclick"), 5);
+    EXPECT_FALSE(shown("room.hitobj1"));
+}
+
+TEST_F(Room3, PiecesAreNotLaidBeforeAllFourAreHeld) {
+    goTo("s1");
+    take(1);
+    openBoxAndTakePiece(1);
+    goTo("s3");
+    useOn(5, 1);
+    EXPECT_EQ(frameAt("room.puzclick"), 1);
+    EXPECT_EQ(numberText(5, "puzz_txt"), "1");
+    EXPECT_EQ(room->selected(), 0);
+}
+
+// Ten sticks held and, unless a test says otherwise, the plan made whole (use3).
+class Room3Sticks : public Room3 {
+protected:
+    void SetUp() override {
+        Room3::SetUp();
+        takeTheTenSticks();
+        room->setFlag("use3");
+        goTo("s15");
+    }
+    void lay(int position) { useOn(17, position + 4); }
+    bool laid(int position) { return frameAt("room.framestick.s" + std::to_string(position)) == 2; }
+};
+
+TEST_F(Room3Sticks, TenSticksShareOneSlotWithTheirNumber) {
+    EXPECT_EQ(takenSlots(), 1);
+    EXPECT_EQ(inSlot(1), 17);
+    EXPECT_EQ(numberText(17, "stic_txt"), "10");
+    EXPECT_TRUE(flag("gmvar"));
+}
+
+TEST_F(Room3Sticks, AStickFillsAnEmptyPlaceOnlyAndTheRimTakesThemAllBack) {
+    lay(3);
+    lay(3);  // the place holds one already
+    lay(7);
+    EXPECT_TRUE(flag("px3") && flag("px7"));
+    EXPECT_TRUE(laid(3) && laid(7) && !laid(1));
+    EXPECT_EQ(numberText(17, "stic_txt"), "8");
+
+    // Every rim piece takes them back; laying starts again from ten.
+    for (int rim = 15; rim <= 21; ++rim) {
+        SCOPED_TRACE(rim);
+        lay(1);
+        useOn(17, rim);
+        for (int p = 1; p <= 10; ++p) {
+            EXPECT_FALSE(flag(("px" + std::to_string(p)).c_str()));
+            EXPECT_FALSE(laid(p));
+        }
+        EXPECT_EQ(numberText(17, "stic_txt"), "10");
+        EXPECT_EQ(room->counter("gmcout"), 10);
+        EXPECT_EQ(slotOf(17), 1);
+    }
+    // Left and shown again, the frame shows what the flags say.
+    lay(2);
+    goTo("s16");
+    EXPECT_EQ(frameAt("room.bookcups.framestick.s2"), 2);
+    EXPECT_EQ(frameAt("room.bookcups.framestick.s3"), 1);
+    goTo("s15");
+    EXPECT_TRUE(laid(2));
+    EXPECT_FALSE(laid(3));
+}
+
+TEST_F(Room3Sticks, TheTenthStickOpensTheBookCupboardAtOnce) {
+    room->addstorage(*room->item(10), 10);  // the plan, held
+    for (int p = 1; p <= 9; ++p) lay(p);
+    EXPECT_EQ(scene(), "s15");
+    const int ads = adverts();
+    lay(10);
+    EXPECT_EQ(scene(), "s16");
+    EXPECT_TRUE(flag("openstick") && flag("fr4"));
+    EXPECT_EQ(slotOf(17), 0);
+    EXPECT_EQ(slotOf(10), 0);
+    EXPECT_EQ(adverts(), ads + 1);
+    EXPECT_EQ(frameAt("room.bookcups"), 2);
+    EXPECT_FALSE(shown("room.hita3"));
+}
+
+TEST_F(Room3Sticks, WithoutTheWholePlanTheFrameTakesNoStick) {
+    room->setFlag("use3", false);
+    lay(1);
+    useOn(17, 15);
+    EXPECT_FALSE(laid(1));
+    EXPECT_EQ(numberText(17, "stic_txt"), "10");
+}
+
+// A selected item pressed on a target that is not its own: nothing happens but
+// the selection ends, and the item stays.
+TEST_F(Room3, AnItemOnATargetThatIsNotItsOwnChangesNothing) {
+    struct Case {
+        const char* name;
+        int item;
+        const char* scene;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"key on the lamp socket", 7, "s21", "room.hitobj22"},
+        {"bulb on the piece frame", 16, "s3", "room.hitobj1"},
+        {"page on the stick frame", 13, "s15", "room.hitobj5"},
+        {"torn corner on the stick frame's rim", 11, "s15", "room.hitobj15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        room->addstorage(*room->item(c.item), c.item);
+        goTo(c.scene);
+        auto flagsBefore = room->debugState()["flags"];
+        select(c.item);
+        tap(c.target);
+        EXPECT_EQ(room->debugState()["flags"], flagsBefore);
+        EXPECT_NE(slotOf(c.item), 0);
+        EXPECT_EQ(room->selected(), 0);
+        EXPECT_TRUE(shown(c.target));
+        room->removeItem(c.item);
+    }
+}
+
+// Item 14, the number box, held.
+class Room3NumberBox : public Room3 {
+protected:
+    void SetUp() override {
+        Room3::SetUp();
+        room->setFlag("opennumber");
+        goTo("s17");
+        take(14);
+    }
+    void setDials(std::initializer_list<int> states) {
+        int i = 1;
+        for (int s : states) {
+            for (int t = 1; t < s; ++t) tap("room.panel10_mc..puzzlec3.z" + std::to_string(i));
+            ++i;
+        }
+    }
+};
+
+TEST_F(Room3NumberBox, ClosedBeforeItIsSolvedTheBoxShutsAndItsDialsStartAfresh) {
+    goTo("s4");  // the code is seen
+    examine(14);
+    tap("room.panel10_mc..numm");
+    advance(300);
+    tap("room.panel10_mc..puzzlec3.z1");
+    closePanel(10);
+    EXPECT_EQ(frameAt("room.panel10_mc.boxxx"), 1);
+    EXPECT_EQ(frameAt("room.inventory.obj14"), 1);
+    EXPECT_NE(slotOf(14), 0);
+    examine(14);
+    EXPECT_EQ(frameAt("room.panel10_mc.boxxx"), 1);
+    tap("room.panel10_mc..numm");
+    advance(300);
+    EXPECT_EQ(frameAt("room.panel10_mc..puzzlec3.z1"), 1);
+}
+
+TEST_F(Room3NumberBox, TheCodeIsTakenOnlyOnceTheShelfHasBeenSeen) {
+    examine(14);
+    tap("room.panel10_mc..numm");
+    advance(300);
+    setDials({2, 3, 4, 5, 6, 7});
+    advance(300);
+    EXPECT_FALSE(flag("open25"));
+    EXPECT_EQ(frameAt("room.panel10_mc.boxxx"), 2);
+    closePanel(10);
+
+    goTo("s4");
+    goTo("s17");
+    examine(14);
+    tap("room.panel10_mc..numm");
+    advance(300);
+    setDials({2, 3, 4, 5, 6, 7});
+    advance(300);
+    EXPECT_TRUE(flag("open25"));
+    EXPECT_EQ(frameAt("room.panel10_mc.boxxx"), 3);
+    // Closed before its product is taken, the box comes back open.
+    closePanel(10);
+    EXPECT_EQ(frameAt("room.inventory.obj14"), 2);
+    EXPECT_NE(slotOf(14), 0);
+    examine(14);
+    tap("room.panel10_mc..object15");
+    closePanel(10);
+    EXPECT_EQ(slotOf(14), 0);
+    EXPECT_TRUE(flag("a15"));
+    EXPECT_NE(slotOf(15), 0);
+}
+
+TEST_F(Room3, ThePanelOfABoxKeepsTheBoxUntilItsPieceIsTaken) {
+    goTo("s1");
+    take(1);
+    examine(1);
+    tap("room.panel1_mc..box1");
+    closePanel(1);
+    EXPECT_EQ(slotOf(1), 1);
+    EXPECT_EQ(frameAt("room.inventory.obj1"), 2);
+    examine(1);
+    tap("room.panel1_mc..puzclue5");
+    closePanel(1);
+    EXPECT_EQ(slotOf(1), 0);
+    EXPECT_TRUE(flag("a5"));
+    EXPECT_EQ(inSlot(1), 5);
+}
+
+// The furniture that only opens (room/holder.h): what lies inside is taken in
+// the close-up, and is only drawn, and gone once taken, in the views from afar.
+TEST_F(Room3, AHolderGivesItsItemsInItsCloseUpOnlyAndShowsThemGoneEverywhere) {
+    room->setFlag("opencolors");
+    for (const char* view : {"bg1", "s17"}) {
+        SCOPED_TRACE(view);
+        goTo(view);
+        EXPECT_EQ(frameAt("room.keycupboard"), 2);
+        ASSERT_TRUE(shown("room.keycupboard.object7"));
+        tap("room.keycupboard.object7");  // drawn only
+        EXPECT_FALSE(flag("n7"));
+    }
+    goTo("s5");
+    tap("room.keycupboard.object7");
+    EXPECT_TRUE(flag("n7"));
+    EXPECT_NE(slotOf(7), 0);
+    EXPECT_FALSE(shown("room.keycupboard.object7"));
+    EXPECT_TRUE(shown("room.keycupboard.object8"));
+    for (const char* view : {"bg1", "s17", "s5"}) {
+        SCOPED_TRACE(view);
+        goTo(view);
+        EXPECT_FALSE(shown("room.keycupboard.object7"));
+        EXPECT_TRUE(shown("room.keycupboard.object8"));
+    }
+}
+
+// The clock and the lamp finish their steps, and drop the blocker, even when
+// the scene is left while they run.
+TEST_F(Room3, TimedPropsFinishWhenTheirSceneIsLeftMidWay) {
+    room->addstorage(*room->item(7), 7);
+    goTo("s6");
+    tap("room.clocker.clock1");
+    useOn(7, 2);
+    advance(500);
+    goTo("bg1");
+    advance(800);
+    EXPECT_FALSE(blocked());
+    EXPECT_EQ(frameAt("room.clocker"), 7);
+    goTo("s6");
+    EXPECT_EQ(frameAt("room.clocker"), 7);
+    take(9);
+    EXPECT_NE(slotOf(9), 0);
+
+    room->addstorage(*room->item(16), 16);
+    goTo("s21");
+    useOn(16, 22);
+    tap("room.zoomlite.switch1");
+    goTo("bg1");
+    advance(300);
+    EXPECT_FALSE(blocked());
+    goTo("s21");
+    EXPECT_EQ(frameAt("room.zoomlite"), 4);
+    tap("room.zoomlite.keycluee");
+    EXPECT_EQ(scene(), "s27");
+}
+
+// freefun1..4: each removes its item once its puzzle is solved, and only once.
+TEST_F(Room3, EachRemovalTakesItsItemOnceAndOnlyAfterItsPuzzle) {
+    struct Case {
+        int n;
+        const char* when;
+        int item;
+    };
+    const Case cases[] = {{1, "opencolors", 6}, {2, "opendiase", 15}, {3, "opennumber", 12}, {4, "openstick", 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        room->addstorage(*room->item(c.item), c.item);
+        room->addstorage(*room->item(7), 7);  // a bystander behind it
+        room->freefun(c.n);
+        EXPECT_NE(slotOf(c.item), 0);
+        room->setFlag(c.when);
+        room->freefun(c.n);
+        EXPECT_EQ(slotOf(c.item), 0);
+        EXPECT_TRUE(flag(("fr" + std::to_string(c.n)).c_str()));
+        // Held again (as no play can do), a second call leaves it alone.
+        room->addstorage(*room->item(c.item), c.item);
+        room->freefun(c.n);
+        EXPECT_NE(slotOf(c.item), 0);
+        room->removeItem(c.item);
+        room->removeItem(7);
+    }
+}
+
+// Everything that takes a press, below the clip, as it is shown now.
+void collectPressable(Clip& c, std::vector<Clip*>& out) {
+    if (!c.alive() || !c.visible) return;
+    if (c.hasHandlers(PointerEvent::Press) || c.hasHandlers(PointerEvent::Click)) out.push_back(&c);
+    for (auto& ch : c.children()) collectPressable(*ch, out);
+}
+
+TEST_F(Room3, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
+    const char* progress[] = {"ph10", "use22", "ph19", "openswap", "opencolors", "opennumber", "openstick",
+                              "opendiase"};
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1)
+            for (const char* f : progress) room->setFlag(f);
+        for (int frame = 1; frame <= room->totalFrames(); ++frame) {
+            room->gotoAndStop(frame);
+            advance(0);
+            std::vector<Clip*> pressable;
+            collectPressable(*room, pressable);
+            for (Clip* c : pressable) {
+                if (c->name == "stop_mc" || c->name == "panel_stop" || c->name.ends_with("_hit")) continue;
+                if (!isShown(*c)) continue;
+                Rect b = c->screenBounds();
+                SCOPED_TRACE(testing::Message() << "frame " << frame << " pass " << pass << ": " << c->path());
+                EXPECT_GE(b.width(), 60);
+                EXPECT_GE(b.height(), 60);
+                EXPECT_FALSE(b.intersects(Rect::of(10, 10, 90, 90)));
+            }
+        }
+    }
+}
+
+// Twenty hotspots share the main scene: none may lie over another, or part of
+// the one below could not be pressed.
+TEST_F(Room3, TheMainScenesHotspotsDoNotOverlap) {
+    for (int a = 1; a <= 20; ++a)
+        for (int b = a + 1; b <= 20; ++b) {
+            Rect ra = at("room.hit" + std::to_string(a)).screenBounds();
+            Rect rb = at("room.hit" + std::to_string(b)).screenBounds();
+            Rect inner = Rect::of(rb.left + 2, rb.top + 2, rb.width() - 4, rb.height() - 4);  // touching is fine
+            EXPECT_FALSE(ra.intersects(inner)) << "hit" << a << " and hit" << b;
+        }
+}
+
+}  // namespace
+}  // namespace esc::test

@@ -1,0 +1,809 @@
+#!/usr/bin/env python3
+"""Draws room 3 (the clockmaker's parlour) and writes assets/room3.json.
+
+This script is the source of the room's art: edit it and run it again
+(python3 tools/room3_art.py). Everything is drawn from plain shapes.
+Internal symbol names start with r3_; instance names are the ones the
+room's code drives.
+"""
+import os
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from artkit import Symbols, child, ell, line, poly, rect, text, write  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "assets", "room3.json")
+
+S = Symbols()
+sym = S.sym
+
+
+def on(art, frames):
+    return [dict(a, frames=frames) for a in art]
+
+
+def shifted(art, dx, dy):
+    out = []
+    for a in art:
+        b = dict(a)
+        if "points" in b:
+            b["points"] = [[p[0] + dx, p[1] + dy] for p in b["points"]]
+        else:
+            b["x"] = b.get("x", 0) + dx
+            b["y"] = b.get("y", 0) + dy
+        out.append(b)
+    return out
+
+
+# ---------------------------------------------------------------- palette
+WALL = "#b9cbb4"
+WALL_DARK = "#93a98d"
+WAINSCOT = "#5d4a3a"
+FLOOR = "#6e4b33"
+FLOOR_LINE = "#54371f"
+WOOD = "#7a4b2a"
+WOOD_LIGHT = "#a06a3e"
+WOOD_DARK = "#43281a"
+METAL = "#a2aab2"
+METAL_DARK = "#59626a"
+BRASS = "#d4a73a"
+BRASS_DARK = "#8f6b1c"
+PAPER = "#f3ecd8"
+INK = "#2f2418"
+GREEN_BOOK = "#2f7d4a"
+STICK = "#c98f4a"
+STICK_DARK = "#6d4520"
+BOX_COLS = {1: ("#c0392b", "#5e1811"), 2: ("#e0a82e", "#7a5a12"), 3: ("#2e86c1", "#143c5a"), 4: ("#8e44ad", "#3f1d4f")}
+W = 1150  # the scene area; the inventory band lies to the right
+
+
+# ---------------------------------------------------------------- common pieces
+def badge(bx, by, d=38):
+    k = d / 38
+    return [ell(bx, by, d, d, "#00000060", "#fff6d8", 2 * k),
+            ell(bx + 8 * k, by + 7 * k, 18 * k, 18 * k, "#ffffff30", "#ffffff", 3 * k),
+            line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
+
+
+def hotspot(name, w, h, label=None):
+    """A hotspot: a soft frame over what it leads to, with a magnifier badge in its top-right corner."""
+    art = [rect(0, 0, w, h, "#ffffff10", "#fff6d8b0", 3, r=12)] + badge(w - 44, 6)
+    if label:
+        art += [rect(6, h - 32, min(w - 12, 16 + 12 * len(label)), 26, "#00000090", r=8),
+                text(10, h - 30, min(w - 20, 8 + 12 * len(label)), label, 17, "#fff6d8", "left")]
+    return sym(name, art)
+
+
+def target(name, w, h):
+    """A use target: a golden ring that says 'something fits here'."""
+    return sym(name, [rect(0, 0, w, h, "#ffffff10", "#ffe08a", 3, r=10),
+                      rect(6, 6, w - 12, h - 12, "#00000000", "#ffe08a60", 2, r=8)])
+
+
+def stick_art(x, y, length, s=1.0, angle_down=False):
+    """One wooden stick lying flat, (x, y) its left end."""
+    h = 12 * s
+    if angle_down:
+        return [poly([(x, y), (x + length, y + length * 0.25), (x + length, y + length * 0.25 + h), (x, y + h)], STICK, STICK_DARK, 2 * s)]
+    return [rect(x, y, length, h, STICK, STICK_DARK, 2 * s, r=h / 2),
+            ell(x + length - h, y, h, h, "#e2b57a", STICK_DARK, 1.5 * s)]
+
+
+def smallbox(x, y, w, h, col, dark, opened=False):
+    art = [rect(x, y + h * 0.3, w, h * 0.7, col, dark, 3)]
+    if opened:
+        art += [poly([(x, y + h * 0.3), (x + w, y + h * 0.3), (x + w * 0.9, y - h * 0.2), (x + w * 0.1, y - h * 0.2)], dark, "#00000080", 2),
+                rect(x + 6, y + h * 0.3 + 4, w - 12, h * 0.2, "#1c120b")]
+    else:
+        art += [rect(x - 3, y + h * 0.08, w + 6, h * 0.28, col, dark, 3),
+                rect(x + w * 0.4, y + h * 0.22, w * 0.2, h * 0.2, BRASS, BRASS_DARK, 2, r=3)]
+    return art
+
+
+def card_back(x, y, w, h, col):
+    return [rect(x, y, w, h, col, "#2a1d10", 3, r=8),
+            rect(x + 8, y + 8, w - 16, h - 16, "#00000000", "#f3ecd8a0", 2, r=6),
+            ell(x + w / 2 - 14, y + h / 2 - 14, 28, 28, "#f3ecd8a0")]
+
+
+def bulb(x, y, s, lit=False):
+    glass = "#fff6b0" if lit else "#e8eef2"
+    return [ell(x, y, 40 * s, 44 * s, glass, "#6f7a80", 2 * s),
+            rect(x + 11 * s, y + 40 * s, 18 * s, 18 * s, METAL, METAL_DARK, 2 * s),
+            line([(x + 11 * s, y + 46 * s), (x + 29 * s, y + 46 * s)], METAL_DARK, 2 * s),
+            line([(x + 14 * s, y + 18 * s), (x + 20 * s, y + 28 * s), (x + 26 * s, y + 18 * s)], "#8a7a50", 2 * s)]
+
+
+def key(cx, cy, s, col=BRASS, dark=BRASS_DARK):
+    return [ell(cx - 18 * s, cy - 18 * s, 36 * s, 36 * s, col, dark, 3 * s),
+            ell(cx - 8 * s, cy - 8 * s, 16 * s, 16 * s, "#00000000", dark, 3 * s),
+            rect(cx + 16 * s, cy - 5 * s, 50 * s, 10 * s, col, dark, 2 * s),
+            rect(cx + 50 * s, cy + 4 * s, 8 * s, 12 * s, col, dark, 2 * s),
+            rect(cx + 36 * s, cy + 4 * s, 8 * s, 9 * s, col, dark, 2 * s)]
+
+
+def scroll(x, y, w, h, torn=False):
+    """The plan of the stick frame on paper; torn, its lower right corner is missing."""
+    a = [rect(x, y, w, h, PAPER, INK, 3, r=6)]
+    if torn:
+        a.append(poly([(x + w * 0.6, y + h + 2), (x + w + 2, y + h * 0.5), (x + w + 2, y + h + 2)], "#00000000"))
+    return a
+
+
+def plan_marks(x, y, w, h, whole):
+    """The plan's drawing: a frame with ten slots; whole, every slot holds a stick and '10' is written under it."""
+    a = [rect(x + w * 0.08, y + h * 0.12, w * 0.84, h * 0.56, WOOD_LIGHT, WOOD_DARK, 2)]
+    for i in range(10):
+        sx = x + w * 0.12 + i * w * 0.078
+        a.append(rect(sx, y + h * 0.16, w * 0.05, h * 0.48, STICK if whole or i < 6 else "#3a2616", STICK_DARK, 1))
+    if whole:
+        a.append(text(x, y + h * 0.72, w, "10 sticks", max(10, h * 0.16), INK, bold=True))
+    return a
+
+
+ICON_BG = [rect(4, 4, 97, 97, "#00000000")]
+
+
+def digits_row(kids, symbol_fmt, states, x, y, size, frames=None, gap=None):
+    """Pictures of dial states in a row (the dial puzzles' own state symbols)."""
+    gap = gap or size * 1.08
+    for i, st in enumerate(states):
+        kids.append(child(None, symbol_fmt % st, round(x + i * gap, 2), y, frames=frames, scale=round(size / 100, 4)))
+
+
+# ---------------------------------------------------------------- inventory icons (105 x 105)
+def icon(k):
+    if k in (1, 2, 3, 4):
+        col, dark = BOX_COLS[k]
+        return 2, on(smallbox(18, 30, 70, 56, col, dark), 1) + on(smallbox(18, 34, 70, 52, col, dark, opened=True), 2)
+    if k == 5:
+        a = [rect(22, 18, 60, 60, "#c9a26b", "#5a3a1a", 3), rect(22, 18, 30, 30, "#e6c58f", "#5a3a1a", 2)]
+        return 1, a
+    if k in (6, 15):
+        col = "#8e44ad" if k == 6 else "#16a085"
+        a = on(card_back(20, 12, 66, 82, col), 1) + on([rect(20, 12, 66, 82, PAPER, INK, 3, r=8)], 2)
+        if k == 6:
+            a += on([rect(28 + i * 13, 45, 10, 10, c) for i, c in enumerate(["#d64541", "#f0c419", "#3fa34d", "#3b7dd8"])], 2)
+        else:
+            a += on([rect(28 + (i % 3) * 17, 30 + (i // 3) * 16, 14, 12, c) for i, c in enumerate(
+                ["#f0c419"] * 3 + ["#d64541"] * 3 + ["#8e5a2b", "#8e44ad", "#3b7dd8"])], 2)
+        return 2, a
+    if k == 7:
+        return 1, key(30, 52, 0.85, "#d9dde0", METAL_DARK)
+    if k in (8, 9):
+        a = on([poly([(14, 80), (84, 20), (92, 30), (22, 90)], "#8c5a2b", "#3d2410", 3)], 1)
+        a += on([poly([(14, 80), (46, 52), (54, 62), (22, 90)], "#8c5a2b", "#3d2410", 3),
+                 poly([(58, 44), (84, 20), (92, 30), (66, 54)], "#8c5a2b", "#3d2410", 3)], 2)
+        return 2, a
+    if k == 10:
+        a = on(scroll(14, 20, 78, 66, torn=True) + plan_marks(14, 20, 78, 66, False), 1)
+        a += on(scroll(14, 20, 78, 66) + plan_marks(14, 20, 78, 66, True), 2)
+        return 2, a
+    if k == 11:
+        return 1, [poly([(20, 80), (85, 25), (85, 80)], PAPER, INK, 3)] + [rect(60, 45, 6, 30, STICK, STICK_DARK, 1),
+                                                                          rect(72, 40, 6, 35, STICK, STICK_DARK, 1)]
+    if k == 12:
+        a = on([rect(22, 14, 62, 80, GREEN_BOOK, "#143a22", 3, r=4), rect(30, 22, 46, 18, "#d4a73a")], 1)
+        a += on([rect(22, 14, 62, 80, "#1d5230", "#143a22", 3, r=4), rect(30, 24, 46, 60, PAPER, INK, 2)], [[2, 4]])
+        a += on([rect(30, 44, 46, 20, "#3a2616")], [[3, 4]])
+        a += on([rect(22, 14, 62, 80, "#1d5230", "#143a22", 3, r=4), rect(30, 24, 46, 60, PAPER, INK, 2),
+                 text(30, 42, 46, "5241", 15, INK, bold=True)], 5)
+        return 5, a
+    if k == 13:
+        return 1, [rect(30, 14, 46, 78, PAPER, INK, 3), rect(30, 14, 46, 12, GREEN_BOOK),
+                   line([(38, 40), (68, 40)], INK, 2), line([(38, 52), (68, 52)], INK, 2), line([(38, 64), (62, 64)], INK, 2)]
+    if k == 14:
+        a = [rect(14, 36, 78, 50, "#24533e", "#0f2a1e", 3, r=6)]
+        a += [rect(20 + i * 12, 50, 10, 20, "#e9f2ea") for i in range(6)]
+        a += on([rect(10, 22, 86, 16, "#2f6b50", "#0f2a1e", 3, r=4)], 1)
+        a += on([poly([(14, 36), (92, 36), (84, 12), (22, 12)], "#2f6b50", "#0f2a1e", 3)], 2)
+        return 2, a
+    if k == 16:
+        return 1, bulb(32, 14, 1.05)
+    if k == 17:
+        a = []
+        for i in range(5):
+            a += stick_art(14, 30 + i * 10, 76, 0.8)
+        return 1, a
+    raise ValueError(k)
+
+
+for k in range(1, 18):
+    n, art = icon(k)
+    kids = []
+    if k in (5, 17):
+        # a counted item shows how many it holds
+        kids.append({"name": "puzz_txt" if k == 5 else "stic_txt",
+                     "shape": text(52, 66, 50, "0", 30, "#ffffff", "right", bold=True)})
+        art = art + [ell(56, 62, 46, 40, "#000000b0", "#ffffff", 2)]
+    sym("r3_obj%d" % k, ICON_BG + art, kids or None, frames=n)
+
+inv_children = [child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)) for s in range(1, 31)]
+inv_children += [child("obj%d" % k, "r3_obj%d" % k, 0.45, -428.6, buttonMode=True) for k in range(1, 18)]
+sym("r3_inventory", None, inv_children)
+
+
+# ---------------------------------------------------------------- scene items
+def object_sym(k, art):
+    return sym("r3_object%d" % k, art)
+
+
+for n in range(1, 5):
+    col, dark = BOX_COLS[n]
+    object_sym(n, smallbox(0, 0, 110, 90, col, dark))
+object_sym(6, card_back(0, 0, 90, 120, "#8e44ad"))
+object_sym(7, [rect(-10, -40, 170, 80, "#00000000")] + key(25, 0, 1.5, "#d9dde0", METAL_DARK))
+object_sym(8, [rect(0, 0, 160, 70, "#00000000"), poly([(0, 50), (140, 0), (150, 16), (10, 66)], "#8c5a2b", "#3d2410", 3)])
+object_sym(9, [rect(0, 0, 160, 70, "#00000000"), poly([(0, 50), (140, 0), (150, 16), (10, 66)], "#8c5a2b", "#3d2410", 3)])
+object_sym(10, scroll(0, 0, 150, 120, torn=True) + plan_marks(0, 0, 150, 120, False))
+object_sym(11, [poly([(0, 100), (110, 10), (110, 100)], PAPER, INK, 3)])
+object_sym(12, [rect(0, 0, 90, 120, GREEN_BOOK, "#143a22", 4, r=6), rect(12, 14, 66, 24, BRASS)])
+object_sym(13, [rect(0, 0, 80, 110, PAPER, INK, 3), rect(0, 0, 80, 16, GREEN_BOOK),
+                line([(10, 40), (70, 40)], INK, 2), line([(10, 58), (70, 58)], INK, 2), line([(10, 76), (56, 76)], INK, 2)])
+object_sym(14, [rect(0, 20, 140, 80, "#24533e", "#0f2a1e", 4, r=8), rect(-4, 0, 148, 26, "#2f6b50", "#0f2a1e", 4, r=6)] +
+           [rect(12 + i * 20, 50, 16, 30, "#e9f2ea") for i in range(6)])
+object_sym(15, card_back(0, 0, 90, 120, "#16a085"))
+object_sym(16, bulb(0, 0, 1.8))
+
+sym("r3_stick", [rect(-8, -20, 136, 52, "#00000000")] + stick_art(0, 0, 120, 1.0))
+sym("r3_stick_drawn", stick_art(0, 0, 120, 1.0))
+
+
+# ---------------------------------------------------------------- puzzles placed in the room
+PUZ = {"puzzlec1swap": (400, 400), "puzzlec1": (400, 100), "puzzlec2": (400, 100), "puzzlec3": (600, 100),
+       "puzzlec4": (400, 100), "puzzlec5": (600, 558)}
+
+
+def fit(puzzle, x, y, w, h, frames=None):
+    pw, ph = PUZ[puzzle]
+    s = min(w / pw, h / ph)
+    c = child(puzzle, puzzle, round(x + (w - pw * s) / 2, 2), round(y + (h - ph * s) / 2, 2), frames=frames)
+    if abs(s - 1) > 1e-6:
+        c["scale"] = round(s, 4)
+    return c
+
+
+# ---------------------------------------------------------------- props
+# puzclick: the picture frame on the swap cup's door (420 x 420): four corner pieces go in
+def puzclick_art():
+    a = [rect(0, 0, 420, 420, WOOD_DARK, "#1a100a", 6, r=10), rect(10, 10, 400, 400, "#2a1a10")]
+    quads = [(10, 10), (210, 10), (10, 210), (210, 210)]
+    for i, (qx, qy) in enumerate(quads):
+        # an empty place shows the piece's outline; a laid piece fills it
+        a.append(rect(qx + 6, qy + 6, 188, 188, "#00000000", "#c9a26b90", 3, r=6, frames=[[1, 1 + i]]))
+        a.append(rect(qx + 4, qy + 4, 192, 192, "#c9a26b", "#5a3a1a", 4, frames=[[2 + i, 5]]))
+        a.append(rect(qx + 30, qy + 30, 140, 140, "#e6c58f", "#5a3a1a", 2, frames=[[2 + i, 5]]))
+    a.append(text(10, 180, 400, "lay the 4 pieces here", 30, "#f3ecd8", bold=True, frames=1))
+    return a
+
+
+sym("r3_puzclick", puzclick_art(), [fit("puzzlec1swap", 10, 10, 400, 400, frames=5)], frames=5, cls="r3_puzclick")
+# the same frame on the cup's door, seen from further away: the tiles in their muddle
+sym("r3_puzclick_view", puzclick_art() + [
+    rect(12 + 100 * (i % 4), 12 + 100 * (i // 4), 96, 96, ["#3a6ea5", "#f0c419", "#c0392b", "#2f7d4a", "#e67e22"][(i * 7) % 5], "#1a100a", 2, frames=5)
+    for i in range(16)], frames=5)
+
+
+# swapcup: the glass-fronted cabinet on the shelf (460 x 520), its door carrying the frame
+def swapcup_art():
+    return [rect(0, 0, 460, 520, WOOD, "#1a100a", 6, r=8), rect(-10, -16, 480, 28, WOOD_LIGHT, "#1a100a", 4),
+            rect(20, 20, 420, 480, WOOD_LIGHT, "#2a1a10", 4, frames=1),
+            rect(20, 20, 420, 480, "#1c120b", frames=2),
+            rect(20, 250, 420, 12, WOOD_DARK, frames=2),
+            poly([(20, 20), (-90, 60), (-90, 480), (20, 500)], WOOD_LIGHT, "#2a1a10", 4, frames=2)]
+
+
+swap_obj6 = child("object6", "r3_object6", 185, 110, frames=2)
+sym("r3_swapcup", swapcup_art(), [child("puzclick", "r3_puzclick_view", 20, 40, frames=1, scale=1), dict(swap_obj6, buttonMode=True)],
+    frames=2, cls="room_holder")
+sym("r3_swapcup_view", swapcup_art(), [child("puzclick", "r3_puzclick_view", 20, 40, frames=1), swap_obj6],
+    frames=2, cls="room_holder_view")
+
+
+# keycupboard: a small wall cupboard (340 x 420), its lock has four shape dials
+def keycupboard_art():
+    a = [rect(0, 0, 340, 420, WOOD_DARK, "#1a100a", 6, r=8)]
+    a += [rect(14, 14, 154, 392, WOOD, "#2a1a10", 4, frames=1), rect(172, 14, 154, 392, WOOD, "#2a1a10", 4, frames=1),
+          rect(90, 180, 160, 56, "#3b3128", "#1a140f", 3, r=8, frames=1)]
+    for i, c in enumerate(["#d64541", "#f0c419", "#3fa34d", "#3b7dd8"]):
+        a.append(rect(100 + i * 37, 190, 30, 36, "#20170f", c, 3, frames=1))
+    a += [rect(14, 14, 312, 392, "#1c120b", frames=2), rect(14, 210, 312, 12, WOOD_LIGHT, frames=2),
+          poly([(14, 14), (-70, 50), (-70, 380), (14, 406)], WOOD, "#2a1a10", 4, frames=2),
+          poly([(326, 14), (410, 50), (410, 380), (326, 406)], WOOD, "#2a1a10", 4, frames=2)]
+    return a
+
+
+kc_items = [child("object7", "r3_object7", 90, 120, frames=2), child("object8", "r3_object8", 90, 300, frames=2)]
+sym("r3_keycupboard", keycupboard_art(), [dict(c, buttonMode=True) for c in kc_items], frames=2, cls="room_holder")
+sym("r3_keycupboard_view", keycupboard_art(), kc_items, frames=2, cls="room_holder_view")
+
+
+# numcups: three green cups on a tray with a four-digit lock (480 x 300)
+def numcups_art():
+    a = [rect(0, 240, 480, 40, WOOD_LIGHT, WOOD_DARK, 4, r=6)]
+    for i in range(3):
+        x = 20 + i * 150
+        a += [poly([(x, 60), (x + 140, 60), (x + 120, 240), (x + 20, 240)], "#2f7d4a", "#143a22", 4)]
+        a += [text(x, 120, 140, "0-9", 30, "#d7f5df", bold=True)]
+        a += [rect(x - 6, 34, 152, 30, "#3fa35e", "#143a22", 4, r=8, frames=1)]
+        a += [rect(x + 6, 54, 128, 20, "#0d2616", frames=2)]
+    a.append(poly([(170, 60), (310, 60), (330, 10), (150, 10)], "#3fa35e", "#143a22", 4, frames=2))
+    return a
+
+
+nc_item = child("object14", "r3_object14", 170, 90, frames=2)
+sym("r3_numcups", numcups_art(), [dict(nc_item, buttonMode=True)], frames=2, cls="room_holder")
+sym("r3_numcups_view", numcups_art(), [nc_item], frames=2, cls="room_holder_view")
+
+
+# clocker: the wall clock (300 x 560). Frame 1 glass shut, 2 glass open on the winding hole,
+# 3-6 the hands go round as it strikes, 7 its drawer is out with item 9
+def clock_art():
+    import math
+    a = [rect(0, 0, 300, 560, WOOD, "#1a100a", 6, r=20), ell(20, 20, 260, 260, PAPER, "#1a100a", 5)]
+    for h in range(12):
+        ang = math.radians(h * 30 - 90)
+        a.append(line([(150 + 100 * math.cos(ang), 150 + 100 * math.sin(ang)),
+                       (150 + 118 * math.cos(ang), 150 + 118 * math.sin(ang))], INK, 5))
+    for f in range(1, 8):
+        ang = math.radians(-90 + (0 if f <= 2 else (f - 2) * 72))
+        a.append(line([(150, 150), (150 + 90 * math.cos(ang), 150 + 90 * math.sin(ang))], INK, 6, frames=f))
+        a.append(line([(150, 150), (150 + 55 * math.cos(ang * 0.5), 150 + 55 * math.sin(ang * 0.5))], INK, 9, frames=f))
+    a += [ell(138, 200, 24, 24, "#1a100a", frames=[[2, 7]])]  # the winding hole
+    a += [ell(20, 20, 260, 260, "#cfe6f080", "#6b5216", 6, frames=1), poly([(60, 60), (120, 50), (50, 130)], "#ffffff70", frames=1)]
+    a += [ell(120, 390, 60, 60, BRASS, BRASS_DARK, 4), line([(150, 290), (150, 390)], BRASS_DARK, 6)]
+    a += [rect(40, 470, 220, 70, WOOD_LIGHT, "#2a1a10", 4, frames=[[1, 6]]),
+          rect(120, 495, 60, 16, BRASS, BRASS_DARK, 2, r=6, frames=[[1, 6]]),
+          rect(30, 460, 240, 96, "#1c120b", WOOD_LIGHT, 5, frames=7)]
+    return a
+
+
+sym("r3_clock1", [rect(0, 0, 260, 260, "#00000000"), ell(0, 0, 260, 260, "#00000000", "#fff6d8", 4),
+                  rect(170, 110, 70, 40, "#00000090", r=8), text(170, 116, 70, "open", 22, "#fff6d8", bold=True)])
+sym("r3_hitobj2", [ell(0, 0, 90, 90, "#ffffff10", "#ffe08a", 4), ell(12, 12, 66, 66, "#00000000", "#ffe08a80", 2)])
+clock_obj9 = child("object9", "r3_object9", 70, 470, frames=7)
+sym("r3_clocker", clock_art(), [child("clock1", "r3_clock1", 20, 20, frames=1, buttonMode=True),
+                                child("hitobj2", "r3_hitobj2", 105, 167, frames=2, buttonMode=True),
+                                dict(clock_obj9, buttonMode=True)], frames=7, cls="r3_clocker")
+sym("r3_clocker_view", clock_art(), [clock_obj9], frames=7, cls="r3_clocker_view")
+
+
+# framestick: the stick frame (340 x 220): ten places s1..s10, each a slot or a stick laid
+sym("r3_framepos", [rect(0, 0, 26, 170, "#2a1a10", "#00000000", 1, r=4, frames=1),
+                    rect(4, 6, 18, 158, "#00000000", "#c9a26b80", 2, r=4, frames=1),
+                    rect(1, 0, 24, 170, STICK, STICK_DARK, 2, r=10, frames=2),
+                    ell(3, 2, 20, 20, "#e2b57a", STICK_DARK, 1.5, frames=2)], frames=2)
+FRAME_POS = [(18 + 31 * i, 24) for i in range(10)]
+sym("r3_framestick", [rect(0, 0, 340, 220, WOOD_LIGHT, WOOD_DARK, 6, r=8), rect(10, 14, 320, 190, WOOD_DARK)],
+    [child("s%d" % (i + 1), "r3_framepos", x, y) for i, (x, y) in enumerate(FRAME_POS)])
+
+
+# bookcups: the book cupboard (360 x 600): the stick frame is its lock; open, item 12 stands on its shelf
+def bookcups_art():
+    a = [rect(0, 0, 360, 600, WOOD, "#1a100a", 6, r=8), rect(-10, -16, 380, 28, WOOD_LIGHT, "#1a100a", 4)]
+    a += [rect(14, 260, 332, 326, WOOD_LIGHT, "#2a1a10", 4, frames=1),
+          rect(14, 260, 332, 326, "#1c120b", frames=[[2, 3]]),
+          rect(14, 420, 332, 12, WOOD_LIGHT, frames=[[2, 3]]),
+          poly([(14, 260), (-60, 290), (-60, 570), (14, 586)], WOOD_LIGHT, "#2a1a10", 4, frames=[[2, 3]])]
+    # books on the upper open shelves
+    for i, c in enumerate(["#c0392b", "#2e86c1", "#e0a82e", "#8e44ad", "#16a085", "#d35400", "#7f8c8d", "#c0392b"]):
+        a.append(rect(26 + i * 40, 250 - 100 - (i % 3) * 8, 34, 100 + (i % 3) * 8, c, "#1a100a", 2))
+    a.append(rect(14, 250, 332, 12, WOOD_DARK))
+    return a
+
+
+bc_item = child("object12", "r3_object12", 135, 300, frames=2)
+bc_frame = child("framestick", "r3_framestick", 10, 20)
+sym("r3_bookcups", bookcups_art(), [bc_frame, dict(bc_item, buttonMode=True)], frames=3, cls="room_holder")
+sym("r3_bookcups_view", bookcups_art(), [bc_frame, bc_item], frames=3, cls="room_holder_view")
+# the stick frame in front of the book shelf hides the books: the shelf shows above it
+# (the frame covers y 20..240, the books stand just under)
+
+
+# keydiase: the little box with a coloured window on its lid (260 x 200)
+def keydiase_art():
+    a = [rect(0, 70, 260, 130, "#5a3d6e", "#2b1c36", 4, r=6)]
+    a += [rect(-6, 30, 272, 50, "#7a5a90", "#2b1c36", 4, r=6, frames=1)]
+    for i, c in enumerate(["#f3c623", "#d64541", "#8e5a2b", "#e67eb0", "#3b7dd8", "#3fa34d"]):
+        a.append(rect(14 + i * 40, 40, 34, 30, c, "#1d1a16", 2, frames=1))
+    a += [rect(8, 78, 244, 40, "#1c1226", frames=2),
+          poly([(0, 75), (260, 75), (240, -40), (20, -40)], "#7a5a90", "#2b1c36", 4, frames=2)]
+    return a
+
+
+kd_item = child("object16", "r3_object16", 95, 40, frames=2, scale=0.9)
+sym("r3_keydiase", keydiase_art(), [dict(kd_item, buttonMode=True)], frames=2, cls="room_holder")
+sym("r3_keydiase_view", keydiase_art(), [kd_item], frames=2, cls="room_holder_view")
+
+
+# zoomlite: the lamp on its table (420 x 600). Frame 1 an empty socket, 2 the bulb in,
+# 3 switched on (warming), 4 alight: its beam falls on the card on the table
+def lamp_art():
+    a = [rect(0, 540, 420, 30, WOOD_LIGHT, WOOD_DARK, 4), rect(20, 570, 20, 30, WOOD_DARK), rect(380, 570, 20, 30, WOOD_DARK),
+         ell(40, 510, 140, 40, METAL_DARK, "#2b3035", 3), rect(102, 220, 16, 300, METAL, METAL_DARK, 2),
+         poly([(40, 60), (180, 60), (220, 200), (0, 200)], "#55705a", "#1a2a1c", 5),
+         rect(90, 196, 40, 40, METAL_DARK, "#2b3035", 3)]
+    for f in (2, 3, 4):
+        a += [dict(b, frames=f) for b in bulb(92, 196, 0.9, lit=(f == 4))]
+    a += [poly([(0, 200), (220, 200), (420, 540), (120, 540)], "#fff3a050", frames=4)]
+    a += [rect(260, 440, 120, 90, "#3a2a1e", "#1a100a", 3, r=6)]  # the card on the table in the dark
+    return a
+
+
+sym("r3_switch", [rect(0, 0, 90, 90, "#3b3128", "#1a140f", 3, r=10), rect(30, 14, 30, 62, "#d9d2c2", "#1a140f", 2, r=6),
+                  rect(34, 18, 22, 26, "#7a2a22"), text(0, 64, 90, "", 14)])
+sym("r3_lights", [poly([(0, 0), (220, 0), (420, 340), (120, 340)], "#fff3a000")])
+sym("r3_keycluee", [rect(0, 0, 120, 90, PAPER, INK, 3, r=6), text(0, 6, 120, "look", 24, INK, bold=True),
+                    text(0, 32, 120, "closer", 24, INK, bold=True)] + badge(46, 60, 28))
+sym("r3_zoomlite", lamp_art(), [child("switch1", "r3_switch", 20, 430, frames=[[2, 4]], buttonMode=True),
+                                child("lights", "r3_lights", 0, 200, frames=4, passThrough=True),
+                                child("keycluee", "r3_keycluee", 260, 440, frames=4, buttonMode=True)],
+    frames=4, cls="r3_zoomlite")
+sym("r3_zoomlite_view", lamp_art(), frames=4)
+
+
+# escapeway: the door (300 x 560), frame 2 open on daylight
+def door_art():
+    return [rect(0, 0, 300, 560, "#4a3a2e", "#1a100a", 6),
+            rect(30, 30, 240, 230, "#5c4838", "#2a1a10", 3, frames=1),
+            rect(30, 290, 240, 240, "#5c4838", "#2a1a10", 3, frames=1),
+            ell(236, 280, 34, 34, BRASS, BRASS_DARK, 3, frames=1),
+            rect(100, 120, 100, 36, "#3b3128", "#1a140f", 2, r=6, frames=1),
+            text(100, 124, 100, "0-9", 24, "#f5f0e0", bold=True, frames=1),
+            rect(14, 14, 272, 546, "#fff4c2", frames=2),
+            ell(120, 100, 100, 100, "#ffe066", frames=2), rect(14, 380, 272, 180, "#7fbf6a", frames=2),
+            poly([(14, 14), (-80, 50), (-80, 540), (14, 560)], "#4a3a2e", "#1a100a", 5, frames=2)]
+
+
+sym("r3_escapeway", door_art(), frames=2, cls="r3_escapeway")
+sym("r3_escapeway_view", door_art(), frames=2)
+
+
+# ---------------------------------------------------------------- clue cards and panels
+def turn_button(name):
+    return sym(name, [rect(0, 0, 300, 160, "#ffffff10", "#f3ecd8", 3, r=14),
+                      text(0, 40, 300, "turn over", 32, "#f3ecd8", bold=True),
+                      poly([(130, 100), (170, 100), (150, 130)], "#f3ecd8")])
+
+
+def card(name, press, col, title, clue_art, clue_kids, caption):
+    art = [rect(-200, -240, 400, 480, col, "#2a1a10", 4, r=16, frames=1),
+           rect(-180, -220, 360, 440, "#00000000", "#f3ecd8a0", 3, r=12, frames=1),
+           text(-200, -170, 400, title, 30, "#f3ecd8", bold=True, frames=1),
+           rect(-200, -240, 400, 480, PAPER, "#2a1a10", 4, r=16, frames=2),
+           text(-200, -225, 400, title, 26, INK, bold=True, frames=2)]
+    art += on(clue_art, 2)
+    art += [text(-200, 150 + 30 * i, 400, c, 22, INK, frames=2) for i, c in enumerate(caption)]
+    kids = [dict(k, frames=2) for k in clue_kids] + [child(press, turn_button("r3_turn_" + press), -150, -60, frames=1, buttonMode=True)]
+    return sym(name, art, kids, frames=2, cls="r3_card")
+
+
+# item 6's card: the key cupboard's four shape dials, left to right
+k6 = []
+digits_row(k6, "dial4_state%d", [1, 2, 3, 4], -180, -100, 86, gap=92)
+card("r3_card6", "puzclue", "#8e44ad", "The key cupboard", [rect(-186, -106, 372, 98, "#3b3128", r=8)], k6,
+     ["set its four dials", "to these shapes"])
+# item 15's card: the window as it must be painted
+card("r3_card15", "diase", "#16a085", "The coloured window", [rect(-166, -176, 332, 310, "#3b3128", r=8)],
+     [child(None, "puzzlec5_picture", -156, -166, scale=0.52)], ["paint the window", "like this"])
+
+PANEL_OUT = (-850.55, 353.9)
+
+
+def panel(m, contents, cls=None):
+    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 350, -290, buttonMode=True)]
+    return sym("r3_panel%d" % m, None, kids, cls=cls)
+
+
+# the boxes of items 1 to 4: a catch opens each; inside lies one corner piece of the picture frame
+sym("r3_piece", [rect(0, 0, 120, 120, "#c9a26b", "#5a3a1a", 4), rect(0, 0, 60, 60, "#e6c58f", "#5a3a1a", 2)])
+sym("r3_catch", [rect(0, 0, 140, 90, BRASS, BRASS_DARK, 4, r=12), text(0, 24, 140, "open", 32, "#4a3208", bold=True)])
+for n in range(1, 5):
+    col, dark = BOX_COLS[n]
+    art = [rect(-240, -60, 480, 230, col, dark, 5)]
+    art += [rect(-250, -140, 500, 90, col, dark, 5, frames=1),
+            rect(-220, -50, 440, 80, "#1c120b", frames=2),
+            poly([(-250, -60), (250, -60), (230, -230), (-230, -230)], col, dark, 5, frames=2)]
+    sym("r3_box%d" % n, art, [child("box%d" % n, "r3_catch", -70, -120, frames=1, buttonMode=True),
+                              child("puzclue%d" % (n + 4), "r3_piece", -60, -110, frames=2, buttonMode=True)],
+        frames=2, cls="r3_box")
+    panel(n, [child("box", "r3_box%d" % n, 0, 40)])
+
+panel(5, [child("card", "r3_card6", 0, 0)])
+# items 8 and 9: hollow sticks; pressed, they split on what was hidden inside
+for m, press, k in ((6, "cluestick", 10), (7, "astick", 11)):
+    stick = [poly([(-300, 60), (260, -140), (290, -90), (-270, 110)], "#8c5a2b", "#3d2410", 5, frames=1),
+             poly([(-330, 110), (-60, 10), (-40, 60), (-300, 160)], "#8c5a2b", "#3d2410", 5, frames=2),
+             poly([(80, -60), (320, -150), (340, -100), (100, -10)], "#8c5a2b", "#3d2410", 5, frames=2)]
+    press_sym = sym("r3_%s" % press, [rect(0, 0, 420, 200, "#ffffff08", "#8d6a40a0", 3, r=16),
+                                      text(0, 150, 420, "press to split it", 24, INK, bold=True)])
+    sym("r3_stickprop%d" % m, stick + [text(-300, -230, 600, "a hollow stick", 30, INK, bold=True, frames=1)],
+        [child(press, press_sym, -210, -120, frames=1, buttonMode=True),
+         child("object%d" % k, "r3_object%d" % k, -75, -60, frames=2, buttonMode=True)], frames=2, cls="r3_stick")
+    panel(m, [child("stick", "r3_stickprop%d" % m, 0, 0)])
+
+# item 10: the plan of the stick frame, its corner torn off; item 11 is that corner
+clue_art = [rect(-300, -220, 600, 400, PAPER, INK, 4, r=10), text(-300, -210, 600, "the book cupboard's lock", 26, INK, bold=True)]
+clue_art += plan_marks(-260, -170, 520, 320, False)
+clue_art += [poly([(60, 180), (300, 20), (300, 180)], "#efe6d2", frames=1),
+             line([(60, 180), (300, 20)], "#b59c78", 3, frames=1)]
+clue_art += on([rect(-260, -170 + 320 * 0.12, 520 * 0.84, 320 * 0.56, "#00000000")] + [
+    rect(-260 + 520 * 0.12 + i * 520 * 0.078, -170 + 320 * 0.16, 520 * 0.05, 320 * 0.48, STICK, STICK_DARK, 1) for i in range(6, 10)] +
+    [text(-300, 100, 600, "lay a stick in all 10 places", 28, INK, bold=True)], 2)
+sym("r3_clueattach", clue_art, frames=2)
+target("r3_target3", 200, 150)
+panel(8, [child("clueattach", "r3_clueattach", 0, 0), child("hitobj3", "r3_target3", 90, 30, buttonMode=True)], cls="r3_panel8")
+
+
+# item 12: the green book. Front cover (books), inner cover (books1), the hollow with the missing
+# page's place (hitobj4), the page going in (frame 4) and the page that shows the cups' code (frame 5)
+def greenbook_art():
+    a = [rect(-280, -220, 560, 420, "#1d5230", "#143a22", 6, r=10)]
+    a += [rect(-260, -200, 520, 380, GREEN_BOOK, "#143a22", 4, r=8, frames=1),
+          rect(-150, -120, 300, 80, BRASS, BRASS_DARK, 4, r=10, frames=1),
+          text(-150, -104, 300, "NUMBERS", 36, "#3a2a08", bold=True, frames=1)]
+    a += [rect(-260, -200, 520, 380, PAPER, INK, 4, frames=[[2, 5]]),
+          line([(0, -200), (0, 180)], INK, 3, frames=[[2, 5]])]
+    a += [rect(20, -180, 220, 340, "#3a8a58", "#143a22", 4, frames=2),
+          text(20, -30, 220, "open", 30, "#e9f2ea", bold=True, frames=2)]
+    a += [rect(40, -160, 180, 300, "#3a2616", "#1a100a", 4, frames=3),
+          text(-240, -40, 220, "a page is", 26, INK, frames=3), text(-240, -6, 220, "missing here", 26, INK, frames=3)]
+    a += [rect(40, -160, 180, 300, PAPER, INK, 3, frames=4)]
+    a += [text(-250, -150, 240, "the number", 28, INK, bold=True, frames=5),
+          text(-250, -116, 240, "cups:", 28, INK, bold=True, frames=5)]
+    return a
+
+
+gb_kids = []
+digits_row(gb_kids, "dial10_state%d", [6, 3, 5, 2], -250, -40, 56, frames=5, gap=60)
+sym("r3_books", [rect(0, 0, 520, 380, "#ffffff08", "#fff6d8a0", 3, r=12), text(0, 330, 520, "open the book", 26, "#fff6d8", bold=True)])
+sym("r3_books1", [rect(0, 0, 220, 340, "#ffffff08", "#fff6d8a0", 3, r=12)])
+target("r3_target4", 180, 300)
+sym("r3_greenbook", greenbook_art(), gb_kids + [
+    child("books", "r3_books", -260, -200, frames=1, buttonMode=True),
+    child("books1", "r3_books1", 20, -180, frames=2, buttonMode=True),
+    child("hitobj4", "r3_target4", 40, -160, frames=3, buttonMode=True)], frames=5, cls="r3_greenbook")
+panel(9, [child("greenbook", "r3_greenbook", 0, 20)])
+
+
+# item 14: the number box: its catch shows six green dials; solved, it holds item 15
+def boxxx_art():
+    a = [rect(-340, -120, 680, 300, "#24533e", "#0f2a1e", 6, r=14)]
+    a += [rect(-350, -200, 700, 100, "#2f6b50", "#0f2a1e", 6, r=14, frames=1),
+          rect(-320, -90, 640, 140, "#1a3a2b", frames=2),
+          rect(-320, -90, 640, 220, "#0d1f16", frames=3),
+          poly([(-340, -120), (340, -120), (320, -240), (-320, -240)], "#2f6b50", "#0f2a1e", 5, frames=[[2, 3]])]
+    a.append(text(-340, 90, 680, "six green dials", 26, "#d7f5df", frames=2))
+    return a
+
+
+sym("r3_numm", [rect(0, 0, 180, 90, BRASS, BRASS_DARK, 4, r=14), text(0, 24, 180, "open", 34, "#4a3208", bold=True)])
+sym("r3_boxxx", boxxx_art(), [child("numm", "r3_numm", -90, -60, frames=1, buttonMode=True),
+                              fit("puzzlec3", -300, -80, 600, 100, frames=2),
+                              child("object15", "r3_object15", -45, -100, frames=3, buttonMode=True)],
+    frames=3, cls="r3_boxxx")
+panel(10, [child("boxxx", "r3_boxxx", 0, 40)])
+panel(11, [child("card", "r3_card15", 0, 0)])
+
+
+# ---------------------------------------------------------------- scenes
+def room_art(horizon=470):
+    a = [rect(0, 0, W, horizon, WALL)]
+    for x in range(0, W, 60):
+        a.append(rect(x, 0, 26, horizon, "#ffffff10"))
+    a += [rect(0, horizon - 90, W, 90, WAINSCOT), rect(0, horizon - 96, W, 8, WOOD_DARK),
+          rect(0, horizon, W, 720 - horizon, FLOOR), rect(0, horizon, W, 10, WOOD_DARK)]
+    for y in range(horizon + 40, 720, 46):
+        a.append(line([(0, y), (W, y)], FLOOR_LINE, 2))
+    return a
+
+
+def closeup(wall=WALL, horizon=None):
+    a = [rect(0, 0, W, 720, wall)]
+    for x in range(0, W, 90):
+        a.append(rect(x, 0, 40, 720, "#ffffff0c"))
+    if horizon:
+        a += [rect(0, horizon, W, 720 - horizon, FLOOR), rect(0, horizon, W, 12, WOOD_DARK)]
+        for y in range(horizon + 60, 720, 70):
+            a.append(line([(0, y), (W, y)], FLOOR_LINE, 3))
+    a += [rect(0, 0, W, 36, "#00000028"), rect(0, 684, W, 36, "#00000028")]
+    return a
+
+
+LABELS = {"bg1": 1, "s1": 2, "s3": 4, "s4": 5, "s5": 6, "s6": 7, "s43": 8, "s7": 9, "s8": 10, "s9": 11,
+          "s10": 12, "s11": 13, "s12": 14, "s13": 15, "s14": 16, "s15": 17, "s16": 18, "s17": 19, "s18": 20,
+          "s19": 21, "s20": 22, "s21": 23, "s22": 24, "s23": 25, "s24": 27, "s25": 28, "s26": 29, "s27": 30}
+scene_art, scene_children = [], []
+
+
+def scene(label, art, *kids):
+    frame = LABELS.get(label, label)
+    scene_art.append(child(None, sym("r3_bg_%s" % label, art), 0, 0, frames=frame))
+    for k in kids:
+        scene_children.append(dict(k, frames=frame))
+
+
+def hs(name, label, x, y, w, h, caption=None):
+    return child(name, hotspot("r3_hs_%s_%s" % (label, name), w, h, caption), x, y, buttonMode=True)
+
+
+def tg(name, label, x, y, w, h):
+    return child(name, target("r3_tg_%s_%s" % (label, name), w, h), x, y, buttonMode=True)
+
+
+def obj(k, x, y, scale=None, pressable=True):
+    c = child("object%d" % k, "r3_object%d" % k, x, y)
+    if pressable:
+        c["buttonMode"] = True
+    if scale:
+        c["scale"] = scale
+    return c
+
+
+def stick(n, x, y, scale=None, pressable=True):
+    c = child("sticks%d" % n, "r3_stick" if pressable else "r3_stick_drawn", x, y)
+    if pressable:
+        c["buttonMode"] = True
+    if scale:
+        c["scale"] = scale
+    return c
+
+
+def prop(name, symbol, x, y, scale=None):
+    c = child(name, symbol, x, y)
+    if scale:
+        c["scale"] = scale
+    return c
+
+
+# The main scene. Left to right: the clock, the key cupboard, the door, the shelf with the swap
+# cup, the book cupboard; in front: the table with the four boxes, the lamp, the sideboard with
+# the number cups, the little box; and ten sticks lying about.
+bg = room_art()
+bg += [rect(300, 250, 170, 14, WOOD_LIGHT, WOOD_DARK, 2),                       # shelf under the key cupboard
+       rect(610, 275, 180, 12, WOOD_LIGHT, WOOD_DARK, 2),                       # the swap cup's shelf
+       rect(120, 500, 230, 20, WOOD_LIGHT, WOOD_DARK, 3), rect(135, 520, 16, 80, WOOD_DARK), rect(320, 520, 16, 80, WOOD_DARK),  # box table
+       rect(650, 470, 260, 22, WOOD_LIGHT, WOOD_DARK, 3), rect(660, 492, 240, 90, WOOD, WOOD_DARK, 3),   # sideboard
+       rect(830, 80, 150, 120, "#cfe6f0", WOOD_DARK, 6), line([(905, 80), (905, 200)], WOOD_DARK, 4),    # window
+       rect(820, 196, 170, 14, WOOD_LIGHT, WOOD_DARK, 2)]
+scene("bg1", bg,
+      prop("clocker", "r3_clocker_view", 140, 110, 0.42),
+      prop("keycupboard", "r3_keycupboard_view", 320, 120, 0.32),
+      prop("escapeway", "r3_escapeway_view", 480, 160, 0.55),
+      prop("swapcup", "r3_swapcup_view", 640, 130, 0.27),
+      prop("bookcups", "r3_bookcups_view", 1000, 170, 0.42),
+      obj(1, 130, 460, 0.45, False), obj(2, 185, 460, 0.45, False), obj(3, 240, 460, 0.45, False), obj(4, 295, 460, 0.45, False),
+      prop("zoomlite", "r3_zoomlite_view", 370, 420, 0.4),
+      prop("numcups", "r3_numcups_view", 670, 395, 0.3),
+      obj(13, 830, 425, 0.4, False),
+      prop("keydiase", "r3_keydiase_view", 930, 600, 0.35),
+      stick(17, 850, 180, 0.55, False), stick(18, 40, 660, 0.55, False), stick(19, 200, 620, 0.55, False),
+      stick(20, 420, 680, 0.55, False), stick(21, 560, 640, 0.55, False), stick(22, 30, 330, 0.55, False),
+      stick(23, 630, 330, 0.5, False), stick(24, 700, 600, 0.55, False), stick(25, 726, 322, 0.5, False),
+      stick(26, 1040, 660, 0.55, False),
+      hs("hit1", "bg1", 120, 440, 240, 90),
+      hs("hit2", "bg1", 630, 120, 140, 150),
+      hs("hit3", "bg1", 714, 290, 96, 66),
+      hs("hit4", "bg1", 300, 110, 130, 150),
+      hs("hit5", "bg1", 132, 102, 140, 250),
+      hs("hit6", "bg1", 825, 150, 155, 70),
+      hs("hit7", "bg1", 20, 640, 110, 70),
+      hs("hit8", "bg1", 185, 600, 100, 70),
+      hs("hit9", "bg1", 400, 655, 110, 62),
+      hs("hit10", "bg1", 540, 615, 110, 70),
+      hs("hit11", "bg1", 15, 300, 100, 70),
+      hs("hit12", "bg1", 616, 296, 92, 66),
+      hs("hit13", "bg1", 680, 580, 110, 70),
+      hs("hit14", "bg1", 985, 150, 165, 270),
+      hs("hit15", "bg1", 660, 380, 150, 90),
+      hs("hit16", "bg1", 920, 560, 110, 100),
+      hs("hit17", "bg1", 362, 430, 112, 200),
+      hs("hit18", "bg1", 480, 150, 130, 310),
+      hs("hit19", "bg1", 810, 400, 100, 70),
+      hs("hit20", "bg1", 1030, 640, 110, 70))
+
+table_bg = closeup() + [rect(60, 470, 1030, 30, WOOD_LIGHT, WOOD_DARK, 3), rect(100, 500, 30, 180, WOOD_DARK), rect(1020, 500, 30, 180, WOOD_DARK)]
+scene("s1", table_bg, obj(1, 130, 360, 1.6), obj(2, 370, 360, 1.6), obj(3, 610, 360, 1.6), obj(4, 850, 360, 1.6))
+scene(3, closeup())
+scene("s3", closeup("#8fa98a"),
+      prop("puzclick", "r3_puzclick", 300, 120, 1.2),
+      tg("hitobj1", "s3", 300, 120, 504, 504),
+      child(None, sym("r3_picture_note", [rect(-8, -8, 216, 216, WOOD_DARK, "#1a100a", 3),
+                                          text(-20, 220, 240, "the picture", 22, INK, bold=True)]), 870, 200),
+      child(None, "puzzlec1swap_picture", 870, 200, scale=0.5))
+shelf_bg = closeup() + [rect(80, 560, 1000, 26, WOOD_LIGHT, WOOD_DARK, 3)]
+plaque = [rect(760, 100, 340, 120, "#3b3128", "#1a140f", 4, r=10)]
+s4_plaque = []
+digits_row(s4_plaque, "dial7_state%d", [2, 3, 4, 5, 6, 7], 774, 130, 50, gap=54)
+scene("s4", shelf_bg + plaque + [text(760, 70, 340, "the number box:", 22, INK, bold=True)],
+      prop("swapcup", "r3_swapcup", 200, 40),
+      *s4_plaque,
+      stick(23, 760, 540, 0.8, False), stick(25, 880, 600, 0.8, False),
+      hs("hita1", "s4", 210, 70, 440, 440),
+      hs("hita7", "s4", 750, 90, 360, 140),
+      hs("hita8", "s4", 850, 580, 200, 90, "under the shelf"))
+scene("s5", closeup() + [rect(360, 560, 440, 20, WOOD_LIGHT, WOOD_DARK, 3)],
+      prop("keycupboard", "r3_keycupboard", 400, 120),
+      prop("numcups", "r3_numcups_view", 820, 420, 0.5),
+      hs("hita2", "s5", 480, 290, 180, 100, "the lock"))
+scene("s6", closeup() + [text(760, 560, 300, "a key winds it", 24, INK)], prop("clocker", "r3_clocker", 420, 80, 1.0))
+
+STICK_SCENES = {  # label: (stick, wall colour, what lies there, stick place)
+    "s43": (17, "#cfe6f0", [rect(200, 0, 750, 440, "#cfe6f0", WOOD_DARK, 10), rect(150, 430, 850, 40, WOOD_LIGHT, WOOD_DARK, 4)], (500, 400)),
+    "s7": (18, FLOOR, [rect(0, 0, 260, 720, WAINSCOT), rect(0, 0, W, 120, WAINSCOT), rect(0, 110, W, 14, WOOD_DARK)], (420, 380)),
+    "s8": (19, FLOOR, [rect(250, 0, 40, 500, WOOD_DARK), rect(800, 0, 40, 500, WOOD_DARK), rect(200, 0, 700, 80, WOOD)], (480, 480)),
+    "s9": (20, FLOOR, [rect(150, 0, 850, 60, WOOD_LIGHT, WOOD_DARK, 4), rect(200, 60, 40, 260, WOOD_DARK), rect(910, 60, 40, 260, WOOD_DARK),
+                       ell(300, 520, 500, 80, "#00000040")], (500, 560)),
+    "s10": (21, FLOOR, [rect(0, 0, W, 200, WAINSCOT), rect(300, 0, 560, 210, "#4a3a2e", "#1a100a", 6)], (500, 460)),
+    "s11": (22, WALL, [rect(0, 400, W, 320, WAINSCOT)], (500, 320)),
+    "s12": (23, WALL, [rect(80, 460, 1000, 26, WOOD_LIGHT, WOOD_DARK, 3)], (500, 430)),
+    "s13": (24, FLOOR, [rect(0, 0, W, 260, WOOD, WOOD_DARK, 4)], (500, 480)),
+    "s14": (25, "#3a2616", [rect(0, 0, W, 80, WOOD_LIGHT, WOOD_DARK, 4)], (500, 420)),
+    "s26": (26, FLOOR, [rect(0, 0, 560, 180, "#5a3d6e", "#2b1c36", 6, r=10), rect(900, 0, 250, 720, WOOD, WOOD_DARK, 4)], (420, 440)),
+}
+for label, (n, wall, extra, (sx, sy)) in STICK_SCENES.items():
+    scene(label, closeup(wall) + extra, stick(n, sx, sy, 2.0))
+
+FS = 2.3  # the stick frame's close-up scale
+s15_kids = [prop("framestick", "r3_framestick", 185, 40, FS)]
+for p, (x, y) in enumerate(FRAME_POS, start=1):
+    s15_kids.append(tg("hitobj%d" % (p + 4), "s15", 185 + x * FS - 6, 40 + y * FS - 6, 26 * FS + 12, 170 * FS + 12))
+tray = [rect(130, 600, 890, 100, WOOD_DARK, "#1a100a", 4, r=10),
+        text(130, 558, 890, "the rim below: press it with the sticks to take them all back", 22, INK, bold=True)]
+for i in range(7):
+    s15_kids.append(tg("hitobj%d" % (15 + i), "s15", 140 + i * 126, 610, 114, 80))
+scene("s15", closeup("#8fa98a") + tray, *s15_kids)
+scene("s16", closeup() + [rect(0, 660, W, 60, FLOOR)],
+      prop("bookcups", "r3_bookcups", 360, 60, 1.0),
+      prop("keydiase", "r3_keydiase_view", 820, 470, 0.8),
+      hs("hita3", "s16", 360, 70, 360, 240, "the lock"))
+scene("s17", closeup(horizon=600) + [rect(60, 420, 1030, 26, WOOD_LIGHT, WOOD_DARK, 3), rect(80, 446, 990, 150, WOOD, WOOD_DARK, 3)],
+      prop("numcups", "r3_numcups", 320, 130, 1.0),
+      prop("keycupboard", "r3_keycupboard_view", 60, 40, 0.45),
+      obj(1, 60, 360, 0.5, False), obj(2, 120, 360, 0.5, False), obj(3, 180, 360, 0.5, False), obj(4, 240, 360, 0.5, False),
+      obj(13, 880, 290),
+      stick(24, 500, 630, 1.0, False),
+      hs("hita6", "s17", 320, 250, 480, 120, "the lock"))
+s18_kids = []
+digits_row(s18_kids, "dial7_state%d", [2, 3, 4, 5, 6, 7], 170, 250, 130, gap=136)
+scene("s18", closeup() + [rect(140, 200, 870, 240, "#3b3128", "#1a140f", 6, r=16),
+                          text(140, 130, 870, "the number box", 40, INK, bold=True)],
+      *s18_kids, stick(25, 700, 600, 1.0, False))
+scene("s19", closeup("#3a2a1e"), fit("puzzlec5", 245, 60, 660, 600))
+scene("s20", closeup() + [rect(200, 520, 760, 26, WOOD_LIGHT, WOOD_DARK, 3)],
+      prop("keydiase", "r3_keydiase", 380, 230, 1.5),
+      hs("hita5", "s20", 370, 240, 410, 90, "the window"))
+scene("s21", closeup("#2c2a33"),
+      prop("zoomlite", "r3_zoomlite", 300, 60, 1.0),
+      tg("hitobj22", "s21", 360, 230, 100, 100))
+scene("s22", closeup("#4a3a2e"), fit("puzzlec4", 175, 260, 800, 200))
+scene("s23", closeup(horizon=640),
+      prop("escapeway", "r3_escapeway", 420, 60, 1.0),
+      prop("swapcup", "r3_swapcup_view", 860, 200, 0.4),
+      stick(23, 880, 440, 0.8, False), stick(25, 880, 480, 0.8, False),
+      hs("hita4", "s23", 500, 160, 140, 100, "the lock"))
+scene(26, closeup())
+scene("s24", closeup(WOOD_DARK), fit("puzzlec1", 175, 260, 800, 200))
+scene("s25", closeup("#24533e"), fit("puzzlec2", 175, 260, 800, 200))
+s27_kids = []
+digits_row(s27_kids, "dial10_state%d", [9, 6, 5, 7], 240, 250, 160, gap=170)
+scene("s27", closeup("#f4e8b0") + [rect(200, 160, 760, 400, PAPER, INK, 5, r=16), text(200, 190, 760, "the door", 40, INK, bold=True)],
+      *s27_kids)
+
+# ---------------------------------------------------------------- the room
+room_children = scene_art + scene_children + [
+    child(None, "room_band", 1150, 0),
+    child("backbtn", "room_backbtn", 20, 630, frames=[[2, 30]], buttonMode=True),
+    child("panel_stop", "room_panel_stop", 0, 0, visible=False),
+    child("inventory", "r3_inventory", 1165, 75),
+    child("prev_inv", "room_prev_inv", 1165, 8, buttonMode=True),
+    child("next_inv", "room_next_inv", 1165, 652, buttonMode=True),
+    child("prev_hit", "room_page_blocker", 1165, 8),
+    child("next_hit", "room_page_blocker", 1165, 652),
+] + [child("panel%d_mc" % m, "r3_panel%d" % m, *PANEL_OUT) for m in range(1, 12)] + [
+    child("stop_mc", "room_stop", 0, 0, visible=False)]
+sym("level3", None, room_children, frames=30, cls="level3", labels=dict(LABELS))
+
+write(OUT, "Room 3: the clockmaker's parlour. Made by tools/room3_art.py; edit that and run it again.", S)
