@@ -38,6 +38,7 @@ void Prop1::takes(const std::string& path, int k, std::string request, std::func
         if (!r) return;
         if (!r->useFlag(k)) {
             // Another item, or nothing pressed since the last clearing: the selection ends, the item stays.
+            if (r->selected()) r->refuse(r->selected());
             r->objvarfunc();
             r->fillnull();
             r->dropSelection();
@@ -270,7 +271,10 @@ void l1_tv::onCreated() {
 void l1_door::onCreated() {
     onFrame(1, [this] {
         takes("hit_key", 19, "mi19", [this] {
-            if (RoomBase* r = room()) showBackButton(*r, false);
+            if (RoomBase* r = room()) {
+                showBackButton(*r, false);
+                r->sfx("open");
+            }
             gotoAndStop(2);
         });
     });
@@ -340,7 +344,10 @@ void l1_micro::press(int digit) {
     if (++expected_ < 3) return;
     for (int d = 1; d <= 9; ++d) disarm(named("l", d));
     gotoAndStop(2);
-    if (RoomBase* r = room()) r->interAdFun();
+    if (RoomBase* r = room()) {
+        r->sfx("solve");
+        r->interAdFun();
+    }
 }
 
 // --- the clock ---
@@ -388,6 +395,7 @@ void l1_clock::follow() {
     // A quarter to three: the small hand near the three, the big one near the nine.
     if (s->rotation > 150 && s->rotation < 180 && b->rotation > 57 && b->rotation < 78) {
         r->setFlag("ph10");
+        r->sfx("solve");
         letGo();
         s->visible = false;
         b->visible = false;
@@ -434,6 +442,7 @@ void l1_tray::onCreated() {
                     r->fillnull();
                     r->dropSelection();
                 } else {
+                    if (r->selected()) r->refuse(r->selected());
                     r->objvarfunc();
                     r->fillnull();
                     r->dropSelection();
