@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "room1_fixture.h"
+#include "room/cond.h"
 #include "rooms/level1_props.h"
 
 namespace esc::test {
@@ -425,6 +426,71 @@ TEST_F(Room1, TheBirdcageKeepsThePlayerInItsSceneWhileTheBirdComesDown) {
     EXPECT_TRUE(flag("ph16"));
     tap("room.cage.stone2");
     EXPECT_EQ(room->stonecount(), 1);
+}
+
+// --- what the walls and close-ups show when they are shown again ---
+
+struct Seen { const char* flags; const char* page; const char* clip; int frame; const char* gone; };
+
+class Room1Seen : public Room1, public ::testing::WithParamInterface<Seen> {};
+
+TEST_P(Room1Seen, FurnitureShowsTheStateItWasLeftIn) {
+    const Seen c = GetParam();
+    const Cond flags(c.flags);
+    for (const Cond::Term& t : flags.terms()) room->setFlag(t.flag);
+    goTo("s18");  // away first: what is shown is built anew when its frame comes back
+    goTo(c.page);
+    EXPECT_EQ(frameAt(c.clip), c.frame);
+    if (*c.gone) EXPECT_FALSE(shown(std::string(c.clip) + "." + c.gone)) << "what was taken is no longer drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Room1Seen, ::testing::Values(
+    Seen{"ph14 & n7", "pg2", "room.table", 3, "sobj7_mc"},
+    Seen{"ph2 & ph3 & ph4 & ph5 & ph6 & n2", "pg2", "room.rock.dress_mc", 7, "tab"},
+    Seen{"ph2 & ph3", "pg2", "room.rock.dress_mc", 3, ""},
+    Seen{"ph16 & sn2", "pg2", "room.cage", 9, "egg_mc"},
+    Seen{"ph7 & n3", "pg2", "room.pillow_mc", 2, "object3"},
+    Seen{"ph8", "pg2", "room.flower_mc", 2, ""},
+    Seen{"ph1 & sn1", "pg3", "room.draw_mc", 2, "sobj1_mc"},
+    Seen{"ph11 & n16", "pg3", "room.armchair", 2, "sobj16_mc"},
+    Seen{"ph29 & n15", "pg3", "room.micro", 3, "flow_mc"},
+    Seen{"ph15 & n9", "pg3", "room.sr_mc", 3, "object9"},
+    Seen{"ph31 & ph32 & ph33", "pg3", "room.tray", 2, ""},
+    Seen{"ph28", "pg1", "room.tv", 3, ""},
+    Seen{"ph2 & ph3 & ph4", "s13", "room.coat", 4, ""},
+    Seen{"ph16", "s2", "room.cage", 9, ""},
+    Seen{"ph18 & n11", "s15", "room.bookcase", 3, "object11"},
+    Seen{"ph22", "s19", "room.dra", 3, ""},
+    Seen{"ph10 & last2", "s5", "room.clock", 3, "s_mc"},
+    Seen{"ph10", "s5", "room.clock", 1, ""}),
+    [](const auto& info) { return std::string(info.param.page) + "_" + std::to_string(info.index); });
+
+TEST_F(Room1, TheParcelsAndTheRemotesIconsFollowTheFurthestStepOnClosing) {
+    give(12);
+    const char* layers[] = {"room.panel3_mc.nest_mc", "room.panel3_mc..nest1_mc", "room.panel3_mc..nest3_mc"};
+    for (int step = 0; step < 3; ++step) {
+        select(12);
+        tap(layers[step]);
+        tap("room.panel3_mc.close3");
+        EXPECT_EQ(obj(12).currentFrame(), step + 2);
+        EXPECT_TRUE(obj(12).visible);
+    }
+    give(14);
+    give(13);
+    select(14);
+    taps({"room.panel5_mc..r1_mc", "room.panel5_mc..back_mc"});
+    tap("room.panel5_mc.close5");
+    EXPECT_EQ(obj(14).currentFrame(), 3);
+    select(14);
+    select(13);
+    taps({"room.panel5_mc..bat_mc", "room.panel5_mc..r3_mc", "room.panel5_mc..remo_mc"});
+    tap("room.panel5_mc.close5");
+    EXPECT_EQ(obj(14).currentFrame(), 6);
+    EXPECT_EQ(slotOf(14), 2) << "kept until the working remote is taken";
+    select(14);
+    take(20);
+    tap("room.panel5_mc.close5");
+    EXPECT_EQ(slotOf(14), 0);
 }
 
 }  // namespace
