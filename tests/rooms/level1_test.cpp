@@ -493,5 +493,29 @@ TEST_F(Room1, TheParcelsAndTheRemotesIconsFollowTheFurthestStepOnClosing) {
     EXPECT_EQ(slotOf(14), 0);
 }
 
+// --- the art: what a finger presses ---
+
+TEST_F(Room1, EveryPressableThingIsFingerSizedAndClearOfTheOptionsButton) {
+    const Rect corner = Rect::of(10, 10, 90, 90);
+    std::vector<std::string> labels = {"pg1", "pg2", "pg3"};
+    for (int s = 1; s <= 20; ++s) labels.push_back("s" + std::to_string(s));
+    for (const std::string& label : labels) {
+        goTo(label);
+        std::vector<Clip*> todo{room};
+        while (!todo.empty()) {
+            Clip* c = todo.back();
+            todo.pop_back();
+            if (!c->visible || !c->alive()) continue;
+            for (auto& ch : c->children()) todo.push_back(ch.get());
+            if (!c->buttonMode || c == room) continue;
+            Rect b = c->screenBounds();
+            if (b.empty() || b.right <= 0 || b.left >= 1280 || b.bottom <= 0 || b.top >= 720) continue;  // parked
+            EXPECT_GE(b.width(), 60) << label << ": " << c->path();
+            EXPECT_GE(b.height(), 60) << label << ": " << c->path();
+            EXPECT_FALSE(b.intersects(corner)) << label << ": " << c->path();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace esc::test
