@@ -23,9 +23,26 @@ const std::array<std::vector<std::string>, 4> kHubTargets = {{
 // the panel was opened.
 constexpr int kClearedUseFlags[] = {1, 4, 5, 6, 8, 9, 10, 11, 13, 15, 16, 17, 18, 19, 20, 21};
 
-// The examinable items and their panels.
-struct PanelOf { int item; int panel; };
-constexpr PanelOf kPanels[] = {{2, 1}, {3, 2}, {12, 3}, {7, 4}, {14, 5}};
+// The examinable items, their panels, and what closing a panel does to the
+// item: the icon frame its furthest step calls for, and whether it is used up.
+struct PanelOf {
+    int item;
+    int panel;
+    std::vector<std::pair<const char*, int>> icon;  // {condition, frame}: the last that holds wins
+    const char* usedUpBy;                           // the item leaves once this is set ("" = never)
+};
+const PanelOf kPanels[] = {
+    // The blue box, opened by the knife; gone once the clock key is taken.
+    {2, 1, {{"ph12", 4}}, "n4"},
+    // The box with four hollows; its tokens show on the icon as they go in (below).
+    {3, 2, {{"ph34 & ph35 & ph36 & ph37 & ph38", 2}}, "n19"},
+    // The parcel, unwrapped layer by layer; the desk drawer takes it.
+    {12, 3, {{"ph19", 2}, {"ph20", 3}, {"ph21", 4}}, ""},
+    // The book, opened; the bookcase takes it.
+    {7, 4, {{"ph17", 2}}, ""},
+    // The remote, made to work; gone once the working one is taken.
+    {14, 5, {{"ph23", 2}, {"ph24", 3}, {"ph25", 4}, {"ph26", 5}, {"ph27", 6}}, "n20"},
+};
 
 // Where an examine panel stands while open.
 constexpr double kPanelX = 529.45, kPanelY = 353.9;
@@ -283,47 +300,26 @@ void level1::openPanelOf(int k) {
 
 void level1::closePanel(int m) {
     if (panel_ != m) return;
-    int k = 0;
+    const PanelOf* rule = nullptr;
     for (const PanelOf& p : kPanels)
-        if (p.panel == m) k = p.item;
+        if (p.panel == m) rule = &p;
+    if (!rule) return;
     if (LevelHost* h = host())
         if (Clip* o = h->ophide()) o->visible = false;
     if (Clip* panel = child(named("panel", m) + "_mc")) panel->visible = false;
     if (Clip* b = child("panel_mc")) b->visible = false;
     panel_ = 0;
-    Clip* it = item(k);
-    // The furthest of the flags names the icon's frame.
-    auto furthest = [this, it](std::initializer_list<const char*> flags, int first) {
-        int f = first;
-        for (const char* name : flags) {
-            if (flag(name) && it) it->gotoAndStop(f);
-            ++f;
-        }
-    };
-    std::string usedUpBy;
-    switch (m) {
-    case 1:
-        if (flag("ph12") && it) it->gotoAndStop(4);
-        usedUpBy = "n4";
-        break;
-    case 2:
-        for (int i = 1; i <= 4; ++i)
-            if (flag(named("ph", 33 + i)))
-                if (Clip* f = it ? it->child(named("f", i)) : nullptr) f->alpha = 1;
-        if (allFlags({"ph34", "ph35", "ph36", "ph37", "ph38"}) && it) it->gotoAndStop(2);
-        usedUpBy = "n19";
-        break;
-    case 3: furthest({"ph19", "ph20", "ph21"}, 2); break;
-    case 4:
-        if (flag("ph17") && it) it->gotoAndStop(2);
-        break;
-    case 5:
-        furthest({"ph23", "ph24", "ph25", "ph26", "ph27"}, 2);
-        usedUpBy = "n20";
-        break;
+    const int k = rule->item;
+    if (Clip* it = item(k)) {
+        for (auto& [when, frame] : rule->icon)
+            if (holds(Cond(when))) it->gotoAndStop(frame);
+        // The box's icon shows each token that has gone into it.
+        if (k == 3)
+            for (int i = 1; i <= 4; ++i)
+                if (Clip* f = it->child(named("f", i)); f && flag(named("ph", 33 + i))) f->alpha = 1;
+        if (inv().holds(k)) it->visible = true;
     }
-    if (it && inv().holds(k)) it->visible = true;
-    if (!usedUpBy.empty() && flag(usedUpBy)) {
+    if (*rule->usedUpBy && flag(rule->usedUpBy)) {
         setFlag(named("mi", k));
         moveinventory();
     }
