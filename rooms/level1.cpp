@@ -62,8 +62,6 @@ level1::level1()
     counters_["sncnt"] = 0;
 }
 
-level1* level1::current(const Clip& anyClip) { return dynamic_cast<level1*>(RoomBase::current(anyClip)); }
-
 int level1::counterValue(const char* name) const {
     auto it = counters_.find(name);
     return it == counters_.end() ? 0 : it->second;
@@ -134,7 +132,6 @@ void level1::wireItems() {
 void level1::startfun(int page, Clip& hotspot) {
     int k = numberAfterChars(hotspot.name, 3);
     if (k < 1 || k >= (int)kHubTargets[page].size()) return;
-    hub_ = page;
     showScene(kHubTargets[page][k]);
     if (Clip* b = backBtn()) {
         b->visible = true;

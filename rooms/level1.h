@@ -25,14 +25,10 @@ public:
 
     level1();
 
-    // The room 1 of the clip's stage, or null.
-    static level1* current(const Clip& anyClip);
-
     // --- the hub pages and the moves between them ---
     void startfun(int page, Clip& hotspot);  // hit<k> of hub page 1, 2 or 3
     void backbutton(int page);               // back_btn: back to that hub page
     void pre1func();                         // from "pg2" on to "pg3"
-    int hubPage() const { return hub_; }     // the page the scene on view was entered from
 
     // --- picking up ---
     void addstone(Clip& egg);                // stone<k> pressed
@@ -68,7 +64,6 @@ private:
     void wireItems();
     void openPanelOf(int k);
 
-    int hub_ = 1;
     int panel_ = 0;
 };
 
