@@ -61,7 +61,7 @@ void Prop1::restoreOn(std::string when, int last) {
 namespace {
 
 // An egg lying in a prop: hidden once taken, else a press picks it up.
-void eggIn(Prop1& prop, Clip* egg, level1* r) {
+void eggIn(Clip* egg, level1* r) {
     if (!egg || !r) return;
     int k = numberAfterChars(egg->name, 5);
     if (r->flag(named("sn", k))) {
@@ -70,7 +70,6 @@ void eggIn(Prop1& prop, Clip* egg, level1* r) {
     }
     egg->buttonMode = true;
     egg->on(PointerEvent::Press, "addstone", [r](Clip& self) { r->addstone(self); });
-    (void)prop;
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ void l1_draw::onCreated() {
             gotoAndStop(2);
         });
     });
-    onFrame(2, [this] { eggIn(*this, part("stone1"), r1()); });
+    onFrame(2, [this] { eggIn(part("stone1"), r1()); });
 }
 
 void l1_dress::onCreated() {
@@ -223,7 +222,7 @@ void l1_hitg::onCreated() {
         showBackButton(r, true);
         r.setFlag("ph16");
     });
-    onFrame(9, [this] { eggIn(*this, part("stone2"), r1()); });
+    onFrame(9, [this] { eggIn(part("stone2"), r1()); });
 }
 
 void l1_keybox::onCreated() {
@@ -231,7 +230,7 @@ void l1_keybox::onCreated() {
     onFrame(1, [this] { takes("hit_key", 16, "mi16", [this] { gotoAndStop(2); }); });
     stepEvery(300, 2, 3);
     flagOn(4, "ph30");
-    onFrame(4, [this] { eggIn(*this, part("stone3"), r1()); });
+    onFrame(4, [this] { eggIn(part("stone3"), r1()); });
 }
 
 void l1_gum::onCreated() {
