@@ -9,6 +9,10 @@
 #include "rooms/level3.h"
 #include "rooms/level3_props.h"
 #include "room/holder.h"
+#include "rooms/level5.h"
+#include "rooms/level5_props.h"
+#include "rooms/level4.h"
+#include "rooms/level4_props.h"
 
 namespace esc {
 
@@ -73,6 +77,46 @@ void registerRoomClasses(SymbolLibrary& library) {
     library.registerClass<r3_zoomlite>("r3_zoomlite");
     library.registerClass<r3_escapeway>("r3_escapeway");
     library.registerClass<r3_panel8>("r3_panel8");
+    library.registerClass<level5>("level5");
+    library.registerClass<r5_ballcupboard>("r5_ballcupboard");
+    library.registerClass<r5_ballcupboard_view>("r5_ballcupboard_view");
+    library.registerClass<r5_dingbell>("r5_dingbell");
+    library.registerClass<r5_bell>("r5_bell");
+    library.registerClass<r5_scrowcup>("r5_scrowcup");
+    library.registerClass<r5_scrowcup_view>("r5_scrowcup_view");
+    library.registerClass<r5_keycupboard>("r5_keycupboard");
+    library.registerClass<r5_keycupboard_view>("r5_keycupboard_view");
+    library.registerClass<r5_table>("r5_table");
+    library.registerClass<r5_table_view>("r5_table_view");
+    library.registerClass<r5_boxx>("r5_boxx");
+    library.registerClass<r5_boxx_view>("r5_boxx_view");
+    library.registerClass<r5_lock>("r5_lock");
+    library.registerClass<r5_door>("r5_door");
+    library.registerClass<r5_brbox>("r5_brbox");
+    library.registerClass<r5_books>("r5_books");
+    library.registerClass<r5_clue>("r5_clue");
+    library.registerClass<level4>("level4");
+    library.registerClass<r4_clock>("r4_clock");
+    library.registerClass<r4_clock_view>("r4_clock_view");
+    library.registerClass<r4_meter>("r4_meter");
+    library.registerClass<r4_bookstall>("r4_bookstall");
+    library.registerClass<r4_opener>("r4_opener");
+    library.registerClass<r4_tabbottle>("r4_tabbottle");
+    library.registerClass<r4_tabbottle_view>("r4_tabbottle_view");
+    library.registerClass<r4_holes>("r4_holes");
+    library.registerClass<r4_lamp>("r4_lamp");
+    library.registerClass<r4_pot>("r4_pot");
+    library.registerClass<r4_fire_lighting>("r4_fire_lighting");
+    library.registerClass<r4_fire>("r4_fire");
+    library.registerClass<r4_fire_view>("r4_fire_view");
+    library.registerClass<r4_player>("r4_player");
+    library.registerClass<r4_tv>("r4_tv");
+    library.registerClass<r4_lock>("r4_lock");
+    library.registerClass<r4_door>("r4_door");
+    library.registerClass<r4_yboxx>("r4_yboxx");
+    library.registerClass<r4_card>("r4_card");
+    library.registerClass<r4_blackbook>("r4_blackbook");
+    library.registerClass<r4_glass>("r4_glass");
 }
 
 }  // namespace esc

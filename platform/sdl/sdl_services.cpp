@@ -91,12 +91,14 @@ void SdlLinks::open(const std::string& url) {
 void SdlLifecycle::fullScreen() {
     if (windowed_ || !window_) return;
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (afterFullScreenRequest) afterFullScreenRequest();
 }
 
 void SdlLifecycle::toggleFullScreen() {
     if (!window_) return;
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!full && afterFullScreenRequest) afterFullScreenRequest();
 }
 
 }  // namespace esc::sdl

@@ -2,6 +2,8 @@
 // browser, and the app around the game (quit, keep-awake, full screen).
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <string>
 
@@ -51,6 +53,8 @@ public:
     void fullScreen() override;
     void toggleFullScreen();
     bool quitAsked = false, topLeft = false, stretched = false;
+    // Run after every request for full screen (the window checks that it took).
+    std::function<void()> afterFullScreenRequest;
 
 private:
     SDL_Window* window_;

@@ -1,0 +1,89 @@
+// Room 5 on the real assets, hosted by the stand-in level screen of room 2's
+// tests, played through taps on the real hit testing; with the moves its
+// tests share: turning dials, reading and sorting the shuffled tiles, steering
+// the ball through the maze, and getting items the short way.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "room2_fixture.h"
+
+namespace esc::test {
+
+// A player's moves on room 5's puzzles, for any fixture that plays it.
+class Room5Moves {
+public:
+    virtual ~Room5Moves() = default;
+    virtual RoomPlayer& player() = 0;
+
+    // Turns dial `dial` of the dial lock at `puzzle` on by `times` states.
+    void turn(const std::string& puzzle, int dial, int times) {
+        for (int i = 0; i < times; ++i) player().tap(puzzle + ".z" + std::to_string(dial));
+    }
+    // Sets every dial of the lock: dial i turned on by taps[i].
+    void dial(const std::string& puzzle, std::initializer_list<int> taps) {
+        int d = 1;
+        for (int t : taps) turn(puzzle, d++, t);
+    }
+    // Swaps the picture's tiles until tile i shows piece 5 - i (the picture whole).
+    void sortTiles(const std::string& puzzle) {
+        RoomPlayer& p = player();
+        auto tile = [&](int i) { return puzzle + ".s" + std::to_string(i); };
+        for (int i = 1; i <= 4; ++i) {
+            if (p.frameAt(tile(i)) == 5 - i) continue;
+            for (int j = i + 1; j <= 4; ++j)
+                if (p.frameAt(tile(j)) == 5 - i) {
+                    p.tap(tile(i));
+                    p.tap(tile(j));
+                    break;
+                }
+        }
+    }
+    // The way through the maze of the machine (scene s15): each leg's button
+    // and how far the ball's centre runs; the ball jumps 5 at the press and runs
+    // 2 a frame after it.
+    void runTheMaze(int legs = 8) {
+        static const std::pair<const char*, double> kWay[] = {
+            {"s2", 190.3}, {"s3", 160}, {"s2", 160}, {"s1", 160}, {"s2", 160}, {"s3", 240}, {"s4", 480}, {"s1", 80}};
+        for (int i = 0; i < legs; ++i) {
+            player().tap(std::string("room.gearfix.puzzenter.") + kWay[i].first);
+            player().advance(std::ceil((kWay[i].second - 5) / 2) * 1000.0 / kFrameRate);
+        }
+    }
+};
+
+class Room5 : public ::testing::Test, public HostedRoom<>, public Room5Moves {
+protected:
+    void SetUp() override {
+        loadTheGame(*this);
+        loadAssetFile(ESCAPE_TEST_ASSETS "/room2_host.json", "room2_host.json");
+        checkLibrary();
+        startLevel("room2_host_root", "level5");
+    }
+
+public:
+    RoomPlayer& player() override { return *this; }
+
+    // The four buttons from the opened cupboard, in the order given.
+    void takeButtons(std::initializer_list<int> buttons = {3, 4, 5, 6}) {
+        room->setFlag("opennumber");
+        goTo("s2");
+        for (int k : buttons) tap("room.ballcupboard.button" + std::to_string(k));
+    }
+    // All four buttons placed, in the order of the targets given, on the stand of s5.
+    void hangBells(std::initializer_list<int> targets = {5, 6, 7, 8}) {
+        takeButtons();
+        goTo("s5");
+        for (int t : targets) useOn(3, t);
+        advance(300);
+    }
+    // Item k picked up from where its furniture holds it, opened by its flag.
+    void takeFrom(const char* openFlag, const char* scene, int k) {
+        room->setFlag(openFlag);
+        goTo(scene);
+        take(k);
+    }
+};
+
+}  // namespace esc::test

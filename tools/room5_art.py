@@ -1,0 +1,719 @@
+#!/usr/bin/env python3
+"""Draws room 5 (the bell room) and writes assets/room5.json.
+
+This script is the source of the room's art: edit it and run it again
+(python3 tools/room5_art.py). Everything is drawn from plain shapes.
+Internal symbol names start with r5_; instance names are the ones the
+room's code drives.
+
+What carries each clue:
+  the picture on the wall: its four tiles make the landscape pinned beside it;
+    put together, the plate under it shows the cupboard's five digits.
+  the bell stand: each bell wears a digit; the order they ring in (and swing
+    in, with a glow and rings of sound) is the cup's code.
+  the folded paper: twelve shapes, in the two rows of the black box's lock.
+  the hollow book: its battery powers the machine's last gate (the lamp over
+    the maze turns green); the solved maze shows the key cupboard's code.
+"""
+import math
+import os
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from artkit import Symbols, child, circle_pts, ell, line, poly, rect, text, write  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "assets", "room5.json")
+
+S = Symbols()
+sym = S.sym
+
+
+def on(art, frames):
+    return [dict(a, frames=frames) for a in art]
+
+
+def moved(art, dx, dy, k=1.0):
+    """A copy of shapes scaled by k about (0, 0), then moved by (dx, dy)."""
+    out = []
+    for a in art:
+        b = dict(a)
+        if "points" in b:
+            b["points"] = [[p[0] * k + dx, p[1] * k + dy] for p in b["points"]]
+        else:
+            b["x"] = b["x"] * k + dx
+            b["y"] = b["y"] * k + dy
+            if "w" in b:
+                b["w"] = b["w"] * k
+            if "h" in b:
+                b["h"] = b["h"] * k
+            if "size" in b:
+                b["size"] = b["size"] * k
+        if "strokeWidth" in b:
+            b["strokeWidth"] = b["strokeWidth"] * k
+        if "radius" in b:
+            b["radius"] = b["radius"] * k
+        out.append(b)
+    return out
+
+
+def turned(pts, deg, cx=0, cy=0):
+    a = math.radians(deg)
+    c, s = math.cos(a), math.sin(a)
+    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in pts]
+
+
+# ---------------------------------------------------------------- palette
+WALL = "#9fb3a8"          # a grey-green plaster room
+WALL_DARK = "#7d9287"
+WAINSCOT = "#5e4a3a"
+FLOOR = "#6d4c35"
+FLOOR_LINE = "#4e3424"
+WOOD = "#7a4f2e"
+WOOD_LIGHT = "#9c6a3f"
+WOOD_DARK = "#47291a"
+METAL = "#a3acb4"
+METAL_DARK = "#5b646c"
+BRASS = "#d6aa3c"
+BRASS_DARK = "#8a6419"
+PAPER = "#f3ecd8"
+INK = "#2e2418"
+CREAM = "#fff6d8"
+W = 1150  # the scene area; the inventory band lies to the right
+
+# the bells: digit and colour of each place s1..s4 (rung s3, s4, s1, s2: 5 8 2 6)
+BELLS = {1: ("2", "#d64541"), 2: ("6", "#3b7dd8"), 3: ("5", "#3fa34d"), 4: ("8", "#e0a21b")}
+
+
+# ---------------------------------------------------------------- common pieces
+def badge(bx, by, d=38):
+    k = d / 38
+    return [ell(bx, by, d, d, "#00000060", CREAM, 2 * k),
+            ell(bx + 8 * k, by + 7 * k, 18 * k, 18 * k, "#ffffff30", "#ffffff", 3 * k),
+            line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
+
+
+def hotspot(name, w, h, badge_at="top"):
+    """A soft frame over what it leads to, with a magnifier badge."""
+    art = [rect(0, 0, w, h, "#ffffff12", "#fff6d8c0", 3, r=12)]
+    art += badge(w - 44, 6 if badge_at == "top" else h / 2 - 19)
+    return sym(name, art)
+
+
+def target(name, w, h):
+    """A use target: a golden ring that says 'something fits here'."""
+    return sym(name, [rect(0, 0, w, h, "#ffffff10", "#ffe08a", 3, r=10),
+                      rect(6, 6, w - 12, h - 12, "none", "#ffe08a60", 2, r=8)])
+
+
+def digits_row(states, x, y, size, frames=None):
+    """Dial pictures of a ten-state lock in a row (state s shows the digit s - 1)."""
+    return [child(None, "dial10_state%d" % s, x + i * size, y, frames=frames, scale=size / 100) for i, s in enumerate(states)]
+
+
+def bell_shape(digit, col, deg=0, k=1.0):
+    """A bell hanging from (0, 0), swung by deg degrees."""
+    body = [(-10, 6), (10, 6), (14, 14), (22, 44), (34, 66), (38, 74), (-38, 74), (-34, 66), (-22, 44), (-14, 14)]
+    body = [(x * k, y * k) for x, y in body]
+    clap = circle_pts(0, 82 * k, 9 * k, n=16)
+    hook = [(-4 * k, 0), (4 * k, 0), (4 * k, 8 * k), (-4 * k, 8 * k)]
+    shine = [(-6 * k, 16 * k), (-12 * k, 40 * k), (-24 * k, 64 * k), (-18 * k, 64 * k), (-6 * k, 40 * k)]
+    cx, cy = turned([(0, 46 * k)], deg)[0]
+    return [poly(turned(hook, deg), METAL_DARK),
+            poly(turned(clap, deg), "#5b4a2a", "#2a2010", 2 * k),
+            poly(turned(body, deg), col, "#2a1a10", 3 * k),
+            poly(turned(shine, deg), "#ffffff50"),
+            ell(cx - 17 * k, cy - 15 * k, 34 * k, 30 * k, "#fff6d8", "#2a1a10", 2 * k),
+            text(cx - 17 * k, cy - 14 * k, 34 * k, digit, 24 * k, INK, bold=True)]
+
+
+def key_art(cx, cy, s, col, dark):
+    """A key lying to the right, bow at (cx, cy), s = scale."""
+    return [ell(cx - 18 * s, cy - 18 * s, 36 * s, 36 * s, col, dark, 3 * s),
+            ell(cx - 8 * s, cy - 8 * s, 16 * s, 16 * s, "none", dark, 3 * s),
+            rect(cx + 16 * s, cy - 5 * s, 50 * s, 10 * s, col, dark, 2 * s),
+            rect(cx + 50 * s, cy + 4 * s, 8 * s, 12 * s, col, dark, 2 * s),
+            rect(cx + 36 * s, cy + 4 * s, 8 * s, 9 * s, col, dark, 2 * s)]
+
+
+def crank_art(k=1.0, deg=0, cx=0, cy=0):
+    """The crank: a square shaft, an arm and a wooden knob, turning about (cx, cy)."""
+    arm = [(-6, -6), (70, -6), (70, 6), (-6, 6)]
+    knob = circle_pts(74, 0, 13, n=16)
+    pts = lambda p: [(cx + x * k, cy + y * k) for x, y in turned(p, deg)]
+    return [rect(cx - 10 * k, cy - 10 * k, 20 * k, 20 * k, METAL_DARK, "#2a2a2a", 2 * k),
+            poly(pts(arm), METAL, METAL_DARK, 2 * k),
+            poly(pts(knob), WOOD_LIGHT, WOOD_DARK, 2 * k)]
+
+
+def blackbox_art(x, y, w, h, opened=False):
+    a = [rect(x, y + h * 0.3, w, h * 0.7, "#26262b", "#0c0c10", 3)]
+    if opened:
+        a += [poly([(x, y + h * 0.3), (x + w, y + h * 0.3), (x + w * 0.9, y - h * 0.2), (x + w * 0.1, y - h * 0.2)], "#3a3a42", "#0c0c10", 2),
+              rect(x + 6, y + h * 0.3 + 4, w - 12, h * 0.2, "#0c0c10")]
+    else:
+        a += [rect(x - 3, y + h * 0.1, w + 6, h * 0.26, "#34343c", "#0c0c10", 3)]
+        for i in range(4):
+            a.append(ell(x + w * (0.2 + 0.2 * i) - 4, y + h * 0.55, 8, 8, ["#d64541", "#f0c419", "#3fa34d", "#3b7dd8"][i]))
+    return a
+
+
+def gear_pts(cx, cy, r, teeth=10, depth=0.22):
+    pts = []
+    for i in range(teeth * 4):
+        a = math.radians(i * 90 / teeth)
+        rr = r if (i % 4) in (0, 1) else r * (1 - depth)
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return pts
+
+
+def gear_art(cx, cy, r, col=BRASS, dark=BRASS_DARK):
+    return [poly(gear_pts(cx, cy, r), col, dark, max(1, r / 20)),
+            ell(cx - r * 0.3, cy - r * 0.3, r * 0.6, r * 0.6, dark),
+            ell(cx - r * 0.12, cy - r * 0.12, r * 0.24, r * 0.24, "#2a2010")]
+
+
+def battery_art(x, y, w, h):
+    return [rect(x, y, w, h, "#2f7d4a", "#173d24", 3, r=6),
+            rect(x + w, y + h * 0.3, w * 0.08, h * 0.4, METAL, METAL_DARK, 2),
+            rect(x, y, w * 0.3, h, "#c9cfd4", "#173d24", 2, r=6),
+            poly([(x + w * 0.55, y + h * 0.15), (x + w * 0.45, y + h * 0.55), (x + w * 0.58, y + h * 0.5),
+                  (x + w * 0.5, y + h * 0.88), (x + w * 0.72, y + h * 0.4), (x + w * 0.6, y + h * 0.45)], "#f0d23a")]
+
+
+def book_art(x, y, w, h, col="#7a2e2e"):
+    return [rect(x, y, w, h, col, "#2a1010", 3, r=6),
+            rect(x + w - 14, y + 4, 10, h - 8, PAPER, "#b8ab8a", 1),
+            rect(x + 10, y + 10, 8, h - 20, "#00000030"),
+            rect(x + w * 0.3, y + h * 0.3, w * 0.45, h * 0.3, "none", BRASS, 3, r=4)]
+
+
+def paper_art(x, y, w, h):
+    return [poly([(x, y + 8), (x + w, y), (x + w - 6, y + h), (x + 4, y + h - 6)], PAPER, "#8a7a5a", 2),
+            line([(x + w / 2, y + 3), (x + w / 2 - 2, y + h - 3)], "#c9bc98", 2),
+            line([(x + 4, y + h / 2), (x + w - 4, y + h / 2 - 4)], "#c9bc98", 2)]
+
+
+# ---------------------------------------------------------------- items (105 x 105 icons)
+ICON_BG = [rect(4, 4, 97, 97, "none")]
+
+
+def icon_art(k):
+    if k == 1:
+        return 1, crank_art(0.95, -30, 22, 66)
+    if k == 2:
+        return 2, on(blackbox_art(16, 30, 74, 58), 1) + on(blackbox_art(16, 38, 74, 50, opened=True), 2)
+    if k == 3:
+        return 1, bell_shape("", "#c9a24a", 0, 0.95)[:4]
+    if k == 4:
+        return 1, gear_art(52, 52, 40)
+    if k == 5:
+        return 1, battery_art(12, 30, 76, 44)
+    if k == 6:
+        return 1, key_art(26, 52, 0.9, "#d9dde0", METAL_DARK)
+    if k == 7:
+        a = on(book_art(18, 14, 68, 80), 1)
+        a += on(book_art(18, 14, 68, 80) + [rect(30, 34, 44, 38, "#2a1a10", r=4)], 2)
+        a += on(book_art(18, 14, 68, 80) + [rect(30, 34, 44, 38, "#2a1a10", r=4)] + battery_art(34, 42, 34, 22), 3)
+        return 3, a
+    if k == 8:
+        return 1, key_art(24, 52, 1.05, "#e0b84a", "#7a5a12")
+    if k == 9:
+        a = on(paper_art(20, 26, 64, 54), 1)
+        a += on([rect(12, 14, 82, 78, PAPER, "#8a7a5a", 2)], 2)
+        a += on([ell(18 + 12 * i, 30 + 26 * (i // 6) - 26 * (i // 6), 10, 10, c) for i, c in
+                 enumerate(["#f0c419", "#d64541", "#3fa34d", "#3b7dd8", "#3b7dd8", "#f0c419"])], 2)
+        a += on([ell(18 + 12 * i, 58, 10, 10, c) for i, c in
+                 enumerate(["#3b7dd8", "#d64541", "#d64541", "#3b7dd8", "#3fa34d", "#3fa34d"])], 2)
+        return 2, a
+    raise ValueError(k)
+
+
+inv_children = [child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)) for s in range(1, 31)]
+for k in range(1, 10):
+    n, art = icon_art(k)
+    kids = None
+    if k == 3:
+        # the count of buttons held, in a badge in the icon's corner
+        art = art + [ell(64, 62, 36, 36, "#2a1a10", CREAM, 2)]
+        kids = [{"name": "butt_txt", "shape": {"type": "text", "x": 64, "y": 66, "w": 36, "text": "1", "size": 22,
+                                               "color": CREAM, "align": "centre", "bold": True}}]
+        art = moved(art[:4], 38, 8) + art[4:]
+    sym("r5_obj%d" % k, ICON_BG + art, kids, frames=n)
+    inv_children.append(child("obj%d" % k, "r5_obj%d" % k, 0.45, -428.6, buttonMode=True))
+sym("r5_inventory", None, inv_children)
+
+# scene items, pressable where they lie (art from about (0, 0))
+OBJECTS = {
+    1: [rect(-20, -30, 150, 100, "none")] + crank_art(1.1, -20, 10, 30),
+    2: blackbox_art(0, 20, 150, 110),
+    4: gear_art(55, 55, 55),
+    5: battery_art(0, 20, 120, 70),
+    6: [rect(-10, -40, 170, 80, "none")] + key_art(25, 0, 1.5, "#d9dde0", METAL_DARK),
+    7: book_art(0, 0, 120, 150),
+    8: [rect(-10, -40, 180, 80, "none")] + key_art(25, 0, 1.6, "#e0b84a", "#7a5a12"),
+    9: [rect(-5, -5, 110, 100, "none")] + paper_art(0, 0, 100, 90),
+}
+for k, art in OBJECTS.items():
+    sym("r5_object%d" % k, art)
+sym("r5_button", bell_shape("", "#c9a24a", 0, 1.0)[:4] + [rect(-40, -4, 80, 100, "none")])
+
+
+# ---------------------------------------------------------------- frameswap: the picture on the wall (300 x 380)
+def frame_art():
+    return [rect(0, 0, 300, 300, "#5a3a1e", "#2a1a10", 4, r=6), rect(18, 18, 264, 264, "#8a6032", "#2a1a10", 3),
+            rect(44, 44, 212, 212, "#1a120a"),
+            rect(60, 300, 180, 70, "#3a2a1a", "#2a1a10", 3, r=8, frames=1),
+            ell(142, 328, 16, 16, "#1a120a", frames=1),
+            rect(10, 300, 280, 76, BRASS, BRASS_DARK, 3, r=8, frames=2)]
+
+
+sym("r5_frameswap", frame_art(),
+    [child("puzzledswap", "puzzledswap", 50, 50, frames=1),
+     child(None, "puzzledswap_picture", 50, 50, frames=2)] + digits_row([5, 6, 8, 3, 4], 25, 307, 50, frames=2), frames=2)
+sym("r5_frameswap_view", frame_art(),
+    [child(None, "puzzledswap_piece%d" % i, 50 + 100 * ((i - 1) % 2), 50 + 100 * ((i - 1) // 2), frames=1) for i in range(1, 5)] +
+    [child(None, "puzzledswap_picture", 50, 50, frames=2)] + digits_row([5, 6, 8, 3, 4], 25, 307, 50, frames=2), frames=2)
+
+
+# ---------------------------------------------------------------- ballcupboard: the button cupboard (300 x 340)
+def cupboard_art():
+    a = [rect(0, 0, 300, 340, WOOD, WOOD_DARK, 4, r=6), rect(-10, -14, 320, 24, WOOD_DARK, r=4)]
+    a += on([rect(16, 20, 130, 300, WOOD_LIGHT, WOOD_DARK, 3), rect(154, 20, 130, 300, WOOD_LIGHT, WOOD_DARK, 3),
+             rect(100, 130, 100, 80, BRASS, BRASS_DARK, 3, r=8)] +
+            [rect(108 + 17 * i, 150, 14, 40, "#2b2b33", "#c9a24a", 1) for i in range(5)], 1)
+    a += on([rect(16, 20, 268, 300, "#2a180c"), rect(16, 170, 268, 12, WOOD_LIGHT, WOOD_DARK, 2),
+             rect(16, 308, 268, 12, WOOD_LIGHT, WOOD_DARK, 2),
+             poly([(16, 20), (-40, 6), (-40, 334), (16, 320)], WOOD_LIGHT, WOOD_DARK, 3),
+             poly([(284, 20), (340, 6), (340, 334), (284, 320)], WOOD_LIGHT, WOOD_DARK, 3)], 2)
+    return a
+
+
+BUTTON_AT = {3: (90, 80), 4: (210, 80), 5: (90, 218), 6: (210, 218)}
+buttons = [child("button%d" % k, "r5_button", x, y, frames=2) for k, (x, y) in BUTTON_AT.items()]
+sym("r5_ballcupboard", cupboard_art(), [dict(b, buttonMode=True) for b in buttons], frames=2, cls="r5_ballcupboard")
+sym("r5_ballcupboard_view", cupboard_art(), buttons, frames=2, cls="r5_ballcupboard_view")
+
+
+# ---------------------------------------------------------------- the bells and their stand (stand 440 x 400)
+def swing(f):
+    """The bell's angle on frame f: a swing that dies away, at rest on frames 2, 8, 14, 20 and 22."""
+    if f <= 2 or f >= 21:
+        return 0
+    return 30 * math.exp(-(f - 2) / 12) * math.sin(2 * math.pi * (f - 2) / 12)
+
+
+def ringing(f):
+    return 3 <= f <= 21 and f not in (8, 14, 20)
+
+
+for k, (digit, col) in BELLS.items():
+    art = [ell(-8, -6, 16, 16, "none", METAL_DARK, 4, frames=1),
+           ell(-30, 20, 60, 60, "none", "#ffffff40", 2, frames=1)]
+    for f in range(2, 23):
+        if 3 <= f <= 21 and f != 8:
+            # frame 8 is also the picture of a bell at rest after ringing
+            # the bell being rung glows and sends out rings of sound, so the order shows with the sound off
+            art.append(ell(-56, 0, 112, 112, "#fff3a060", frames=f))
+        if ringing(f):
+            r = 50 + 8 * ((f - 3) % 3)
+            art += [line(circle_pts(0, 46, r, n=10, a0=-40, a1=40), "#fff6d8", 4, frames=f),
+                    line(circle_pts(0, 46, r, n=10, a0=140, a1=220), "#fff6d8", 4, frames=f)]
+        art += on(bell_shape(digit, col, swing(f)), f)
+    sym("r5_bell%d" % k, art, frames=22, cls="r5_bell")
+
+BELL_X = {1: 80, 2: 180, 3: 280, 4: 380}
+BELL_Y = 84
+
+
+def stand_art():
+    a = [rect(20, 360, 400, 34, WOOD_DARK, "#2a1a10", 3, r=6),
+         rect(36, 50, 20, 316, WOOD, WOOD_DARK, 3), rect(384, 50, 20, 316, WOOD, WOOD_DARK, 3),
+         rect(20, 40, 400, 30, WOOD_LIGHT, WOOD_DARK, 3, r=6)]
+    for k, x in BELL_X.items():
+        a += [rect(x - 3, 70, 6, BELL_Y - 70, METAL_DARK)]
+    # frame 2: the clapper ball rises on its post in the middle of the base
+    a += on([rect(212, 250, 16, 112, METAL, METAL_DARK, 2),
+             text(150, 330, 140, "ring", 22, CREAM, bold=True)], 2)
+    return a
+
+
+sym("r5_bally", [ell(0, 0, 90, 90, "#c0392b", "#5e1811", 4), ell(16, 12, 50, 40, "#e57a6b")])
+bells = [child("s%d" % k, "r5_bell%d" % k, x, BELL_Y) for k, x in BELL_X.items()]
+sym("r5_dingbell", stand_art(), bells + [child("bally", "r5_bally", 175, 215, frames=2, buttonMode=True)],
+    frames=2, cls="r5_dingbell")
+sym("r5_dingbell_view", stand_art() + on([ell(175, 215, 90, 90, "#c0392b", "#5e1811", 4)], 2), bells, frames=2)
+
+
+# ---------------------------------------------------------------- scrowcup: the lidded cup (300 x 360)
+def cup_art():
+    a = [ell(20, 330, 260, 30, "#00000040"),
+         poly([(40, 70), (260, 70), (280, 150), (250, 320), (50, 320), (20, 150)], "#3467a8", "#14284a", 4),
+         rect(110, 320, 80, 20, "#14284a")]
+    a += on([poly([(30, 40), (270, 40), (260, 76), (40, 76)], "#5b8fd0", "#14284a", 4), ell(130, 14, 40, 32, "#5b8fd0", "#14284a", 3),
+             rect(70, 150, 160, 80, BRASS, BRASS_DARK, 3, r=8)] +
+            [rect(82 + 36 * i, 162, 30, 56, "#2b2b33", "#c9a24a", 1) for i in range(4)] +
+            [text(70, 234, 160, "\u266a \u266a \u266a \u266a", 22, "#fff6d8", bold=True)], 1)
+    a += on([ell(40, 50, 220, 44, "#0d1626", "#14284a", 4),
+             poly([(40, 70), (-20, 10), (30, -30), (80, 40)], "#5b8fd0", "#14284a", 4)], [2, 3])
+    return a
+
+
+cup_items = [child("object1", "r5_object1", 70, 40, frames=2), child("object9", "r5_object9", 160, 30, frames=2)]
+sym("r5_scrowcup", cup_art(), [dict(c, buttonMode=True) for c in cup_items], frames=3, cls="r5_scrowcup")
+sym("r5_scrowcup_view", cup_art(), cup_items, frames=3, cls="r5_scrowcup_view")
+
+
+# ---------------------------------------------------------------- keycupboard: the cabinet under the cup (400 x 300)
+def cabinet_art():
+    a = [rect(0, 0, 400, 300, WOOD, WOOD_DARK, 4, r=6), rect(-10, -10, 420, 22, WOOD_LIGHT, WOOD_DARK, 3, r=4),
+         rect(10, 290, 30, 20, WOOD_DARK), rect(360, 290, 30, 20, WOOD_DARK)]
+    a += on([rect(20, 24, 360, 256, WOOD_LIGHT, WOOD_DARK, 3),
+             rect(120, 100, 160, 90, METAL, METAL_DARK, 3, r=8)] +
+            [rect(130 + 36 * i, 112, 30, 66, "#2b2b33", "#c9a24a", 1) for i in range(4)] +
+            gear_art(200, 228, 22, METAL_DARK, "#333333"), 1)
+    a += on([rect(20, 24, 360, 256, "#24140a"), rect(20, 150, 360, 10, WOOD_LIGHT, WOOD_DARK, 2),
+             poly([(20, 24), (-60, 4), (-60, 300), (20, 280)], WOOD_LIGHT, WOOD_DARK, 3)], [2, 3])
+    return a
+
+
+key_item = [child("object8", "r5_object8", 150, 100, frames=2)]
+sym("r5_keycupboard", cabinet_art(), [dict(c, buttonMode=True) for c in key_item], frames=3, cls="r5_keycupboard")
+sym("r5_keycupboard_view", cabinet_art(), key_item, frames=3, cls="r5_keycupboard_view")
+
+
+# ---------------------------------------------------------------- table: the crank winds its drawer out (620 x 320)
+def table_art():
+    a = [rect(0, 60, 620, 40, WOOD_LIGHT, WOOD_DARK, 4, r=6),
+         rect(20, 100, 580, 90, WOOD, WOOD_DARK, 3),
+         rect(30, 190, 30, 130, WOOD_DARK), rect(560, 190, 30, 130, WOOD_DARK),
+         # the square socket on the table's side that the crank's shaft fits
+         ell(556, 118, 54, 54, METAL, METAL_DARK, 3), rect(573, 135, 20, 20, "#1a1a1a")]
+    for f in range(1, 7):
+        out = [0, 0, 20, 45, 70, 95][f - 1]
+        a += [rect(120, 110 + out * 0.3, 300, 70 + out * 0.4, WOOD_LIGHT, WOOD_DARK, 3, frames=f),
+              rect(240, 134 + out * 0.5, 60, 16, BRASS, BRASS_DARK, 2, r=6, frames=f)]
+        if f >= 2:
+            a += on(crank_art(1.2, [0, -90, -180, -270, -360][min(f, 6) - 2], 583, 145), f)
+    return a
+
+
+sym("r5_table", table_art(), [child("object2", "r5_object2", 200, 70, frames=6, buttonMode=True, scale=0.8)],
+    frames=6, cls="r5_table")
+sym("r5_table_view", table_art(), [child("object2", "r5_object2", 200, 70, frames=6, scale=0.8)],
+    frames=6, cls="r5_table_view")
+
+
+# ---------------------------------------------------------------- boxx: the chest (440 x 320)
+def chest_art():
+    a = [ell(0, 290, 440, 30, "#00000040"), rect(0, 120, 440, 180, "#6e3b22", "#2a1208", 4, r=6),
+         rect(0, 150, 440, 16, BRASS_DARK), rect(0, 260, 440, 16, BRASS_DARK)]
+    for f in range(1, 8):
+        lift = [0, 15, 40, 70, 100, 130, 150][f - 1]
+        if f > 1:
+            a.append(rect(14, 124, 412, 30, "#1a0c06", frames=f))
+        # shut, the lid's top shows; lifting, its dark inner side rises behind the opening
+        h = 80 + lift * 0.8
+        a.append(poly([(0, 120), (440, 120), (420, 120 - h), (20, 120 - h)], "#8a4a2a" if f == 1 else "#5a2e18",
+                      "#2a1208", 4, frames=f))
+        if f == 1:
+            a += on([rect(190, 110, 60, 70, BRASS, BRASS_DARK, 3, r=8), ell(211, 126, 18, 18, "#1a0c06"),
+                     rect(216, 138, 8, 26, "#1a0c06")], 1)
+    return a
+
+
+chest_items = [child("object4", "r5_object4", 80, 40, frames=7), child("object5", "r5_object5", 260, 60, frames=7)]
+sym("r5_boxx", chest_art(), [dict(c, buttonMode=True) for c in chest_items], frames=7, cls="r5_boxx")
+sym("r5_boxx_view", chest_art(), chest_items, frames=7, cls="r5_boxx_view")
+
+
+# ---------------------------------------------------------------- gearfix: the gear machine with the ball maze (900 x 540)
+def machine_art(view=False):
+    a = [rect(0, 0, 900, 580, "#4d5a63", "#20282e", 5, r=14), rect(14, 14, 872, 552, "none", "#ffffff30", 2, r=10)]
+    for x, y in ((20, 20), (866, 20), (20, 546), (866, 546)):
+        a.append(ell(x, y, 14, 14, METAL_DARK))
+    # the gear train along the bottom edge; the third gear's place is empty until the gear is fitted
+    a += gear_art(90, 528, 40, METAL, METAL_DARK) + gear_art(176, 534, 34, METAL, METAL_DARK)
+    a += on([ell(226, 494, 80, 80, "#20282e", "#ffe08a", 3), ell(258, 526, 16, 16, METAL_DARK)], 1)
+    a += on(gear_art(266, 534, 38), [2, 3])
+    a += gear_art(350, 536, 32, METAL, METAL_DARK)
+    # the window: dark while the machine stands still
+    a += on([rect(20, 20, 860, 460, "#151b20", "#20282e", 4, r=10),
+             text(20, 220, 860, "the machine is missing a gear", 28, "#8da0ad")], 1)
+    if view:
+        a += on([rect(20, 20, 860, 460, "#2b241e", r=10), rect(40, 120, 540, 280, "#d9ccb0"),
+                 rect(600, 120, 260, 280, "#20282e", r=10)] +
+                [rect(60 + 90 * i, 160 + 60 * (i % 3), 70, 70, "#6e5a44") for i in range(6)], 2)
+    a += on([rect(20, 20, 860, 460, "#102418", "#20282e", 4, r=10),
+             text(20, 60, 860, "the cupboard under the cup:", 32, "#bff0c8", bold=True)], 3)
+    return a
+
+
+sym("r5_gatelamp", [ell(0, 0, 60, 60, "#5a1a1a", "#222222", 3, frames=1), ell(0, 0, 60, 60, "#5cff7a", "#222222", 3, frames=2),
+                    ell(12, 10, 20, 16, "#ffffff40")] + battery_art(70, 12, 60, 36), frames=2)
+code3 = digits_row([6, 9, 8, 7], 250, 140, 100, frames=3)
+sym("r5_gearfix", machine_art(),
+    [child("puzzenter", "puzzenter", 20, 20, frames=2),
+     child("lamp", "r5_gatelamp", 700, 16, frames=2),
+     child(None, sym("r5_gate_note", [text(0, 0, 260, "last gate", 22, CREAM, "left")]), 560, 34, frames=2)] + code3, frames=3)
+sym("r5_gearfix_view", machine_art(view=True), code3, frames=3)
+
+
+# ---------------------------------------------------------------- escapeway: the door's lock (400 x 400) and the door (400 x 640)
+def lock_art():
+    a = [rect(0, 0, 400, 400, "#6b747c", "#2a2f33", 5, r=30), rect(20, 20, 360, 360, "none", "#ffffff50", 2, r=22),
+         ell(150, 110, 100, 100, "#1a120a"), poly([(175, 180), (225, 180), (240, 290), (160, 290)], "#1a120a")]
+    for f in range(2, 7):
+        deg = [0, 0, 30, 60, 90, 90][f - 1]
+        bow = turned([(0, -70)], deg)[0]
+        shaft = turned([(-8, -20), (8, -20), (8, 40), (-8, 40)], deg)
+        a += [poly([(200 + x, 200 + y) for x, y in shaft], "#e0b84a", "#7a5a12", 3, frames=f),
+              ell(200 + bow[0] - 40, 200 + bow[1] - 40, 80, 80, "#e0b84a", "#7a5a12", 4, frames=f)]
+    a.append(text(0, 330, 400, "open", 34, "#2a1a08", bold=True, frames=6))
+    return a
+
+
+sym("r5_lock", lock_art(), frames=6, cls="r5_lock")
+
+
+def door_art():
+    a = [rect(0, 0, 400, 640, "#3a2414", "#1a0c06", 6)]
+    a += on([rect(24, 24, 352, 616, WOOD, WOOD_DARK, 4), rect(60, 60, 280, 220, WOOD_LIGHT, WOOD_DARK, 3),
+             rect(60, 330, 280, 260, WOOD_LIGHT, WOOD_DARK, 3), ell(300, 300, 40, 40, BRASS, BRASS_DARK, 3),
+             rect(290, 350, 60, 90, BRASS, BRASS_DARK, 3, r=8), ell(310, 366, 20, 20, "#1a0c06"),
+             rect(315, 380, 10, 36, "#1a0c06")], [1, 5])
+    a += on([rect(24, 24, 352, 616, "#fff2c0"), rect(24, 24, 352, 616, "#ffe08a60"),
+             poly([(376, 24), (480, 0), (480, 660), (376, 640)], WOOD, WOOD_DARK, 4),
+             text(24, 280, 352, "out!", 48, "#8a6419", bold=True)], 6)
+    return a
+
+
+sym("r5_door", door_art(), frames=6, cls="r5_door")
+
+
+# ---------------------------------------------------------------- the panels' props
+def brbox_art():
+    a = [rect(-220, -40, 440, 200, "#26262b", "#0c0c10", 5, r=8)]
+    a += on([rect(-232, -120, 464, 90, "#34343c", "#0c0c10", 5, r=8)], 1)
+    a += on([rect(-206, -30, 412, 60, "#0c0c10"), poly([(-232, -40), (232, -40), (250, -270), (-250, -270)], "#34343c", "#0c0c10", 4)], 2)
+    a += on([rect(-206, -30, 412, 90, "#0c0c10"), poly([(-232, -40), (232, -40), (210, -200), (-210, -200)], "#34343c", "#0c0c10", 4)], 3)
+    return a
+
+
+sym("r5_blackbox", [rect(0, 0, 220, 90, BRASS, BRASS_DARK, 4, r=14), text(0, 24, 220, "OPEN", 36, "#4a3208", bold=True)])
+sym("r5_brbox", brbox_art(),
+    [child("puzzlee4", "puzzlee4", -300, -255, frames=2),
+     child("object6", "r5_object6", -60, -40, frames=3, buttonMode=True),
+     child("blackbox", "r5_blackbox", -110, -120, frames=1, buttonMode=True)], frames=3, cls="r5_brbox")
+
+
+def hollow_book_art():
+    a = [rect(-300, -200, 600, 400, "#7a2e2e", "#2a1010", 6, r=14, frames=1),
+         rect(-260, -160, 520, 320, "none", BRASS, 4, r=10, frames=1),
+         text(-300, -40, 600, "Machines", 56, BRASS, bold=True, frames=1)]
+    pages = [rect(-320, -200, 640, 400, "#7a2e2e", "#2a1010", 6, r=14), rect(-300, -186, 290, 372, PAPER, "#b8ab8a", 2),
+             rect(10, -186, 290, 372, PAPER, "#b8ab8a", 2), line([(0, -190), (0, 190)], "#8a7a5a", 3)]
+    # the hollow in the right page, shaped for the battery, and the wire that runs to the machine's last gate
+    sketch = [rect(-280, -160, 250, 170, "#4d5a63", INK, 3, r=8), rect(-266, -146, 160, 120, "#d9ccb0", INK, 2)]
+    sketch += [rect(-256 + 34 * i, -136 + 30 * (i % 3), 24, 24, "#6e5a44") for i in range(4)]
+    sketch += [text(-150, -100, 40, "10", 22, INK, bold=True),
+               text(-290, 24, 270, "the machine's last", 24, INK, bold=True),
+               text(-290, 56, 270, "gate needs power", 24, INK, bold=True),
+               line([(-30, -90), (24, -90), (24, 10), (50, 10)], INK, 3)]
+    hollow = [rect(50, -60, 220, 140, "#2a1a10", "#5a3a1a", 4, r=10),
+              rect(70, -36, 170, 90, "none", "#8a7a5a", 2, r=8), rect(240, -10, 12, 36, "none", "#8a7a5a", 2)]
+    a += on(pages + sketch + hollow, [2, 3])
+    # the machine's lamp in the drawing: dark until the battery is in
+    a += [ell(-90, -100, 40, 40, "#5a1a1a", INK, 2, frames=2), ell(-90, -100, 40, 40, "#5cff7a", INK, 2, frames=3)]
+    a += on(battery_art(60, -30, 180, 90), 3)
+    return a
+
+
+sym("r5_books_cover", [rect(0, 0, 600, 400, "#ffffff08", CREAM, 3, r=14), text(0, 330, 600, "open the book", 28, CREAM)])
+sym("r5_books", hollow_book_art(),
+    [child("books", "r5_books_cover", -300, -200, frames=1, buttonMode=True),
+     child("hitobj3", target("r5_tg_hitobj3", 240, 160), 40, -70, frames=2, buttonMode=True)], frames=3, cls="r5_books")
+
+SHAPES = [2, 1, 3, 4, 4, 2, 4, 1, 1, 4, 3, 3]   # the black box's twelve dials, two rows of six
+sym("r5_clpaper", [rect(0, 0, 300, 260, "#ffffff08", CREAM, 3, r=14), text(0, 200, 300, "unfold", 30, INK, bold=True)])
+clue_art = on(paper_art(-150, -130, 300, 260), 1)
+clue_art += on([rect(-380, -230, 760, 460, PAPER, "#8a7a5a", 3, r=6),
+                line([(0, -226), (0, 226)], "#d9ccb0", 2), line([(-376, 0), (376, 0)], "#d9ccb0", 2),
+                text(-380, -210, 760, "the black box", 34, INK, bold=True),
+                rect(-318, -142, 636, 220, "#3b3128", r=8)], 2)
+clue_kids = [child(None, "dial4_state%d" % st, -310 + 104 * (i % 6), -134 + 104 * (i // 6), frames=2) for i, st in enumerate(SHAPES)]
+sym("r5_clue", clue_art, clue_kids + [child("clpaper", "r5_clpaper", -150, -130, frames=1, buttonMode=True)],
+    frames=2, cls="r5_clue")
+
+
+def panel(m, contents):
+    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 350, -290, buttonMode=True)]
+    return sym("r5_panel%d" % m, None, kids)
+
+
+panel(1, [child("brbox", "r5_brbox", 0, 110)])
+panel(2, [child("books", "r5_books", 0, 30)])
+panel(3, [child("clue", "r5_clue", 0, 20)])
+
+
+# ---------------------------------------------------------------- scenes
+def wall_and_floor(horizon=500):
+    a = [rect(0, 0, W, horizon, WALL)]
+    for x in range(0, W, 80):
+        a.append(rect(x, 0, 36, horizon, "#ffffff0a"))
+    a += [rect(0, horizon - 100, W, 100, WAINSCOT), rect(0, horizon - 106, W, 8, WOOD_DARK),
+          rect(0, horizon, W, 720 - horizon, FLOOR), rect(0, horizon, W, 10, WOOD_DARK)]
+    for i, y in enumerate(range(horizon + 40, 720, 44)):
+        a.append(line([(0, y), (W, y)], FLOOR_LINE, 2))
+        for x in range((i % 2) * 90, W, 180):
+            a.append(line([(x, y - 44), (x, y)], FLOOR_LINE, 2))
+    return a
+
+
+def closeup(wall=WALL, horizon=None):
+    a = [rect(0, 0, W, 720, wall)]
+    for x in range(0, W, 96):
+        a.append(rect(x, 0, 44, 720, "#ffffff0a"))
+    if horizon:
+        a += [rect(0, horizon, W, 720 - horizon, FLOOR), rect(0, horizon, W, 12, WOOD_DARK)]
+        for y in range(horizon + 60, 720, 70):
+            a.append(line([(0, y), (W, y)], FLOOR_LINE, 3))
+    a += [rect(0, 0, W, 40, "#00000030"), rect(0, 680, W, 40, "#00000030"),
+          rect(0, 0, 40, 720, "#00000020"), rect(W - 40, 0, 40, 720, "#00000020")]
+    return a
+
+
+def armchair(x, y, k):
+    return moved([rect(0, 0, 260, 200, "#5a6e3a", "#26301a", 4, r=30), rect(-30, 80, 60, 150, "#4a5e2e", "#26301a", 4, r=20),
+                  rect(230, 80, 60, 150, "#4a5e2e", "#26301a", 4, r=20), rect(20, 130, 220, 90, "#6a8048", "#26301a", 4, r=16),
+                  rect(0, 220, 20, 40, WOOD_DARK), rect(240, 220, 20, 40, WOOD_DARK)], x, y, k)
+
+
+LABELS = {"bg1": 1, "s1": 2, "s2": 3, "s3": 4, "s4": 5, "s5": 6, "s6": 7, "s43": 8, "s7": 9, "s11": 10,
+          "s13": 11, "s14": 12, "s15": 13, "s16": 14, "s17": 15, "s18": 16, "s19": 17}
+scene_art, scene_children = [], []
+
+
+def scene(label, art, *kids):
+    f = LABELS[label]
+    scene_art.append(child(None, sym("r5_bg_%s" % label, art), 0, 0, frames=f))
+    scene_children.extend(dict(k, frames=f) for k in kids)
+
+
+def hs(name, label, x, y, w, h, badge_at="top"):
+    return child(name, hotspot("r5_hs_%s_%s" % (label, name), w, h, badge_at), x, y, buttonMode=True)
+
+
+def tg(name, label, x, y, w, h):
+    return child(name, target("r5_tg_%s_%s" % (label, name), w, h), x, y, buttonMode=True)
+
+
+def prop(name, symbol, x, y, scale=None):
+    c = child(name, symbol, x, y)
+    if scale:
+        c["scale"] = scale
+    return c
+
+
+def lock_plate(x, y, w, h):
+    return [rect(x, y, w, h, BRASS, BRASS_DARK, 5, r=20), rect(x + 14, y + 14, w - 28, h - 28, "none", "#ffffff50", 2, r=14)]
+
+
+bg1 = wall_and_floor() + [
+    rect(0, 0, W, 24, "#7f948a"),
+    rect(510, 316, 220, 14, WOOD, WOOD_DARK, 2),                       # the bell stand's shelf
+    poly([(530, 330), (550, 330), (530, 356), ], WOOD_DARK), poly([(690, 330), (710, 330), (710, 356)], WOOD_DARK),
+    ell(60, 650, 240, 40, "#00000030"), ell(140, 520, 300, 30, "#00000030")] + armchair(640, 540, 0.55)
+scene("bg1", bg1,
+      prop("frameswap", "r5_frameswap_view", 130, 104, 0.55),
+      prop("ballcupboard", "r5_ballcupboard_view", 345, 84, 0.5),
+      prop("dingbell", "r5_dingbell_view", 526, 150, 0.42),
+      prop("keycupboard", "r5_keycupboard_view", 772, 330, 0.42),
+      prop("scrowcup", "r5_scrowcup_view", 800, 178, 0.42),
+      prop("gearfix", "r5_gearfix_view", 545, 370, 0.22),
+      prop("table", "r5_table_view", 140, 380, 0.45),
+      prop("boxx", "r5_boxx_view", 90, 530, 0.42),
+      child("object7", "r5_object7", 700, 560, scale=0.4),
+      prop("escapeway", "r5_door", 970, 200, 0.45),
+      hs("hit1", "bg1", 120, 94, 186, 220),
+      hs("hit2", "bg1", 320, 70, 192, 200),
+      hs("hit3", "bg1", 518, 140, 200, 176),
+      hs("hit4", "bg1", 790, 170, 146, 162),
+      hs("hit9", "bg1", 760, 336, 186, 140),
+      hs("hit8", "bg1", 538, 362, 212, 132),
+      hs("hit5", "bg1", 130, 366, 292, 156),
+      hs("hit6", "bg1", 80, 536, 200, 140),
+      hs("hit7", "bg1", 616, 530, 196, 160),
+      hs("hit10", "bg1", 962, 192, 186, 300))
+
+postcard = [rect(800, 180, 250, 300, PAPER, "#8a7a5a", 3, r=6), ell(915, 170, 20, 20, "#c0392b"),
+            text(800, 406, 250, "put the picture", 24, INK, bold=True), text(800, 436, 250, "together", 24, INK, bold=True)]
+scene("s1", closeup() + postcard,
+      prop("frameswap", "r5_frameswap", 260, 80, 1.5),
+      child(None, "puzzledswap_picture", 845, 200, scale=0.8))
+scene("s2", closeup(),
+      prop("ballcupboard", "r5_ballcupboard", 330, 60, 1.7),
+      hs("hita", "s2", 330 + 90 * 1.7, 60 + 115 * 1.7, 120 * 1.7, 110 * 1.7))
+scene("s3", closeup(WOOD) + lock_plate(130, 220, 890, 260) +
+      [text(130, 240, 890, "five digits; the picture knows them", 26, "#3a2808", bold=True)],
+      child("puzzlee1", "puzzlee1", 175, 290, scale=1.6))
+scene("s4", closeup() + [rect(150, 523, 850, 30, WOOD, WOOD_DARK, 3)],
+      prop("dingbell", "r5_dingbell_view", 340, 90, 1.1),
+      hs("hita5", "s4", 330, 80, 500, 470))
+scene("s5", closeup() + [rect(100, 660, 950, 30, WOOD, WOOD_DARK, 3)],
+      prop("dingbell", "r5_dingbell", 245, 70, 1.45),
+      *[tg("hitobj%d" % (k + 4), "s5", 245 + (x - 50) * 1.45, 70 + (BELL_Y - 10) * 1.45, 100 * 1.45, 120 * 1.45)
+        for k, x in BELL_X.items()])
+scene("s6", closeup(WALL_DARK),
+      prop("keycupboard", "r5_keycupboard_view", 320, 540, 1.3),
+      prop("scrowcup", "r5_scrowcup", 380, 60, 1.3),
+      hs("hita1", "s6", 380 + 60 * 1.3, 60 + 140 * 1.3, 180 * 1.3, 130 * 1.3))
+scene("s43", closeup("#3467a8") + lock_plate(240, 200, 680, 300) +
+      [text(240, 224, 680, "\u266a in the order the bells ring \u266a", 28, "#3a2808", bold=True)],
+      child("puzzlee2", "puzzlee2", 280, 300, scale=1.5))
+scene("s7", closeup(horizon=560),
+      prop("table", "r5_table", 140, 200, 1.4),
+      tg("hitobj1", "s7", 140 + 545 * 1.4, 200 + 107 * 1.4, 100, 110))
+scene("s11", closeup(horizon=520),
+      prop("boxx", "r5_boxx", 245, 130, 1.5),
+      tg("hitobj2", "s11", 245 + 180 * 1.5, 130 + 100 * 1.5, 120, 130))
+scene("s13", closeup(horizon=520) + armchair(300, 200, 1.6),
+      child("object7", "r5_object7", 470, 330, buttonMode=True, scale=1.1))
+scene("s14", closeup(WALL_DARK, horizon=600) + [rect(760, 384, 340, 240, WOOD, WOOD_DARK, 4), rect(750, 374, 360, 20, WOOD_LIGHT, WOOD_DARK, 3)],
+      prop("gearfix", "r5_gearfix_view", 90, 120, 0.7),
+      prop("scrowcup", "r5_scrowcup_view", 800, 100, 0.8),
+      hs("hitap", "s14", 90, 120, 630, 406))
+scene("s15", closeup("#3a4a52"),
+      prop("gearfix", "r5_gearfix", 60, 36, 1.1),
+      tg("hitobj9", "s15", 60 + 266 * 1.1 - 50, 36 + 534 * 1.1 - 50, 100, 100))
+scene("s16", closeup(WALL_DARK, horizon=640),
+      prop("scrowcup", "r5_scrowcup_view", 430, -330, 1.3),
+      prop("keycupboard", "r5_keycupboard", 280, 200, 1.5),
+      hs("hita2", "s16", 280 + 110 * 1.5, 200 + 90 * 1.5, 180 * 1.5, 110 * 1.5))
+scene("s17", closeup(WOOD) + lock_plate(240, 200, 680, 300) +
+      [text(240, 224, 680, "the machine shows the code", 28, "#3a2808", bold=True)],
+      child("puzzlee3", "puzzlee3", 280, 300, scale=1.5))
+scene("s18", closeup("#3a2414"),
+      prop("escapeway", "r5_lock", 375, 150),
+      tg("hitobj4", "s18", 375 + 130, 150 + 90, 140, 220))
+scene("s19", closeup("#3a2414", horizon=680),
+      prop("escapeway", "r5_door", 375, 40, 1.0),
+      hs("hita3", "s19", 375 + 270, 40 + 330, 110, 130))
+
+# ---------------------------------------------------------------- the room
+PANEL_OUT = (529.3, -568.5)
+room_children = scene_art + scene_children + [
+    child(None, "room_band", 1150, 0),
+    child("backbtn", "room_backbtn", 20, 630, frames=[[2, 17]], buttonMode=True),
+    child("panel_stop", "room_panel_stop", 0, 0, visible=False),
+    child("inventory", "r5_inventory", 1165, 75),
+    child("prev_inv", "room_prev_inv", 1165, 8, buttonMode=True),
+    child("next_inv", "room_next_inv", 1165, 652, buttonMode=True),
+    child("prev_hit", "room_page_blocker", 1165, 8),
+    child("next_hit", "room_page_blocker", 1165, 652),
+] + [child("panel%d_mc" % m, "r5_panel%d" % m, *PANEL_OUT) for m in range(1, 4)] + [
+    child("stop_mc", "room_stop", 0, 0, visible=False)]
+sym("level5", None, room_children, frames=17, cls="level5", labels=LABELS)
+
+write(OUT, "Room 5: the bell room. Made by tools/room5_art.py; edit that and run it again.", S)
