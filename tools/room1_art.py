@@ -965,18 +965,18 @@ def window_art(x, y, w, h):
 
 
 # pg1: the door wall. The exit, the shelf with the knife, the clock, the television, the sofa with the remote.
-scene("pg1", wall(WALL) + shelf_art(400, 250, 240) + sofa_art(380, 440, 0.5) +
-      [rect(700, 470, 330, 60, WOOD, WOOD_DARK, 4), rect(720, 530, 20, 40, WOOD_DARK), rect(990, 530, 20, 40, WOOD_DARK)],
+scene("pg1", wall(WALL) + shelf_art(400, 250, 240) + sofa_art(432, 455, 0.45) +
+      [rect(720, 470, 310, 60, WOOD, WOOD_DARK, 4), rect(740, 530, 20, 40, WOOD_DARK), rect(990, 530, 20, 40, WOOD_DARK)],
       prop("door", "r1_door_view", 150, 110, 0.58),
       child("sobj6_mc", "r1_object6", 440, 200, scale=0.9),
       prop("clock", "r1_clock_view", 700, 40, 0.36),
       prop("tv", "r1_tv_view", 720, 300, 0.5),
-      child("remote", "r1_object14", 560, 470, scale=0.7, rotation=-70),
+      child("remote", "r1_object14", 600, 470, scale=0.7, rotation=-70),
       hs("hit1", "pg1", 140, 100, 265, 400),
       hs("hit2", "pg1", 420, 160, 200, 120),
       hs("hit3", "pg1", 680, 30, 190, 230),
       hs("hit4", "pg1", 710, 290, 300, 170),
-      hs("hit5", "pg1", 380, 420, 310, 170),
+      hs("hit5", "pg1", 415, 420, 290, 170),
       child("backbutton", "r1_right", 1040, 300, buttonMode=True),
       frames=[1, 2])
 
@@ -997,7 +997,7 @@ scene("pg2", wall(WALL2) + window_art(130, 40, 170, 150) + bed_art(120, 400, 0.5
       hs("hit6", "pg2", 515, 90, 195, 190),
       hs("hit8", "pg2", 720, 80, 160, 170),
       hs("hit5", "pg2", 890, 260, 140, 220),
-      hs("hit2", "pg2", 120, 420, 360, 150),
+      hs("hit2", "pg2", 130, 425, 350, 145),
       hs("hit3", "pg2", 495, 560, 125, 110),
       hs("hit4", "pg2", 640, 460, 230, 130),
       child("pre_btn", "r1_left", 20, 300, buttonMode=True),
@@ -1016,7 +1016,7 @@ scene("pg3", wall(WALL3) + window_art(150, 60, 220, 170) + [rect(140, 230, 240, 
       hs("hit1", "pg3", 130, 380, 260, 250),
       hs("hit2", "pg3", 440, 260, 220, 260),
       hs("hit5", "pg3", 650, 140, 250, 110),
-      hs("hit3", "pg3", 660, 380, 270, 190),
+      hs("hit3", "pg3", 670, 380, 260, 190),
       hs("hit4", "pg3", 940, 320, 160, 180),
       child("back_btn1", "r1_left", 20, 300, buttonMode=True))
 

@@ -517,5 +517,19 @@ TEST_F(Room1, EveryPressableThingIsFingerSizedAndClearOfTheOptionsButton) {
     }
 }
 
+TEST_F(Room1, NoHotspotOfAWallLiesOverAnother) {
+    for (const char* page : {"pg1", "pg2", "pg3"}) {
+        goTo(page);
+        std::vector<Clip*> pressable;
+        for (const char* name : {"hit1", "hit2", "hit3", "hit4", "hit5", "hit6", "hit7", "hit8", "sr_mc",
+                                 "backbutton", "pre_btn", "pre1_btn", "back_btn1"})
+            if (Clip* c = room->child(name)) pressable.push_back(c);
+        for (size_t i = 0; i < pressable.size(); ++i)
+            for (size_t j = i + 1; j < pressable.size(); ++j)
+                EXPECT_FALSE(pressable[i]->screenBounds().intersects(pressable[j]->screenBounds()))
+                    << page << ": " << pressable[i]->name << " and " << pressable[j]->name;
+    }
+}
+
 }  // namespace
 }  // namespace esc::test
