@@ -2,6 +2,8 @@
 // library builds it with the class bound here.
 #include "rooms/register.h"
 
+#include "rooms/level1.h"
+#include "rooms/level1_props.h"
 #include "rooms/level2.h"
 #include "rooms/level2_props.h"
 #include "rooms/level3.h"
@@ -15,6 +17,33 @@
 namespace esc {
 
 void registerRoomClasses(SymbolLibrary& library) {
+    library.registerClass<level1>("level1");
+    library.registerClass<l1_pillow>("l1_pillow");
+    library.registerClass<l1_flower>("l1_flower");
+    library.registerClass<l1_draw>("l1_draw");
+    library.registerClass<l1_dress>("l1_dress");
+    library.registerClass<l1_pillow2>("l1_pillow2");
+    library.registerClass<l1_book>("l1_book");
+    library.registerClass<l1_wrap>("l1_wrap");
+    library.registerClass<l1_remote>("l1_remote");
+    library.registerClass<l1_table>("l1_table");
+    library.registerClass<l1_hits>("l1_hits");
+    library.registerClass<l1_hitg>("l1_hitg");
+    library.registerClass<l1_keybox>("l1_keybox");
+    library.registerClass<l1_gum>("l1_gum");
+    library.registerClass<l1_hitmc>("l1_hitmc");
+    library.registerClass<l1_winder>("l1_winder");
+    library.registerClass<l1_tv>("l1_tv");
+    library.registerClass<l1_door>("l1_door");
+    library.registerClass<l1_booklock>("l1_booklock");
+    library.registerClass<l1_bookdials>("l1_bookdials");
+    library.registerClass<l1_drawerdials>("l1_drawerdials");
+    library.registerClass<l1_drawer>("l1_drawer");
+    library.registerClass<l1_micro>("l1_micro");
+    library.registerClass<l1_clock>("l1_clock");
+    library.registerClass<l1_tray>("l1_tray");
+    library.registerClass<l1_box4>("l1_box4");
+    library.registerClass<l1_view>("l1_view");
     library.registerClass<level2>("level2");
     library.registerClass<r2_handle>("r2_handle");
     library.registerClass<r2_handle_view>("r2_handle_view");
