@@ -153,6 +153,13 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
         if (!c || !centreOf(*c, p, err)) return fail("press " + w[1] + ": " + err);
         ctx_.stage.pointerDown(p);
         a = done();
+    } else if (cmd == "pressxy") {
+        // The first half of a tap at stage coordinates: with move and release, a drag.
+        double x, y;
+        if (w.size() != 3 || !number(w[1], x) || !number(w[2], y)) return fail("usage: pressxy X Y");
+        ctx_.stage.pointerMove({x, y});
+        ctx_.stage.pointerDown({x, y});
+        a = done();
     } else if (cmd == "move") {
         double x, y;
         if (w.size() != 3 || !number(w[1], x) || !number(w[2], y)) return fail("usage: move X Y");
