@@ -50,7 +50,6 @@ constexpr double kPanelX = 529.45, kPanelY = 353.9;
 // The pale glow an item keeps when the player turns to the study with it pressed.
 const Glow kPaleGlow{0xffff99, 1, 2, 2, 2, 2};
 
-std::string named(const char* prefix, int k) { return prefix + std::to_string(k); }
 
 }  // namespace
 
@@ -71,23 +70,23 @@ void level1::onCreated() {
     RoomBase::onCreated();
     // Frame 1 is only the moment the room is made: it runs on to the first wall.
     setHook(1, [this] { play(); });
-    for (int page = 1; page <= 3; ++page) setHook(named("pg", page), [this, page] { hubHook(page); });
-    for (int s = 1; s <= 20; ++s) setHook(named("s", s), [this, s] { sceneHook(s); });
+    for (int page = 1; page <= 3; ++page) setHook(numbered("pg", page), [this, page] { hubHook(page); });
+    for (int s = 1; s <= 20; ++s) setHook(numbered("s", s), [this, s] { sceneHook(s); });
 }
 
 // --- hub pages ---
 
 void level1::hubHook(int page) {
     stop();
-    sceneLabel_ = named("pg", page);
+    sceneLabel_ = numbered("pg", page);
     if (page == 1) {
         if (LevelHost* h = host())
             if (Clip* o = h->ophide()) o->visible = false;
     }
     for (size_t k = 1; k < kHubTargets[page].size(); ++k)
-        if (Clip* hs = child(named("hit", (int)k))) {
+        if (Clip* hs = child(numbered("hit", (int)k))) {
             hs->buttonMode = true;
-            hs->on(PointerEvent::Press, named("startfun", page), [this, page](Clip& self) { startfun(page, self); });
+            hs->on(PointerEvent::Press, numbered("startfun", page), [this, page](Clip& self) { startfun(page, self); });
         }
     if (page == 1 && !gameStart()) {
         startLevel();  // the level clock, the empty band, no glow, the items wired to the selection
@@ -141,7 +140,7 @@ void level1::startfun(int page, Clip& hotspot) {
     }
 }
 
-void level1::backbutton(int page) { showScene(named("pg", page)); }
+void level1::backbutton(int page) { showScene(numbered("pg", page)); }
 
 void level1::pre1func() {
     if (Clip* it = num_ ? item(num_) : nullptr) {
@@ -156,14 +155,14 @@ void level1::pre1func() {
 
 void level1::sceneHook(int scene) {
     stop();
-    sceneLabel_ = named("s", scene);
+    sceneLabel_ = numbered("s", scene);
     // Scene items stay hidden once taken, wherever they lie.
     for (auto& c : children()) {
         int k = numberAfter(c->name, "object");
-        if (k > 0 && flag(named("n", k))) c->visible = false;
+        if (k > 0 && flag(numbered("n", k))) c->visible = false;
     }
     auto pickUp = [this](int k) {
-        if (Clip* o = child(named("object", k))) {
+        if (Clip* o = child(numbered("object", k))) {
             o->buttonMode = true;
             o->on(PointerEvent::Press, "addfun", [this](Clip& self) { addfun(self); });
         }
@@ -212,8 +211,8 @@ void level1::sceneHook(int scene) {
 void level1::addstone(Clip& egg) {
     int k = numberAfterChars(egg.name, 5);
     egg.visible = false;
-    if (k < 1 || flag(named("sn", k))) return;  // a second press on its way out counts nothing
-    setFlag(named("sn", k));
+    if (k < 1 || flag(numbered("sn", k))) return;  // a second press on its way out counts nothing
+    setFlag(numbered("sn", k));
     ++counters_["sncnt"];
     // The first egg held takes a slot; the others join it there.
     if (++counters_["stonecount"] == 1) {
@@ -252,18 +251,18 @@ void level1::zoomout() {
 
 void level1::onSelected(int k) {
     objvarfunc();
-    setFlag(named("h", k));
+    setFlag(numbered("h", k));
     for (const PanelOf& p : kPanels)
         if (p.item == k && !panel_) openPanelOf(k);
 }
 
 void level1::objvarfunc() {
-    for (int k : kClearedUseFlags) setFlag(named("h", k), false);
+    for (int k : kClearedUseFlags) setFlag(numbered("h", k), false);
 }
 
 void level1::moveinventory() {
     for (int k = 1; k <= kItems; ++k) {
-        std::string request = named("mi", k);
+        std::string request = numbered("mi", k);
         if (!flag(request)) continue;
         // The knife serves two targets: it leaves only when both have asked.
         if (k == 6) {
@@ -281,7 +280,7 @@ void level1::openPanelOf(int k) {
     int m = 0;
     for (const PanelOf& p : kPanels)
         if (p.item == k) m = p.panel;
-    Clip* panel = child(named("panel", m) + "_mc");
+    Clip* panel = child(numbered("panel", m) + "_mc");
     if (!panel) return;
     if (LevelHost* h = host())
         if (Clip* o = h->ophide()) o->visible = true;
@@ -290,7 +289,7 @@ void level1::openPanelOf(int k) {
     if (Clip* b = child("panel_mc")) b->visible = true;
     panel->x = kPanelX;
     panel->y = kPanelY;
-    if (Clip* close = at(named("panel", m) + "_mc." + named("close", m)))
+    if (Clip* close = at(numbered("panel", m) + "_mc." + numbered("close", m)))
         close->on(PointerEvent::Press, "closefunc", [this, m](Clip&) { closePanel(m); });
     panel_ = m;
 }
@@ -303,7 +302,7 @@ void level1::closePanel(int m) {
     if (!rule) return;
     if (LevelHost* h = host())
         if (Clip* o = h->ophide()) o->visible = false;
-    if (Clip* panel = child(named("panel", m) + "_mc")) panel->visible = false;
+    if (Clip* panel = child(numbered("panel", m) + "_mc")) panel->visible = false;
     if (Clip* b = child("panel_mc")) b->visible = false;
     panel_ = 0;
     const int k = rule->item;
@@ -313,11 +312,11 @@ void level1::closePanel(int m) {
         // The box's icon shows each token that has gone into it.
         if (k == 3)
             for (int i = 1; i <= 4; ++i)
-                if (Clip* f = it->child(named("f", i)); f && flag(named("ph", 33 + i))) f->alpha = 1;
+                if (Clip* f = it->child(numbered("f", i)); f && flag(numbered("ph", 33 + i))) f->alpha = 1;
         if (inv().holds(k)) it->visible = true;
     }
     if (*rule->usedUpBy && flag(rule->usedUpBy)) {
-        setFlag(named("mi", k));
+        setFlag(numbered("mi", k));
         moveinventory();
     }
     fillnull();

@@ -12,7 +12,6 @@ namespace esc {
 
 namespace {
 
-std::string named(const char* prefix, int k) { return prefix + std::to_string(k); }
 
 void showBackButton(RoomBase& r, bool shown) {
     if (auto* room = dynamic_cast<level1*>(&r))
@@ -64,7 +63,7 @@ namespace {
 void eggIn(Clip* egg, level1* r) {
     if (!egg || !r) return;
     int k = numberAfterChars(egg->name, 5);
-    if (r->flag(named("sn", k))) {
+    if (r->flag(numbered("sn", k))) {
         egg->visible = false;
         return;
     }
@@ -107,14 +106,14 @@ void l1_dress::onCreated() {
         });
     });
     for (int f = 2; f <= 5; ++f) {
-        flagOn(f, named("ph", f));
+        flagOn(f, numbered("ph", f));
         const int next = f < 5 ? f + 1 : 7;  // the last button opens the coat (frame 6 is not used)
         onFrame(f, [this, f, next] {
-            if (flag(named("ph", f + 1))) {
+            if (flag(numbered("ph", f + 1))) {
                 gotoAndStop(next);
                 return;
             }
-            std::string button = named("dr", f);
+            std::string button = numbered("dr", f);
             pressable(button, [this, button, f, next] {
                 disarm(button);
                 if (f == 5) setFlag("ph6");
@@ -327,7 +326,7 @@ void l1_micro::onCreated() {
         expected_ = 0;
         // The keypad has power only once the television has been turned on.
         if (!flag("ph28")) return;
-        for (int d = 1; d <= 9; ++d) pressable(named("l", d), [this, d] { press(d); });
+        for (int d = 1; d <= 9; ++d) pressable(numbered("l", d), [this, d] { press(d); });
     });
     stepEvery(200, 2, 2);
     flagOn(3, "ph29");
@@ -341,7 +340,7 @@ void l1_micro::press(int digit) {
         return;
     }
     if (++expected_ < 3) return;
-    for (int d = 1; d <= 9; ++d) disarm(named("l", d));
+    for (int d = 1; d <= 9; ++d) disarm(numbered("l", d));
     gotoAndStop(2);
     if (RoomBase* r = room()) {
         r->sfx("solve");
@@ -422,8 +421,8 @@ void l1_tray::onCreated() {
             return;
         }
         for (int j = 1; j <= 3; ++j) {
-            std::string cup = named("s", j);
-            if (flag(named("ph", 30 + j))) {
+            std::string cup = numbered("s", j);
+            if (flag(numbered("ph", 30 + j))) {
                 if (Clip* c = part(cup)) c->gotoAndStop(2);
                 disarm(cup);
                 continue;
@@ -434,7 +433,7 @@ void l1_tray::onCreated() {
                 // The eggs go in only when all three are held, one egg a press, the eggs pressed anew each time.
                 if (r->sncnt() == 3 && r->useFlag(1)) {
                     r->dropEgg();
-                    r->setFlag(named("ph", 30 + j));
+                    r->setFlag(numbered("ph", 30 + j));
                     r->setFlag("h1", false);
                     disarm(cup);
                     if (Clip* c = part(cup)) c->gotoAndStop(2);
@@ -466,8 +465,8 @@ void l1_box4::onCreated() {
     restoreOn("ph38", 2);
     onFrame(1, [this] {
         for (int i = 1; i <= 4; ++i) {
-            std::string slot = named("f", i);
-            std::string filled = named("ph", 33 + i);
+            std::string slot = numbered("f", i);
+            std::string filled = numbered("ph", 33 + i);
             Clip* c = part(slot);
             if (!c) continue;
             c->alpha = flag(filled) ? 1 : 0;
@@ -475,7 +474,7 @@ void l1_box4::onCreated() {
                 disarm(slot);
                 continue;
             }
-            takes(slot, tokens[i - 1], named("mi", tokens[i - 1]), [this, slot, filled] {
+            takes(slot, tokens[i - 1], numbered("mi", tokens[i - 1]), [this, slot, filled] {
                 setFlag(filled);
                 if (Clip* t = part(slot)) t->alpha = 1;
             });

@@ -7,12 +7,10 @@ namespace esc {
 
 namespace {
 
-std::string use(int k) { return "use" + std::to_string(k); }
-std::string num(const char* prefix, int k) { return prefix + std::to_string(k); }
 
 bool allTabletsIn(const Room& r) {
     for (int k = 7; k <= 11; ++k)
-        if (!r.flag(use(k))) return false;
+        if (!r.flag(numbered("use", k))) return false;
     return true;
 }
 
@@ -22,10 +20,10 @@ bool allTabletsIn(const Room& r) {
 // taken; the close-up of the holes stays a panel.
 void restoreHoles(Room& r, const std::string& path, bool wholeCupboard) {
     for (int k = 1; k <= 5; ++k)
-        if (r.flag(use(k + 6))) r.toFrame(path + num(".hole", k), 2);
+        if (r.flag(numbered("use", k + 6))) r.toFrame(path + numbered(".hole", k), 2);
     if (allTabletsIn(r)) r.toFrame(path, 2);
     for (const HolePoint& p : kHolePoints)
-        if (r.flag(p.flag)) r.toFrame(path + num(".s", p.piece), 2);
+        if (r.flag(p.flag)) r.toFrame(path + numbered(".s", p.piece), 2);
     if (!wholeCupboard) return;
     if (allHolePoints(r)) r.toFrame(path, 3);
     if (r.flag("n4")) r.toFrame(path, 4);
@@ -45,12 +43,12 @@ void checkLater(Room& r, bool (*complete)(const Room&), const char* prop) {
 bool bothButtonsIn(const Room& r) { return r.allFlags({"use1", "use2"}); }
 
 void buttonIn(Room& r, int target) {
-    r.toFrame(num("meter.but", target), 2);
+    r.toFrame(numbered("meter.but", target), 2);
     checkLater(r, bothButtonsIn, "meter");
 }
 
 void tabletIn(Room& r, int target) {
-    r.toFrame(num("holes.hole", target - 6), 2);
+    r.toFrame(numbered("holes.hole", target - 6), 2);
     checkLater(r, allTabletsIn, "holes");
 }
 
@@ -114,8 +112,8 @@ RoomDef level4Def() {
         {.scenes = {"s8"}, .apply = [](Room& r) {
              restoreHoles(r, "holes", false);
              for (int k = 7; k <= 11; ++k)
-                 if (r.flag(use(k)))
-                     if (Clip* t = r.at(num("hitobj", k))) t->visible = false;
+                 if (r.flag(numbered("use", k)))
+                     if (Clip* t = r.at(numbered("hitobj", k))) t->visible = false;
          }},
         {.scenes = {"bg1", "s43"}, .frames = {{"openmatch", "cupboard2", 2}}},
         {.scenes = {"bg1", "s9"}, .frames = {{"use4", "lamp", 3}, {"use13", "stones", 7}}},

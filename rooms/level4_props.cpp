@@ -9,7 +9,6 @@ namespace esc {
 
 namespace {
 
-std::string num(const char* prefix, int k) { return prefix + std::to_string(k); }
 
 // Every scene item object<k> directly inside the clip.
 template <class Fn> void eachObject(Clip& c, Fn fn) {
@@ -22,7 +21,7 @@ constexpr int kBottleLabel[9] = {4, 2, 3, 7, 5, 6, 10, 8, 9};
 
 void showBottleLabel(Prop& p, bool solved) {
     for (int i = 1; i <= 9; ++i)
-        if (Clip* s = p.child(num("s", i))) s->gotoAndStop(solved ? i + 1 : kBottleLabel[i - 1]);
+        if (Clip* s = p.child(numbered("s", i))) s->gotoAndStop(solved ? i + 1 : kBottleLabel[i - 1]);
 }
 
 // The meter's timing game: each catch button's lamp is lit on frames 1 to 15
@@ -92,8 +91,8 @@ void r4_meter::press(int which) {
     bool& mark = which == 1 ? mark1_ : mark2_;
     if (!mark && (which == 1 ? firstWindowOpen() : secondWindowOpen())) {
         mark = true;
-        if (Clip* lamp = child(num("r", which))) lamp->gotoAndPlay(12);
-        if (Clip* button = child(num("s", which))) button->gotoAndStop(2);
+        if (Clip* lamp = child(numbered("r", which))) lamp->gotoAndPlay(12);
+        if (Clip* button = child(numbered("s", which))) button->gotoAndStop(2);
     }
     if (mark1_ && mark2_) {
         setFlag("count3");
@@ -125,7 +124,7 @@ void r4_tabbottle::onCreated() {
     onFrame(1, [this] { showBottleLabel(*this, false); });
     onFrame(2, [this] {
         showBottleLabel(*this, true);  // the picture put right opened the bottle
-        for (int t = 10; t <= 14; ++t) piece(num("tablet", t), 2);
+        for (int t = 10; t <= 14; ++t) piece(numbered("tablet", t), 2);
     });
 }
 
@@ -133,7 +132,7 @@ void r4_tabbottle_view::onCreated() {
     onFrame(1, [this] { showBottleLabel(*this, false); });
     onFrame(2, [this] {
         showBottleLabel(*this, true);
-        for (int t = 10; t <= 14; ++t) pieceDrawn(num("tablet", t), 2);
+        for (int t = 10; t <= 14; ++t) pieceDrawn(numbered("tablet", t), 2);
     });
 }
 
@@ -148,12 +147,12 @@ void r4_holes::onCreated() {
             return;
         }
         for (const HolePoint& p : kHolePoints) {
-            pressable(num("clcr", p.point), [this, p] {
+            pressable(numbered("clcr", p.point), [this, p] {
                 RoomBase* rr = room();
                 if (!rr) return;
-                if (Clip* point = child(num("clcr", p.point))) point->visible = false;
+                if (Clip* point = child(numbered("clcr", p.point))) point->visible = false;
                 rr->setFlag(p.flag);
-                if (Clip* piece = child(num("s", p.piece))) piece->gotoAndStop(2);
+                if (Clip* piece = child(numbered("s", p.piece))) piece->gotoAndStop(2);
                 if (allHolePoints(*rr)) rr->showScene("s43");
             });
         }

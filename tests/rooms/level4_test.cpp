@@ -1,6 +1,7 @@
 // Room 4's rules, played on the real assets: the counted items, the meter's
 // timing game, the uses, the panels' closing steps, the hole panel, and the
 // timed steps that go on while scenes change.
+#include "room_layout.h"
 #include "room4_fixture.h"
 
 namespace esc::test {
@@ -16,13 +17,6 @@ TEST_F(Room4, EveryMainSceneHotspotLeadsToItsScene) {
         tap("room.backbtn");
         EXPECT_EQ(scene(), "bg1");
     }
-}
-
-// Everything that takes a press, below the clip, as it is shown now.
-void collectPressable(Clip& c, std::vector<Clip*>& out) {
-    if (!c.alive() || !c.visible) return;
-    if (c.hasHandlers(PointerEvent::Press) || c.hasHandlers(PointerEvent::Click)) out.push_back(&c);
-    for (auto& ch : c.children()) collectPressable(*ch, out);
 }
 
 TEST_F(Room4, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
@@ -43,17 +37,7 @@ TEST_F(Room4, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
                 room->toFrame("panel1_mc.yboxx", 2);
                 room->toFrame("panel3_mc.blackbook", 2);
             }
-            std::vector<Clip*> pressable;
-            collectPressable(*room, pressable);
-            for (Clip* c : pressable) {
-                if (c->name == "stop_mc" || c->name == "panel_stop" || c->name.ends_with("_hit")) continue;
-                if (!isShown(*c)) continue;
-                Rect b = c->screenBounds();
-                SCOPED_TRACE(testing::Message() << "frame " << frame << " pass " << pass << ": " << c->path());
-                EXPECT_GE(b.width(), 60);
-                EXPECT_GE(b.height(), 60);
-                EXPECT_FALSE(b.intersects(Rect::of(10, 10, 90, 90)));
-            }
+            expectFingerSized(*room, "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
         }
     }
 }
