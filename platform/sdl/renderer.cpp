@@ -108,6 +108,44 @@ std::vector<int> triangulate(const std::vector<Point>& pts) {
     return out;
 }
 
+// Triangles of a fill as the software rasteriser will see them: it cuts every
+// corner down to a whole output pixel before filling. A long thin triangle (a
+// fan from one corner of a wide flat ellipse is full of them) can turn over when
+// its corners move, and then covers pixels its neighbours cover too: a
+// translucent fill shows them as dark dots. So the outline is snapped the same
+// way, corners that snapping merged or left on a straight run are dropped, and
+// the snapped outline is cut by ear clipping, which never lets triangles overlap.
+// Index triples into pts, as triangulate() gives them.
+std::vector<int> triangulateSnapped(const std::vector<Point>& pts, float sx, float sy) {
+    // The very arithmetic the rasteriser does: float corner times float scale, truncated.
+    auto snap = [&](Point p) { return Point{(double)(int)((float)p.x * sx), (double)(int)((float)p.y * sy)}; };
+    std::vector<int> keep;
+    std::vector<Point> q;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        Point s = snap(pts[i]);
+        if (!q.empty() && s.x == q.back().x && s.y == q.back().y) continue;
+        keep.push_back((int)i);
+        q.push_back(s);
+    }
+    while (q.size() > 1 && q.front().x == q.back().x && q.front().y == q.back().y) { q.pop_back(); keep.pop_back(); }
+    // Whole-pixel corners make straight runs and back-and-forth spikes: neither is a corner.
+    for (bool dropped = true; dropped && q.size() >= 3;) {
+        dropped = false;
+        for (size_t i = 0; i < q.size() && q.size() >= 3; ++i) {
+            size_t a = (i + q.size() - 1) % q.size(), b = (i + 1) % q.size();
+            if (cross(q[a], q[i], q[b]) != 0) continue;
+            q.erase(q.begin() + (long)i);
+            keep.erase(keep.begin() + (long)i);
+            dropped = true;
+            --i;
+        }
+    }
+    std::vector<int> out;
+    if (q.size() < 3) return out;  // snapped to nothing wider than a line
+    for (int i : triangulate(q)) out.push_back(keep[(size_t)i]);
+    return out;
+}
+
 std::vector<Point> convexHull(std::vector<Point> p) {
     if (p.size() < 3) return p;
     std::sort(p.begin(), p.end(), [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -183,6 +221,8 @@ Renderer::Renderer(SDL_Renderer* r, RenderPaths paths) : r_(r), paths_(std::move
         }
     }
     if (fontFile_[0].empty()) std::fprintf(stderr, "escape: no font found; texts will not show\n");
+    SDL_RendererInfo info;
+    snapsToPixels_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
@@ -337,7 +377,11 @@ void Renderer::fillPolygon(const std::vector<Point>& pts, bool convex, SDL_Color
     clear.a = 0;
     int base = (int)verts_.size();
     for (Point p : pts) vertex(p, col);
-    if (convex) {
+    if (snapsToPixels_) {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(r_, &sx, &sy);
+        for (int i : triangulateSnapped(pts, sx, sy)) idx_.push_back(base + i);
+    } else if (convex) {
         for (size_t i = 1; i + 1 < n; ++i) tri(base, base + (int)i, base + (int)i + 1);
     } else {
         for (int i : triangulate(pts)) idx_.push_back(base + i);

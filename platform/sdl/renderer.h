@@ -82,6 +82,9 @@ private:
     std::string fontFile_[2];  // regular, bold
     double feather_ = 1;       // one output pixel, in stage units
     double pixelScale_ = 1;    // output pixels per stage unit (geometric mean of x and y)
+    // The software rasteriser snaps corners to whole pixels before it fills, so
+    // fills are cut into triangles that do not overlap once snapped.
+    bool snapsToPixels_ = false;
     uint64_t frame_ = 0;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
