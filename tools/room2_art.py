@@ -699,7 +699,7 @@ def lamp_art():
     return [ell(20, 490, 120, 30, "#2a1a10"), rect(74, 120, 12, 380, "#5d666e"),
             poly([(30, 0), (130, 0), (160, 120), (0, 120)], "#55705a", "#1a2a1c", 4, frames=[[1, 3]]),
             poly([(30, 0), (130, 0), (160, 120), (0, 120)], "#f4e08a", "#8a7a30", 4, frames=[[4, 5]]),
-            poly([(0, 120), (160, 120), (320, 520), (-160, 520)], "#fff3a028", frames=[[4, 5]])]
+            poly([(0, 120), (160, 120), (260, 520), (-100, 520)], "#fff3a028", frames=[[4, 5]])]
 
 
 sym("r2_light_lit", lamp_art(), frames=5, cls="r2_light_lit")
@@ -821,7 +821,7 @@ def wall_and_floor(horizon=500, wall=WALL, floor=FLOOR):
     a += [rect(0, horizon - 110, W, 110, WAINSCOT), rect(0, horizon - 116, W, 8, WOOD_DARK),
           rect(0, horizon, W, 720 - horizon, floor), rect(0, horizon, W, 10, WOOD_DARK)]
     for i, y in enumerate(range(horizon + 40, 720, 44)):
-        a.append(line([(0, y), (W, y)], FLOOR_LINE, 2))
+        a.append(line([(0, y), (W - 1, y)], FLOOR_LINE, 2))  # its width kept out of the band
         for x in range((i % 2) * 90, W, 180):
             a.append(line([(x, y - 44), (x, y)], FLOOR_LINE, 2))
     return a
@@ -835,7 +835,7 @@ def closeup(wall=WALL, horizon=None, tint=None):
     if horizon:
         a += [rect(0, horizon, W, 720 - horizon, FLOOR), rect(0, horizon, W, 12, WOOD_DARK)]
         for y in range(horizon + 60, 720, 70):
-            a.append(line([(0, y), (W, y)], FLOOR_LINE, 3))
+            a.append(line([(0, y), (W - 1.5, y)], FLOOR_LINE, 3))
     a += [rect(0, 0, W, 40, "#00000030"), rect(0, 680, W, 40, "#00000030"),
           rect(0, 0, 40, 720, "#00000020"), rect(W - 40, 0, 40, 720, "#00000020")]
     if tint:
@@ -941,7 +941,7 @@ scene("s4", shelf_bg,
 scene("s5", closeup("#c9b48c") + [rect(300, 620, 640, 30, WOOD, WOOD_DARK, 3)],
       prop("rosecup", "r2_rosecup", 393, 92, 1.2))
 scene("s6", closeup(),
-      prop("light", "r2_light_lit", 940, 150, 0.9),
+      prop("light", "r2_light_lit", 900, 150, 0.9),   # its light short of the band
       prop("mirrorframe", "r2_mirrorframe", 360, 60, 1.2),
       *[tg("hitobj%d" % (i + 2), "s6", 360 + (x + 30) * 1.2 - 50, 60 + (y + 30) * 1.2 - 50, 100, 100) for i, (x, y) in enumerate(SCREWS)])
 scene("s43", closeup("#b9a47c"),
