@@ -795,7 +795,7 @@ PANEL_OUT = (-850.55, 353.9)
 
 
 def panel(m, contents, cls=None):
-    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 310, -250, buttonMode=True)]
+    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 296, -236, buttonMode=True)]
     return sym("r2_panel%d" % m, None, kids, cls=cls)
 
 

@@ -118,22 +118,25 @@ TEST_F(RenderTest, TranslucentFillsCoverEachPixelOnce) {
       ] } } })", "shadows.json");
     start("shadows");
     shot();
-    // One layer of black at a quarter over white is 191; the rim only fades it lighter.
+    // One layer of black at a quarter over white is 191; the rim only fades it
+    // lighter. Each case: the box around the shape, and a row through its inside.
     const int once = 255 - 0x40;
-    struct Case { const char* what; int x, y, w, h; };
+    struct Case { const char* what; int x, y, w, h, row, from, to; };
     const Case cases[] = {
-        {"the chest's shadow", 300, 20, 540, 50},
-        {"a cup's shadow at a third of its size", 380, 95, 120, 25},
-        {"the urn's shadow, scaled and off the grid", 300, 160, 560, 60},
-        {"a flat ellipse", 760, 280, 280, 60},
-        {"a thin rounded band", 90, 390, 620, 45},
-        {"a thin convex polygon", 90, 490, 1020, 45},
+        {"the chest's shadow", 300, 20, 540, 50, 45, 320, 800},
+        {"a cup's shadow at a third of its size", 380, 95, 120, 25, 106, 390, 480},
+        {"the urn's shadow, scaled and off the grid", 300, 160, 560, 60, 189, 320, 832},
+        {"a flat ellipse", 760, 280, 280, 60, 310, 780, 1020},
+        {"a thin rounded band", 90, 390, 620, 45, 412, 102, 699},
+        {"a thin convex polygon", 90, 490, 1020, 45, 515, 230, 960},
     };
     for (auto& c : cases) {
-        int darker = 0;
+        int darker = 0, missed = 0;
         for (int y = c.y; y < c.y + c.h; ++y)
             for (int x = c.x; x < c.x + c.w; ++x) darker += px(x, y).g < once - 4;
+        for (int x = c.from; x <= c.to; ++x) missed += px(x, c.row).g > once + 4;
         EXPECT_EQ(darker, 0) << c.what << ": pixels covered more than once";
+        EXPECT_EQ(missed, 0) << c.what << ": pixels inside left uncovered";
     }
 }
 
