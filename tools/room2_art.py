@@ -658,9 +658,9 @@ def lock_art():
          rect(180, 80, 240, 400, BRASS, BRASS_DARK, 6, r=20),
          ell(270, 160, 60, 60, "#1c120b"), rect(288, 200, 24, 90, "#1c120b")]
     # The red-dot key as the player holds it, its blade in the keyhole: a ring
-    # of a bow round the red dot, a collar, the blade. It turns a quarter, bow
-    # swinging clockwise from below the keyhole round to its left, and stays the key the
-    # player held all the way round.
+    # of a bow round the red dot, a collar, the blade. It turns a quarter, its
+    # bow swinging clockwise from below the keyhole round to its left, and stays
+    # the key the player held all the way round.
     for f, turn in {2: 0, 3: 45, 4: 90, 5: 90, 6: 90}.items():
         a += [poly(turned([(291, 196), (309, 196), (309, 304), (291, 304)], turn), "#b8c7d6", "#44566a", 3, frames=f),
               poly(turned([(278, 300), (322, 300), (322, 316), (278, 316)], turn), "#b8c7d6", "#44566a", 3, frames=f)]

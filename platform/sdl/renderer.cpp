@@ -479,7 +479,9 @@ void Renderer::halo(const std::vector<Point>& hull, double width, SDL_Color col)
     std::vector<Point> nrm = vertexNormals(hull, true);
     int core = (int)verts_.size();
     for (Point p : hull) vertex(p, col);
-    for (size_t i = 1; i + 1 < n; ++i) tri(core, core + (int)i, core + (int)i + 1);
+    if (snapsToPixels_) fillPixelRows(hull, col);  // a translucent core, as fills are
+    else
+        for (size_t i = 1; i + 1 < n; ++i) tri(core, core + (int)i, core + (int)i + 1);
     int ring1 = (int)verts_.size();
     for (size_t i = 0; i < n; ++i) vertex(add(hull[i], mul(nrm[i], width * 0.4)), mid);
     int ring2 = (int)verts_.size();
