@@ -157,6 +157,8 @@ private:
 
 // The number after a family prefix: "hit11" -> 11, "levl10" -> 10; -1 if none.
 int numberAfter(std::string_view name, std::string_view prefix);
+// The instance name of member n of a numbered family: numbered("hitobj", 3) is "hitobj3".
+inline std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 // The same by prefix length, as handlers read names whose prefix they only know the length of.
 int numberAfterChars(std::string_view name, size_t prefixLength);
 

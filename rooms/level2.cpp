@@ -7,13 +7,11 @@ namespace esc {
 
 namespace {
 
-std::string use(int k) { return "use" + std::to_string(k); }
-
 // The mirror and its screws as the flags have left them: a screw that was taken
 // out shows its empty hole; all four out and the mirror stands open.
 void restoreMirror(Room& r, bool workingForm) {
     for (int k = 2; k <= 5; ++k) {
-        if (!r.flag(use(k))) continue;
+        if (!r.flag(numbered("use", k))) continue;
         r.toFrame("mirrorframe.scrow" + std::to_string(k - 1), 9);
         if (workingForm)
             if (Clip* t = r.at("hitobj" + std::to_string(k))) t->visible = false;

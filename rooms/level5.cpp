@@ -8,7 +8,6 @@ namespace esc {
 
 namespace {
 
-std::string num(const char* prefix, int k) { return prefix + std::to_string(k); }
 
 const char* const kAllHung = "use5 & use6 & use7 & use8";
 
@@ -16,7 +15,7 @@ const char* const kAllHung = "use5 & use6 & use7 & use8";
 // four hung, the stand shows its clapper ball (frame 2).
 std::vector<FrameIf> hungBells() {
     std::vector<FrameIf> rows;
-    for (int k = 1; k <= 4; ++k) rows.push_back({num("use", k + 4), num("dingbell.s", k), 2});
+    for (int k = 1; k <= 4; ++k) rows.push_back({numbered("use", k + 4), numbered("dingbell.s", k), 2});
     rows.push_back({kAllHung, "dingbell", 2});
     return rows;
 }
@@ -24,7 +23,7 @@ std::vector<FrameIf> hungBells() {
 // The stand's button places that are filled: hitobj<t> gone once use<t>.
 std::vector<HideIf> filledPlaces() {
     std::vector<HideIf> rows;
-    for (int t = 5; t <= 8; ++t) rows.push_back({num("use", t), num("hitobj", t)});
+    for (int t = 5; t <= 8; ++t) rows.push_back({numbered("use", t), numbered("hitobj", t)});
     return rows;
 }
 
@@ -32,7 +31,7 @@ std::vector<HideIf> filledPlaces() {
 // at once, and the stand shows its clapper ball 300 ms later. (The row itself
 // lowers the count and uses the item up with the last button.)
 void placeButton(Room& r, int t) {
-    r.toFrame(num("dingbell.s", t - 4), 2);
+    r.toFrame(numbered("dingbell.s", t - 4), 2);
     if (r.holds(kAllHung)) {
         r.interAdFun();
         r.after(300, [&r] { r.toFrame("dingbell", 2); });
@@ -83,7 +82,7 @@ RoomDef level5Def() {
         {.scenes = {"bg1", "s4"}, .frames = hungBells(),
          .apply = [](Room& r) {
              if (r.flag("ph5"))
-                 for (int k = 1; k <= 4; ++k) r.toFrame(num("dingbell.s", k), 8);
+                 for (int k = 1; k <= 4; ++k) r.toFrame(numbered("dingbell.s", k), 8);
          }},
         {.scenes = {"s5"}, .frames = hungBells(), .hides = filledPlaces()},
         // The machine's gate lamp shows whether the battery is in the book.

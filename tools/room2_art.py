@@ -6,6 +6,7 @@ This script is the source of the room's art: edit it and run it again
 Internal symbol names start with r2_; instance names are the ones the
 room's code drives.
 """
+import math
 import os
 import sys
 from pathlib import Path
@@ -67,13 +68,17 @@ def badge(bx, by, d=38):
             line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
 
 
+BADGE_Y = {"top": lambda h: 6, "middle": lambda h: h / 2 - 19, "bottom": lambda h: h - 44}
+
+
 def hotspot(name, w, h, label=None, badge_at="top"):
     """A hotspot: a soft frame over what it leads to, with a magnifier badge so
     a finger knows it can look closer. The badge sits in the top-right corner,
-    or half way down the right side (badge_at="middle") where the corner would
-    hide something worth seeing."""
+    half way down the right side (badge_at="middle") or in the bottom-right
+    corner ("bottom"), wherever it hides nothing worth seeing: a frame may reach
+    past its thing to give the badge bare wall to sit on."""
     art = [rect(0, 0, w, h, "#ffffff14", "#fff6d8c0", 3, r=12)]
-    art += badge(w - 44, 6 if badge_at == "top" else h / 2 - 19)
+    art += badge(w - 44, BADGE_Y[badge_at](h))
     if label:
         art += [rect(6, h - 34, min(w - 12, 16 + 13 * len(label)), 28, "#00000080", r=8),
                 text(10, h - 32, min(w - 20, 8 + 13 * len(label)), label, 18, "#fff6d8", "left")]
@@ -172,8 +177,14 @@ def colorbox_small(x, y, w, h, opened=False):
     for i, c in enumerate(cols):
         art.append(rect(x + 8 + i * (w - 16) / 4, y + h - 22, (w - 16) / 4 - 3, 14, c))
     if opened:
-        art += [rect(x + 6, y + 6, w - 12, h * 0.45, "#1c1226"),
-                poly([(x, y), (x + w, y), (x + w - 8, y - h * 0.35), (x + 8, y - h * 0.35)], "#7a5a90", "#2b1c36", 2)]
+        # the lid stands up behind the open top, its underside towards us, and
+        # the red-dot key lies in the dark inside
+        art += [poly([(x + 2, y), (x + w - 2, y), (x + w - 8, y - h * 0.8), (x + 8, y - h * 0.8)], "#7a5a90", "#2b1c36", 2),
+                poly([(x + 9, y - 3), (x + w - 9, y - 3), (x + w - 13, y - h * 0.8 + 5), (x + 13, y - h * 0.8 + 5)], "#a88cc0"),
+                rect(x + 5, y + 4, w - 10, h * 0.42, "#1c1226", "#2b1c36", 2, r=3),
+                rect(x + w * 0.5, y + 4 + h * 0.16, w * 0.3, h * 0.1, "#b8c7d6", "#44566a", 1.5),
+                ell(x + w * 0.26, y + 4 + h * 0.05, h * 0.32, h * 0.32, "#b8c7d6", "#44566a", 1.5),
+                ell(x + w * 0.26 + h * 0.08, y + 4 + h * 0.13, h * 0.16, h * 0.16, "#d64541")]
     else:
         art.append(line([(x, y + h * 0.3), (x + w, y + h * 0.3)], "#2b1c36", 3))
     return art
@@ -213,7 +224,7 @@ def icon_art(k):
         return 1, bulb_art(32, 14, 1.05)
     if k == 12:
         a = on(colorbox_small(14, 34, 77, 56), 1)
-        a += on(colorbox_small(14, 46, 77, 44, opened=True), 2)
+        a += on(colorbox_small(14, 50, 77, 44, opened=True), 2)
         return 2, a
     if k == 13:
         return 1, key_art(26, 52, 0.95, "#b8c7d6", "#44566a") + [ell(19, 45, 14, 14, "#d64541")]
@@ -315,13 +326,17 @@ def boxx_art():
     for f, lift in lids.items():
         a += [rect(-200, -60, 400, 190, WOOD_LIGHT, WOOD_DARK, 4, frames=f),
               rect(-188, -50, 376, 60, "#2a1a10", frames=f),
-              poly([(-210, -60), (210, -60), (200, -60 + lift), (-200, -60 + lift)], WOOD, WOOD_DARK, 4, frames=f),
-              rect(-30, -50, 60, 50, BRASS, BRASS_DARK, 3, r=8, frames=f)]
+              poly([(-210, -60), (210, -60), (200, -60 + lift), (-200, -60 + lift)], WOOD, WOOD_DARK, 4, frames=f)]
+        a += on(BOXX_PLATE, f)
     return a
 
 
+# the lock plate on the box's front wall, just under the rim of the open box
+BOXX_PLATE = [rect(-30, 14, 60, 48, BRASS, BRASS_DARK, 3, r=8), ell(-8, 22, 16, 16, "#1c120b"), rect(-3, 32, 6, 20, "#1c120b")]
+
+
 # the box's front wall, drawn over the card standing in the open box (presses go through it)
-sym("r2_boxx_front", [rect(-200, 10, 400, 120, WOOD_LIGHT, WOOD_DARK, 4)])
+sym("r2_boxx_front", [rect(-200, 10, 400, 120, WOOD_LIGHT, WOOD_DARK, 4)] + BOXX_PLATE)
 sym("r2_boxx", boxx_art(), [child("object3", "r2_object3", -55, -110, frames=5, buttonMode=True),
                             child(None, "r2_boxx_front", 0, 0, frames=5, passThrough=True)], frames=5, cls="r2_boxx")
 
@@ -596,8 +611,8 @@ def cupboard_art():
     a += [rect(15, 30, 220, 860, "#2a1a10", frames=4),
           rect(15, 330, 220, 16, WOOD_LIGHT, frames=4), rect(15, 620, 220, 16, WOOD_LIGHT, frames=4),
           rect(245, 30, 240, 860, "#24160c", frames=4),
-          poly([(0, 30), (-60, 70), (-60, 870), (0, 890)], WOOD, "#2a1a10", 4, frames=4),
-          poly([(500, 30), (560, 70), (560, 870), (500, 890)], WOOD, "#2a1a10", 4, frames=4)]
+          poly([(0, 30), (-30, 60), (-30, 880), (0, 890)], WOOD, "#2a1a10", 4, frames=4),
+          poly([(500, 30), (530, 60), (530, 880), (500, 890)], WOOD, "#2a1a10", 4, frames=4)]
     return a
 
 
@@ -617,7 +632,7 @@ sym("r2_escapeway_view", door_art(230, 840), frames=6)
 # the cupboard's two halves to look into, drawn at their size; the cupboard is
 # shown at about half size, so the badge is drawn twice as big to match the room's,
 # low down, under the bottom shelf, where it hides nothing on the shelves
-sym("r2_zoom", [rect(0, 0, 210, 640, "#ffffff14", "#fff6d8c0", 6, r=24)] + badge(210 - 94, 640 - 94, 80))
+sym("r2_zoom", [rect(0, 0, 200, 640, "#ffffff14", "#fff6d8c0", 6, r=24)] + badge(200 - 94, 640 - 94, 80))
 sym("r2_object11_drawn", bulb_art(0, 0, 1.6))
 sym("r2_object12_drawn", colorbox_small(0, 30, 150, 100))
 sym("r2_alamary_open", cupboard_art(),
@@ -625,20 +640,36 @@ sym("r2_alamary_open", cupboard_art(),
      child("object11", "r2_object11_drawn", 90, 220, frames=4),
      child("object12", "r2_object12_drawn", 50, 480, frames=4),
      child("zoomdr", "r2_zoom", 20, 180, frames=4, buttonMode=True),
-     child("zoomdr1", "r2_zoom", 260, 180, frames=4, buttonMode=True)],
+     child("zoomdr1", "r2_zoom", 270, 180, frames=4, buttonMode=True)],
     frames=4, cls="r2_alamary_open")
 
 # escapeway, in its two working forms: the lock close-up and the whole door
+def turned(pts, degrees, centre=(300, 190)):
+    """Points turned about the lock's keyhole, clockwise on screen by the given angle."""
+    a = math.radians(degrees)
+    cx, cy = centre
+    return [(cx + (x - cx) * math.cos(a) - (y - cy) * math.sin(a), cy + (x - cx) * math.sin(a) + (y - cy) * math.cos(a))
+            for x, y in pts]
+
+
 def lock_art():
-    """The door's lock: the key goes in and turns a quarter (the bow narrows as it turns)."""
+    """The door's lock: the key goes in and turns a quarter."""
     a = [rect(0, 0, 600, 560, "#4a3a2e", "#1a100a", 5),
          rect(180, 80, 240, 400, BRASS, BRASS_DARK, 6, r=20),
          ell(270, 160, 60, 60, "#1c120b"), rect(288, 200, 24, 90, "#1c120b")]
-    for f, bow in {2: 110, 3: 64, 4: 20, 5: 20, 6: 20}.items():
-        a += [rect(292, 190, 16, 150, "#b8c7d6", "#44566a", 3, frames=f),
-              ell(300 - bow / 2, 330, bow, 110, "#b8c7d6", "#44566a", 4, frames=f)]
-    a.append(ell(40, 40, 40, 40, "#5cff7a", "#222222", 3, frames=[[5, 6]]))
-    a.append(ell(40, 40, 40, 40, "#d64541", "#222222", 3, frames=[[1, 4]]))
+    # The red-dot key as the player holds it, its blade in the keyhole: a ring
+    # of a bow round the red dot, a collar, the blade. It turns a quarter, its
+    # bow swinging clockwise from below the keyhole round to its left, and stays
+    # the key the player held all the way round.
+    for f, turn in {2: 0, 3: 45, 4: 90, 5: 90, 6: 90}.items():
+        a += [poly(turned([(291, 196), (309, 196), (309, 304), (291, 304)], turn), "#b8c7d6", "#44566a", 3, frames=f),
+              poly(turned([(278, 300), (322, 300), (322, 316), (278, 316)], turn), "#b8c7d6", "#44566a", 3, frames=f)]
+        (bx, by), = turned([(300, 376)], turn)
+        a += [ell(bx - r, by - r, 2 * r, 2 * r, fill, *edge, frames=f)
+              for r, fill, edge in ((60, "#b8c7d6", ("#44566a", 4)), (28, "#44566a", ()), (22, "#d64541", ()))]
+    # the light goes green as soon as the key has turned
+    a.append(ell(40, 40, 40, 40, "#5cff7a", "#222222", 3, frames=[[4, 6]]))
+    a.append(ell(40, 40, 40, 40, "#d64541", "#222222", 3, frames=[[1, 3]]))
     return a
 
 
@@ -668,7 +699,7 @@ def lamp_art():
     return [ell(20, 490, 120, 30, "#2a1a10"), rect(74, 120, 12, 380, "#5d666e"),
             poly([(30, 0), (130, 0), (160, 120), (0, 120)], "#55705a", "#1a2a1c", 4, frames=[[1, 3]]),
             poly([(30, 0), (130, 0), (160, 120), (0, 120)], "#f4e08a", "#8a7a30", 4, frames=[[4, 5]]),
-            poly([(0, 120), (160, 120), (320, 520), (-160, 520)], "#fff3a028", frames=[[4, 5]])]
+            poly([(0, 120), (160, 120), (260, 520), (-100, 520)], "#fff3a028", frames=[[4, 5]])]
 
 
 sym("r2_light_lit", lamp_art(), frames=5, cls="r2_light_lit")
@@ -764,7 +795,7 @@ PANEL_OUT = (-850.55, 353.9)
 
 
 def panel(m, contents, cls=None):
-    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 350, -290, buttonMode=True)]
+    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 296, -236, buttonMode=True)]
     return sym("r2_panel%d" % m, None, kids, cls=cls)
 
 
@@ -790,7 +821,7 @@ def wall_and_floor(horizon=500, wall=WALL, floor=FLOOR):
     a += [rect(0, horizon - 110, W, 110, WAINSCOT), rect(0, horizon - 116, W, 8, WOOD_DARK),
           rect(0, horizon, W, 720 - horizon, floor), rect(0, horizon, W, 10, WOOD_DARK)]
     for i, y in enumerate(range(horizon + 40, 720, 44)):
-        a.append(line([(0, y), (W, y)], FLOOR_LINE, 2))
+        a.append(line([(0, y), (W - 1, y)], FLOOR_LINE, 2))  # its width kept out of the band
         for x in range((i % 2) * 90, W, 180):
             a.append(line([(x, y - 44), (x, y)], FLOOR_LINE, 2))
     return a
@@ -804,7 +835,7 @@ def closeup(wall=WALL, horizon=None, tint=None):
     if horizon:
         a += [rect(0, horizon, W, 720 - horizon, FLOOR), rect(0, horizon, W, 12, WOOD_DARK)]
         for y in range(horizon + 60, 720, 70):
-            a.append(line([(0, y), (W, y)], FLOOR_LINE, 3))
+            a.append(line([(0, y), (W - 1.5, y)], FLOOR_LINE, 3))
     a += [rect(0, 0, W, 40, "#00000030"), rect(0, 680, W, 40, "#00000030"),
           rect(0, 0, 40, 720, "#00000020"), rect(W - 40, 0, 40, 720, "#00000020")]
     if tint:
@@ -815,16 +846,16 @@ def closeup(wall=WALL, horizon=None, tint=None):
 def bg1_art():
     a = wall_and_floor()
     a += [rect(0, 0, W, 26, "#a8946c"),                                   # cornice
-          rect(108, 96, 212, 236, WOOD_DARK, r=6),                      # the tile door's frame
-          rect(122, 322, 186, 142, "#6c737a", r=6),                     # the mechanism's wall plate
-          rect(196, 462, 36, 40, METAL_DARK), ell(176, 490, 76, 40, METAL, METAL_DARK, 3),  # the pipe and valve
+          rect(118, 36, 188, 194, WOOD_DARK, r=6),                      # the tile door's frame
+          rect(122, 264, 186, 172, "#6c737a", r=6),                     # the mechanism's wall plate
+          rect(196, 436, 36, 44, METAL_DARK), ell(176, 476, 76, 34, METAL, METAL_DARK, 3),  # the pipe and valve
           rect(330, 300, 320, 16, WOOD, WOOD_DARK, 2),                  # the shelf
           poly([(350, 316), (370, 316), (350, 346)], WOOD_DARK), poly([(610, 316), (630, 316), (630, 346)], WOOD_DARK),
           rect(330, 430, 290, 24, WOOD_LIGHT, WOOD_DARK, 3),            # the desk
           rect(344, 454, 262, 60, WOOD, WOOD_DARK, 2), rect(350, 514, 20, 56, WOOD_DARK), rect(580, 514, 20, 56, WOOD_DARK),
           rect(615, 428, 170, 18, WOOD_LIGHT, WOOD_DARK, 3),            # the side table under the books
           rect(630, 446, 14, 90, WOOD_DARK), rect(756, 446, 14, 90, WOOD_DARK),
-          ell(900, 690, 260, 40, "#00000040")]
+          ell(916, 491, 220, 18, "#00000040")]                          # under the cupboard
     return a
 
 
@@ -868,29 +899,32 @@ def prop(name, symbol, x, y, scale=None):
     return c
 
 
+# The main view. Every hotspot keeps clear of the ones around it (20 units or
+# more), so that a finger always knows which thing it presses; the cupboard,
+# even with its doors open, stays left of the inventory band.
 scene("bg1", bg1_art(),
-      prop("puzzswap", "r2_puzzswap_view", 124, 106, 0.37),
-      prop("handle", "r2_handle_view", 135, 332, 0.38),
-      prop("rosecup", "r2_rosecup_view", 378, 166, 0.3),
-      prop("happycup", "r2_happycup_view", 512, 166, 0.3),
+      prop("puzzswap", "r2_puzzswap_view", 130, 44, 0.34),
+      prop("handle", "r2_handle_view", 135, 272, 0.38),
+      prop("rosecup", "r2_rosecup_view", 346, 166, 0.3),
+      prop("happycup", "r2_happycup_view", 492, 166, 0.3),
       obj(2, 372, 372, 0.5, False), obj(14, 470, 360, 0.45, False),
       prop("mirrorframe", "r2_mirrorframe_view", 650, 80, 0.3),
       prop("books", "r2_books", 636, 356, 0.42),
-      prop("light", "r2_light_lit", 796, 214, 0.55),
+      prop("light", "r2_light_lit", 800, 214, 0.55),
       prop("cluesscup", "r2_cluesscup_view", 640, 546, 0.24),
       prop("cluebox", "r2_cluebox_view", 420, 528, 0.3),
-      prop("alamary", "r2_alamary_open", 915, 86, 0.46),
-      hs("hit6", "bg1", 114, 100, 200, 206),
-      hs("hit1", "bg1", 118, 318, 194, 146),
-      hs("hit11", "bg1", 150, 466, 130, 72),
+      prop("alamary", "r2_alamary_open", 926, 140, 0.4),
+      hs("hit6", "bg1", 112, 30, 200, 206),
+      hs("hit1", "bg1", 118, 260, 194, 180, badge_at="bottom"),  # under the drawer, clear of the lamps
+      hs("hit11", "bg1", 150, 464, 150, 70),                     # the badge right of the valve
       hs("hit2", "bg1", 336, 348, 280, 104),
-      hs("hit3", "bg1", 362, 150, 136, 166),
-      hs("hit8", "bg1", 498, 150, 136, 166),
-      hs("hit5", "bg1", 640, 70, 140, 176, badge_at="middle"),   # the corners hold the mirror's screws
-      hs("hit4", "bg1", 782, 196, 98, 200),                      # clear of the cupboard's open door
+      hs("hit3", "bg1", 342, 156, 122, 148),
+      hs("hit8", "bg1", 488, 156, 122, 148),
+      hs("hit5", "bg1", 634, 72, 132, 222, badge_at="bottom"),   # on the wall under the mirror
+      hs("hit4", "bg1", 788, 196, 104, 206, badge_at="middle"),  # under the shade, beside the pole
       hs("hit9", "bg1", 628, 520, 150, 130),
       hs("hit7", "bg1", 410, 520, 178, 128),
-      hs("hit10", "bg1", 905, 80, 250 - 10, 430))
+      hs("hit10", "bg1", 918, 128, 216, 378))
 
 scene("s1", closeup("#c8b58e"),
       prop("puzzswap", "r2_puzzswap_view", 140, 110, 0.42),
@@ -907,7 +941,7 @@ scene("s4", shelf_bg,
 scene("s5", closeup("#c9b48c") + [rect(300, 620, 640, 30, WOOD, WOOD_DARK, 3)],
       prop("rosecup", "r2_rosecup", 393, 92, 1.2))
 scene("s6", closeup(),
-      prop("light", "r2_light_lit", 940, 150, 0.9),
+      prop("light", "r2_light_lit", 900, 150, 0.9),   # its light short of the band
       prop("mirrorframe", "r2_mirrorframe", 360, 60, 1.2),
       *[tg("hitobj%d" % (i + 2), "s6", 360 + (x + 30) * 1.2 - 50, 60 + (y + 30) * 1.2 - 50, 100, 100) for i, (x, y) in enumerate(SCREWS)])
 scene("s43", closeup("#b9a47c"),
@@ -946,7 +980,7 @@ scene("s17", closeup(horizon=560) + [rect(630, 470, 300, 20, WOOD_LIGHT, WOOD_DA
       prop("light", "r2_light_lit", 470, 80, 0.9),
       prop("books", "r2_books", 650, 320, 1.0),
       prop("cluesscup", "r2_cluesscup_view", 900, 500, 0.35),
-      hs("hita2", "s17", 160, 50, 260, 332, badge_at="middle"),  # the corners hold the mirror's screws
+      hs("hita2", "s17", 160, 50, 260, 382, badge_at="bottom"),  # on the wall under the mirror
       hs("hita3", "s17", 440, 66, 210, 210))
 inside = closeup("#2a1a10") + [rect(60, 290, 1030, 22, WOOD_LIGHT, WOOD_DARK, 3), rect(60, 580, 1030, 22, WOOD_LIGHT, WOOD_DARK, 3)]
 scene("s18", inside,

@@ -85,6 +85,12 @@ std::string jsonText(const nlohmann::json& j) { return j.dump(-1, ' ', false, nl
 
 bool onStage(double x, double y) { return x >= 0 && y >= 0 && x <= Stage::kWidth && y <= Stage::kHeight; }
 
+std::string offStage(const char* cmd, double x, double y) {
+    std::ostringstream os;
+    os << cmd << ": (" << x << ", " << y << ") lies outside the stage (0 to " << Stage::kWidth << ", 0 to " << Stage::kHeight << ")";
+    return os.str();
+}
+
 ScriptRunner::Answer fail(std::string msg) {
     ScriptRunner::Answer a;
     a.command = true;
@@ -181,12 +187,7 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
         double x, y;
         if (w.size() != 3 || !number(w[1], x) || !number(w[2], y)) return fail("usage: tapxy X Y");
         // As with tap: nothing off the stage can be pressed by a finger.
-        if (!onStage(x, y)) {
-            std::ostringstream os;
-            os << "tapxy: (" << x << ", " << y << ") lies outside the stage (0 to " << Stage::kWidth << ", 0 to "
-               << Stage::kHeight << ")";
-            return fail(os.str());
-        }
+        if (!onStage(x, y)) return fail(offStage("tapxy", x, y));
         tapAt(ctx_.stage, {x, y});
         a = done();
     } else if (cmd == "press") {
@@ -196,6 +197,14 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
         Point p;
         if (!c || !centreOf(*c, p, err)) return fail("press " + w[1] + ": " + err);
         ctx_.stage.pointerDown(p);
+        a = done();
+    } else if (cmd == "pressxy") {
+        // The first half of a tap at stage coordinates: with move and release, a drag.
+        double x, y;
+        if (w.size() != 3 || !number(w[1], x) || !number(w[2], y)) return fail("usage: pressxy X Y");
+        if (!onStage(x, y)) return fail(offStage("pressxy", x, y));
+        ctx_.stage.pointerMove({x, y});
+        ctx_.stage.pointerDown({x, y});
         a = done();
     } else if (cmd == "move") {
         double x, y;

@@ -125,6 +125,62 @@ std::vector<int> triangulate(const std::vector<Point>& pts) {
     return out;
 }
 
+// A fill as rows of whole pixels, for a rasteriser that cuts every corner down
+// to a whole output pixel before it fills triangles. Cut into triangles, a long
+// thin one (a fan from one corner of a wide flat ellipse is full of them) can
+// turn over when its corners move and cover pixels its neighbours cover too: a
+// translucent fill showed them as dark dots. Rows never overlap. The outline is
+// snapped exactly as the rasteriser snaps it (float corner times float scale,
+// truncated) and a pixel is in when its centre is, as the rasteriser decides
+// (left edges in, right edges out), so the feathered rim drawn along the same
+// outline meets the rows without a seam. Rows are [x0, x1) in output pixels; a
+// pixel is in if the outline winds round it (nonzero), so a polygon that
+// crosses itself still fills each pixel once.
+struct PixelRow {
+    int y, x0, x1;
+};
+
+std::vector<PixelRow> pixelRows(const std::vector<Point>& pts, float sx, float sy, int outputWidth, int outputHeight) {
+    std::vector<PixelRow> rows;
+    size_t n = pts.size();
+    if (n < 3) return rows;
+    std::vector<Point> q(n);
+    double top = 1e300, bottom = -1e300;
+    for (size_t i = 0; i < n; ++i) {
+        q[i] = {(double)(int)((float)pts[i].x * sx), (double)(int)((float)pts[i].y * sy)};
+        top = std::min(top, q[i].y);
+        bottom = std::max(bottom, q[i].y);
+    }
+    struct Crossing {
+        double x;
+        int winding;
+    };
+    std::vector<Crossing> xs;
+    for (int y = std::max(0, (int)top), last = std::min(outputHeight, (int)bottom); y < last; ++y) {
+        xs.clear();
+        double yc = y + 0.5;  // the rasteriser samples pixel centres
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const Point &a = q[j], &b = q[i];
+            if ((a.y < yc) != (b.y < yc)) xs.push_back({a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
+        }
+        std::sort(xs.begin(), xs.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+        int winding = 0;
+        double from = 0;
+        for (const Crossing& c : xs) {
+            int was = winding;
+            winding += c.winding;
+            if (was == 0 && winding != 0) from = c.x;
+            if (was != 0 && winding == 0) {
+                // Cut to the output: a rasteriser may lay a row off its left edge
+                // as a box, and a box's corner truncated towards zero moves its far end.
+                int x0 = std::max(0, (int)std::ceil(from - 0.5)), x1 = std::min(outputWidth, (int)std::ceil(c.x - 0.5));
+                if (x1 > x0) rows.push_back({y, x0, x1});
+            }
+        }
+    }
+    return rows;
+}
+
 std::vector<Point> convexHull(std::vector<Point> p) {
     if (p.size() < 3) return p;
     std::sort(p.begin(), p.end(), [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -200,6 +256,8 @@ Renderer::Renderer(SDL_Renderer* r, RenderPaths paths) : r_(r), paths_(std::move
         }
     }
     if (fontFile_[0].empty()) std::fprintf(stderr, "escape: no font found; texts will not show\n");
+    SDL_RendererInfo info;
+    snapsToPixels_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
@@ -354,7 +412,9 @@ void Renderer::fillPolygon(const std::vector<Point>& pts, bool convex, SDL_Color
     clear.a = 0;
     int base = (int)verts_.size();
     for (Point p : pts) vertex(p, col);
-    if (convex) {
+    if (snapsToPixels_) {
+        fillPixelRows(pts, col);
+    } else if (convex) {
         for (size_t i = 1; i + 1 < n; ++i) tri(base, base + (int)i, base + (int)i + 1);
     } else {
         for (int i : triangulate(pts)) idx_.push_back(base + i);
@@ -367,6 +427,22 @@ void Renderer::fillPolygon(const std::vector<Point>& pts, bool convex, SDL_Color
         int j = (int)((i + 1) % n);
         tri(base + (int)i, base + j, outer + j);
         tri(base + (int)i, outer + j, outer + (int)i);
+    }
+}
+
+// Each row is two triangles with whole-pixel corners, which the rasteriser fills
+// exactly. Corners are given as the middle of their pixel, so that truncating
+// them after the render scale lands on the corner meant.
+void Renderer::fillPixelRows(const std::vector<Point>& pts, SDL_Color col) {
+    float sx = 1, sy = 1;
+    int w = 0, h = 0;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    for (const PixelRow& row : pixelRows(pts, sx, sy, w, h)) {
+        double x0 = (row.x0 + 0.5) / sx, x1 = (row.x1 + 0.5) / sx, y0 = (row.y + 0.5) / sy, y1 = (row.y + 1.5) / sy;
+        int a = vertex({x0, y0}, col), b = vertex({x1, y0}, col), c = vertex({x1, y1}, col), d = vertex({x0, y1}, col);
+        tri(a, b, c);
+        tri(a, c, d);
     }
 }
 
@@ -420,7 +496,9 @@ void Renderer::halo(const std::vector<Point>& hull, double width, SDL_Color col)
     std::vector<Point> nrm = vertexNormals(hull, true);
     int core = (int)verts_.size();
     for (Point p : hull) vertex(p, col);
-    for (size_t i = 1; i + 1 < n; ++i) tri(core, core + (int)i, core + (int)i + 1);
+    if (snapsToPixels_) fillPixelRows(hull, col);  // a translucent core, as fills are
+    else
+        for (size_t i = 1; i + 1 < n; ++i) tri(core, core + (int)i, core + (int)i + 1);
     int ring1 = (int)verts_.size();
     for (size_t i = 0; i < n; ++i) vertex(add(hull[i], mul(nrm[i], width * 0.4)), mid);
     int ring2 = (int)verts_.size();

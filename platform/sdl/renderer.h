@@ -66,6 +66,7 @@ private:
 
     // Untextured triangles are batched and sent in one call.
     void fillPolygon(const std::vector<Point>& pts, bool convex, SDL_Color col);
+    void fillPixelRows(const std::vector<Point>& pts, SDL_Color col);
     void fillAlignedRect(const std::vector<Point>& pts, SDL_Color col);
     void strokePath(const std::vector<Point>& pts, bool closed, double width, SDL_Color col);
     void halo(const std::vector<Point>& hull, double width, SDL_Color col);
@@ -82,6 +83,9 @@ private:
     std::string fontFile_[2];  // regular, bold
     double feather_ = 1;       // one output pixel, in stage units
     double pixelScale_ = 1;    // output pixels per stage unit (geometric mean of x and y)
+    // The software rasteriser snaps corners to whole pixels before it fills, so
+    // fills are laid as rows of whole pixels there.
+    bool snapsToPixels_ = false;
     uint64_t frame_ = 0;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;

@@ -6,23 +6,35 @@
 
 namespace esc::sdl {
 
-SdlSound::SdlSound(std::string assetDir) : dir_(std::move(assetDir)) {
+SdlSound::SdlSound(std::string assetDir) : dir_(std::move(assetDir)) {}
+
+// The device is opened when the first sound is asked for, not at start-up: the
+// first frame does not wait for the audio system (nor for finding there is none).
+bool SdlSound::open() {
+    if (tried_) return open_;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "escape: no audio (%s); playing silently\n", SDL_GetError());
-        return;
+        return false;
     }
+    audioInit_ = true;
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        // The audio subsystem stays up until exit: closing it here would wait
+        // for its device-watching thread in the middle of play.
         std::fprintf(stderr, "escape: no audio device (%s); playing silently\n", Mix_GetError());
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     open_ = true;
+    return true;
 }
 
 SdlSound::~SdlSound() {
-    if (!open_) return;
+    if (!open_) {
+        if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (auto& [n, m] : music_)
@@ -66,20 +78,20 @@ Mix_Chunk* SdlSound::chunk(const std::string& name) {
 }
 
 void SdlSound::playTune(const std::string& name, int loops) {
-    if (!open_) return;
+    if (!open()) return;
     Mix_HaltMusic();  // from its beginning, never twice over
     if (Mix_Music* m = music(name)) Mix_PlayMusic(m, loops < 1 ? 1 : loops);
 }
 
 void SdlSound::playEffect(const std::string& name) {
-    if (!open_) return;
+    if (!open()) return;
     // With every channel busy the effect is dropped: a burst of taps is not worth
     // cutting off a sound already playing.
     if (Mix_Chunk* c = chunk(name)) Mix_PlayChannel(-1, c, 0);
 }
 
 void SdlSound::stopAll() {
-    if (!open_) return;
+    if (!open_) return;  // nothing was ever played
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
 }
@@ -91,12 +103,14 @@ void SdlLinks::open(const std::string& url) {
 void SdlLifecycle::fullScreen() {
     if (windowed_ || !window_) return;
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (afterFullScreenRequest) afterFullScreenRequest();
 }
 
 void SdlLifecycle::toggleFullScreen() {
     if (!window_) return;
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!full && afterFullScreenRequest) afterFullScreenRequest();
 }
 
 }  // namespace esc::sdl

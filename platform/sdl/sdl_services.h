@@ -2,6 +2,8 @@
 // browser, and the app around the game (quit, keep-awake, full screen).
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <string>
 
@@ -23,14 +25,15 @@ public:
     void playTune(const std::string& name, int loops) override;
     void playEffect(const std::string& name) override;
     void stopAll() override;
-    bool open() const { return open_; }
+    // Opens the audio device if that was not tried yet; whether it is open.
+    bool open();
 
 private:
     std::string soundFile(const std::string& name) const;
     Mix_Music* music(const std::string& name);
     Mix_Chunk* chunk(const std::string& name);
     std::string dir_;
-    bool open_ = false;
+    bool tried_ = false, audioInit_ = false, open_ = false;
     std::map<std::string, Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: known to be missing or unreadable
 };
@@ -51,6 +54,8 @@ public:
     void fullScreen() override;
     void toggleFullScreen();
     bool quitAsked = false, topLeft = false, stretched = false;
+    // Run after every request for full screen (the window checks that it took).
+    std::function<void()> afterFullScreenRequest;
 
 private:
     SDL_Window* window_;

@@ -1,9 +1,15 @@
 // The real window and loop (see window.h).
 #include "window.h"
 
+#include <SDL_syswm.h>
+#ifdef ESC_HAVE_X11
+#include <X11/Xlib.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace esc::sdl {
 
@@ -42,6 +48,14 @@ bool Window::open(std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");        // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) { error = SDL_GetError(); return false; }
+    // With no display SDL falls back to a driver that shows nothing: the game
+    // would run unseen until killed. Only a driver asked for by name may do that.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !(asked && *asked)) {
+        error = "no display could be opened (is DISPLAY set?); `escape --headless --script FILE` plays without one";
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!opt_.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, opt_.width, opt_.height, flags);
@@ -54,9 +68,48 @@ bool Window::open(std::string& error) {
     if (!sdl_) { error = SDL_GetError(); return false; }
     renderer_ = std::make_unique<Renderer>(sdl_, paths_);
     lifecycle_ = std::make_unique<SdlLifecycle>(window_, opt_.windowed);
+    lifecycle_->afterFullScreenRequest = [this] { settleFullScreen(); };
     SDL_DisableScreenSaver();
     wakeEvent();
+    if (!opt_.windowed) settleFullScreen();
     return true;
+}
+
+void Window::realSize(int& w, int& h) const {
+    SDL_GetWindowSize(window_, &w, &h);
+#ifdef ESC_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a)) {
+            w = a.width;
+            h = a.height;
+        }
+    }
+#endif
+}
+
+void Window::settleFullScreen() {
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
+    const Uint64 giveUpAt = SDL_GetTicks64() + 600;
+    int w = 0, h = 0, rw = 0, rh = 0;
+    for (;;) {
+        SDL_PumpEvents();
+        SDL_GetWindowSize(window_, &w, &h);
+        realSize(rw, rh);
+        if (rw == w && rh == h) return;  // it took
+        if (SDL_GetTicks64() >= giveUpAt) break;
+        SDL_Delay(20);
+    }
+    std::fprintf(stderr, "escape: full screen did not take (no window manager?): playing in a %dx%d window\n", rw, rh);
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, rw, rh);
+    // No resize event follows (the window never changed), so the renderer's
+    // viewport is told by hand.
+    SDL_RenderSetScale(sdl_, 1, 1);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    dirty_ = true;
 }
 
 Point Window::toStage(int wx, int wy) {

@@ -54,6 +54,13 @@ private:
     void updateCursor(Point stagePoint);
     void redrawIfChanged();
     Point toStage(int windowX, int windowY);
+    // The window's size as the display server has it right now.
+    void realSize(int& w, int& h) const;
+    // After a full-screen request: if no window manager carried it out, the
+    // window stays as it was while SDL believes it covers the screen. Waits a
+    // moment for the request to take; if it does not, the window becomes a
+    // plain one of its real size, so drawing and the pointer agree with it.
+    void settleFullScreen();
 
     Context& ctx_;
     RenderPaths paths_;

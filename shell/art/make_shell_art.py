@@ -212,6 +212,11 @@ def arrow(name, right):
 
 
 # The page indicator under the strip: frame 1 another page, frame 2 this one.
+# The dots under the strip, one a page, spread so that each can carry its page's
+# name: a player sees that the rooms are the third page, after the help and the scores.
+DOT_STEP = 84
+DOT_X0 = 640 - 3 * DOT_STEP
+PAGE_NAMES = ["Help", "Scores", "Rooms", "Bonus"]
 sym("shell_page_dot", frames=2, art=[ell(0, 0, 18, 18, "#3d4668", frames=1),
                                      ell(-3, -3, 24, 24, LAMP, frames=2)])
 
@@ -311,6 +316,8 @@ root_art += [
     text(0, 312, W, "ESCAPE", 96, color=LAMP, bold=True, frames=3),
     text(0, 437, W, "find the way out", 30, color=MUTED, frames=3),
     text(0, 40, W, "Choose a room", 48, color=LAMP, bold=True, frames=4),
+] + [text(DOT_X0 + p * DOT_STEP - 42, 606, 84, name, 16, color=MUTED, bold=True, frames=4)
+     for p, name in enumerate(PAGE_NAMES)] + [
     text(0, 80, W, "You escaped!", 70, color=LAMP, bold=True, frames=6),
     text(0, 220, W, "SCORE", 34, color=MUTED, bold=True, frames=6),
     rrect(340, 270, 600, 170, 30, PANEL, stroke=BRASS, sw=4, frames=6),
@@ -332,7 +339,7 @@ root_children = [
     child("nextlevel", "shell_page_back", frames=4, x=150, y=300),
     child("prevlevel", "shell_page_on", frames=4, x=1020, y=300),
     child("more_btn", "shell_more_btn", frames=[4, 6, 7], x=1050, y=30),
-] + [child("page_dot%d" % p, "shell_page_dot", frames=4, x=640 - 3 * 40 + p * 40 - 9, y=580, passThrough=True)
+] + [child("page_dot%d" % p, "shell_page_dot", frames=4, x=DOT_X0 + p * DOT_STEP - 9, y=584, passThrough=True)
      for p in range(7)] + [
     # level screen
     child("cont_mc", "shell_holder", frames=5),

@@ -131,6 +131,45 @@ TEST_F(RenderTest, EdgesAreSmoothed) {
     EXPECT_GT(between, 20);
 }
 
+// A translucent fill is laid once on every pixel it covers. The software
+// rasteriser snaps corners to its grid, and a long thin triangle can turn over
+// when snapped and cover its neighbours' pixels again: a fan from one corner of
+// a wide flat shape (a drop shadow) left a line of dark dots along its lower edge.
+TEST_F(RenderTest, TranslucentFillsCoverEachPixelOnce) {
+    loadAssetText(R"({ "symbols": { "shadows": {
+      "art": [ { "type": "rect", "x": 0, "y": 0, "w": 1280, "h": 720, "fill": "#ffffff" } ],
+      "children": [
+        { "name": "chest", "shape": { "type": "ellipse", "x": 10, "y": 330, "w": 500, "h": 30, "fill": "#00000040" }, "x": 300, "y": -300 },
+        { "name": "cup", "shape": { "type": "ellipse", "x": 20, "y": 400, "w": 340, "h": 40, "fill": "#00000040" }, "x": 378, "y": -20, "scale": 0.3 },
+        { "name": "urn", "shape": { "type": "ellipse", "x": 20, "y": 380, "w": 480, "h": 40, "fill": "#00000040" }, "x": 290.4, "y": -250.3, "scale": 1.1 },
+        { "name": "floor", "shape": { "type": "ellipse", "x": 0, "y": 0, "w": 260, "h": 40, "fill": "#00000040" }, "x": 770, "y": 290 },
+        { "name": "band", "shape": { "type": "roundrect", "x": 0, "y": 0, "w": 600, "h": 24, "radius": 12, "fill": "#00000040" }, "x": 100.5, "y": 400.25 },
+        { "name": "sliver", "shape": { "type": "polygon", "points": [[0, 10], [300, 0], [700, 6], [1000, 20], [300, 26]], "fill": "#00000040" }, "x": 100.3, "y": 500.6 }
+      ] } } })", "shadows.json");
+    start("shadows");
+    shot();
+    // One layer of black at a quarter over white is 191; the rim only fades it
+    // lighter. Each case: the box around the shape, and a row through its inside.
+    const int once = 255 - 0x40;
+    struct Case { const char* what; int x, y, w, h, row, from, to; };
+    const Case cases[] = {
+        {"the chest's shadow", 300, 20, 540, 50, 45, 320, 800},
+        {"a cup's shadow at a third of its size", 380, 95, 120, 25, 106, 390, 480},
+        {"the urn's shadow, scaled and off the grid", 300, 160, 560, 60, 189, 320, 832},
+        {"a flat ellipse", 760, 280, 280, 60, 310, 780, 1020},
+        {"a thin rounded band", 90, 390, 620, 45, 412, 102, 699},
+        {"a thin convex polygon", 90, 490, 1020, 45, 515, 230, 960},
+    };
+    for (auto& c : cases) {
+        int darker = 0, missed = 0;
+        for (int y = c.y; y < c.y + c.h; ++y)
+            for (int x = c.x; x < c.x + c.w; ++x) darker += px(x, y).g < once - 4;
+        for (int x = c.from; x <= c.to; ++x) missed += px(x, c.row).g > once + 4;
+        EXPECT_EQ(darker, 0) << c.what << ": pixels covered more than once";
+        EXPECT_EQ(missed, 0) << c.what << ": pixels inside left uncovered";
+    }
+}
+
 TEST_F(RenderTest, TextShowsTheClipsText) {
     shot();
     int hello = differing(100, 480, 300, 70, kBackground);

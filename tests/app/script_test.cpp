@@ -61,6 +61,7 @@ TEST_F(ScriptTest, BadCommandsFailNamingWhatWentWrong) {
         {"tap", "usage: tap PATH"},
         {"tapxy 1", "usage: tapxy X Y"},
         {"tapxy 1 up", "usage: tapxy X Y"},
+        {"pressxy 1", "usage: pressxy X Y"},
         {"move 1", "usage: move X Y"},
         {"move left 5", "usage: move X Y"},
         {"wait -5", "usage: wait MS"},
@@ -104,6 +105,7 @@ TEST_F(ScriptTest, HostileLinesAreRefusedBeforeTheyReachTheGame) {
         {"tapxy -1 5", "tapxy: (-1, 5) lies outside the stage"},
         {"tapxy 1281 5", "lies outside the stage"},
         {"tapxy 5 1e300", "lies outside the stage"},
+        {"pressxy 640 -3", "pressxy: (640, -3) lies outside the stage"},
         {"move 1e300 0", "move: the point lies too far off the stage"},
         {"expectframe panel 0x1", "expectframe panel: expected 0x1"},
         {"expect gameScore " + std::string(20000, '[') + std::string(20000, ']'), "nests deeper than 64 levels"},
@@ -255,6 +257,18 @@ TEST_F(ScriptTest, MoveBetweenPressAndReleaseDragsThePressedClip) {
     EXPECT_EQ(got, (std::vector<std::string>{"spin over", "spin move", "spin out", "spin move", "spin move",
                                              "box over", "spin move", "box out"}));
     EXPECT_EQ(presses, std::vector<std::string>{}) << "a drag from the bar clicks no button";
+}
+
+TEST_F(ScriptTest, PressAtAPointDragsWhatLiesThere) {
+    Clip& spin = at("spin");
+    spin.on(PointerEvent::Move, "turn", [](Clip& self) {
+        if (self.stage().pressTarget() != &self) return;
+        Point p = self.parent()->pointer();
+        self.rotation = std::atan2(p.y - self.y, p.x - self.x) * 180 / std::numbers::pi;
+    });
+    EXPECT_EQ(runAll("pressxy 690 550\nmove 200 175\nrelease\nmove 640 700\n", false), 0) << err.str();
+    EXPECT_NEAR(spin.rotation, std::atan2(175 - spin.y, 200 - spin.x) * 180 / std::numbers::pi, 1e-9);
+    EXPECT_EQ(presses, std::vector<std::string>{});
 }
 
 TEST_F(ScriptTest, SoundEffectsThatPlayAsksForAreRecordedInOrder) {

@@ -1,5 +1,6 @@
 // Room 2's rules, played on the real assets: the screws, the panels and their
 // closing steps, the lamp, the removals, and scenes rebuilt from the flags.
+#include "room_layout.h"
 #include "room2_fixture.h"
 
 namespace esc::test {
@@ -16,13 +17,6 @@ TEST_F(Room2, StartsInTheMainSceneWithEveryHotspotLeadingToItsScene) {
         tap("room.backbtn");
         EXPECT_EQ(scene(), "bg1");
     }
-}
-
-// Everything that takes a press, below the clip, as it is shown now.
-void collectPressable(Clip& c, std::vector<Clip*>& out) {
-    if (!c.alive() || !c.visible) return;
-    if (c.hasHandlers(PointerEvent::Press) || c.hasHandlers(PointerEvent::Click)) out.push_back(&c);
-    for (auto& ch : c.children()) collectPressable(*ch, out);
 }
 
 TEST_F(Room2, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {

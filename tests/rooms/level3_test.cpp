@@ -1,6 +1,7 @@
 // Room 3's rules, played on the real assets: the two counted items, the stick
 // frame and its take-back, uses with the wrong item, the number box's panel,
 // timed props left mid-way, the removals, and what a finger can press.
+#include "room_layout.h"
 #include "room3_fixture.h"
 
 namespace esc::test {
@@ -333,13 +334,6 @@ TEST_F(Room3, EachRemovalTakesItsItemOnceAndOnlyAfterItsPuzzle) {
     }
 }
 
-// Everything that takes a press, below the clip, as it is shown now.
-void collectPressable(Clip& c, std::vector<Clip*>& out) {
-    if (!c.alive() || !c.visible) return;
-    if (c.hasHandlers(PointerEvent::Press) || c.hasHandlers(PointerEvent::Click)) out.push_back(&c);
-    for (auto& ch : c.children()) collectPressable(*ch, out);
-}
-
 TEST_F(Room3, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
     const char* progress[] = {"ph10", "use22", "ph19", "openswap", "opencolors", "opennumber", "openstick",
                               "opendiase"};
@@ -349,17 +343,7 @@ TEST_F(Room3, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
         for (int frame = 1; frame <= room->totalFrames(); ++frame) {
             room->gotoAndStop(frame);
             advance(0);
-            std::vector<Clip*> pressable;
-            collectPressable(*room, pressable);
-            for (Clip* c : pressable) {
-                if (c->name == "stop_mc" || c->name == "panel_stop" || c->name.ends_with("_hit")) continue;
-                if (!isShown(*c)) continue;
-                Rect b = c->screenBounds();
-                SCOPED_TRACE(testing::Message() << "frame " << frame << " pass " << pass << ": " << c->path());
-                EXPECT_GE(b.width(), 60);
-                EXPECT_GE(b.height(), 60);
-                EXPECT_FALSE(b.intersects(Rect::of(10, 10, 90, 90)));
-            }
+            expectFingerSized(*room, "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
         }
     }
 }

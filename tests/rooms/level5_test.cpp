@@ -2,6 +2,7 @@
 // four buttons and the bell stand, uses with the wrong item and the blocker,
 // the black box's panel, the cup, the picture, the machine's maze, and timed
 // steps left midway.
+#include "room_layout.h"
 #include "room5_fixture.h"
 
 #include <algorithm>
@@ -43,13 +44,6 @@ TEST_F(Room5, EveryHotspotLeadsToItsSceneAndBackLeadsToWhereItWasEntered) {
     }
 }
 
-// Everything that takes a press, below the clip, as it is shown now.
-void collectPressable(Clip& c, std::vector<Clip*>& out) {
-    if (!c.alive() || !c.visible) return;
-    if (c.hasHandlers(PointerEvent::Press) || c.hasHandlers(PointerEvent::Click)) out.push_back(&c);
-    for (auto& ch : c.children()) collectPressable(*ch, out);
-}
-
 TEST_F(Room5, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
     // Every scene fresh, then with the furniture opened and the maze showing (all but the exit).
     const char* progress[] = {"openswap", "opennumber", "use5", "use6", "use7", "use8", "opennum", "use1",
@@ -60,17 +54,7 @@ TEST_F(Room5, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
         for (int frame = 1; frame <= room->totalFrames(); ++frame) {
             room->gotoAndStop(frame);
             advance(300);  // the puzzles arm their pieces
-            std::vector<Clip*> pressable;
-            collectPressable(*room, pressable);
-            for (Clip* c : pressable) {
-                if (c->name == "stop_mc" || c->name == "panel_stop" || c->name.ends_with("_hit")) continue;
-                if (!isShown(*c)) continue;
-                Rect b = c->screenBounds();
-                SCOPED_TRACE(testing::Message() << "frame " << frame << " pass " << pass << ": " << c->path());
-                EXPECT_GE(b.width(), 60);
-                EXPECT_GE(b.height(), 60);
-                EXPECT_FALSE(b.intersects(Rect::of(10, 10, 90, 90)));
-            }
+            expectFingerSized(*room, "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
         }
     }
 }

@@ -1,0 +1,1065 @@
+#!/usr/bin/env python3
+"""Draws room 1 (the flat with the golden eggs) and writes assets/room1.json.
+
+This script is the source of the room's art: edit it and run it again
+(python3 tools/room1_art.py). Everything is drawn from plain shapes.
+Internal symbol names start with r1_; instance names are the ones the
+room's code drives.
+
+The room is three walls side by side (hub pages pg1 .. pg3); every piece of
+furniture on them leads to a close-up scene. Where a puzzle's answer is drawn:
+  - the table's three shape dials: under the gum on the plaque by the window (s20);
+  - the clock's hands: the sketch pinned under the clock (s5);
+  - the bookcase's four sun / moon / star dials: inside the book (item 7's panel);
+  - the desk drawer's four number dials: the note in the heart of the parcel (item 12's panel);
+  - the safe's keypad: the television, once it is on (s17).
+"""
+import math
+import os
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from artkit import Symbols, child, ell, line, poly, rect, text, write  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "assets", "room1.json")
+
+S = Symbols()
+sym = S.sym
+
+
+def shifted(art, dx, dy, s=1.0, frames=None):
+    """A copy of a list of shapes scaled by s about (0, 0), then moved by (dx, dy)."""
+    out = []
+    for a in art:
+        b = dict(a)
+        if "points" in b:
+            b["points"] = [[p[0] * s + dx, p[1] * s + dy] for p in b["points"]]
+        else:
+            b["x"] = b.get("x", 0) * s + dx
+            b["y"] = b.get("y", 0) * s + dy
+            for k in ("w", "h", "radius"):
+                if k in b:
+                    b[k] = b[k] * s
+            if "size" in b:
+                b["size"] = max(8, round(b["size"] * s))
+        if "strokeWidth" in b:
+            b["strokeWidth"] = max(1, round(b["strokeWidth"] * s, 1))
+        if frames is not None:
+            b["frames"] = frames
+        out.append(b)
+    return out
+
+
+def on(art, frames):
+    return [dict(a, frames=frames) for a in art]
+
+
+# ---------------------------------------------------------------- palette
+WALL = "#cfd8c4"
+WALL2 = "#d9cdb4"
+WALL3 = "#c6cfdc"
+SKIRT = "#7d8a70"
+FLOOR = "#8a6442"
+FLOOR_LINE = "#6b4b30"
+WOOD = "#7a4b2a"
+WOOD_LIGHT = "#a06a3e"
+WOOD_DARK = "#4a2c18"
+METAL = "#a2abb3"
+METAL_DARK = "#59626a"
+BRASS = "#d8ab3c"
+BRASS_DARK = "#8f6b1c"
+PAPER = "#f4eedc"
+INK = "#2e2418"
+GOLD = "#f2c230"
+GOLD_DARK = "#9a6f0a"
+RED = "#c8423a"
+BLUE = "#3b6fc4"
+GREEN = "#3f9a52"
+PINK = "#f08cb8"
+W = 1150  # the scene area; the inventory band lies to the right
+
+
+# ---------------------------------------------------------------- common pieces
+def badge(bx, by, d=38):
+    """The magnifier badge, d across, its box's top-left corner at (bx, by)."""
+    k = d / 38
+    return [ell(bx, by, d, d, "#00000060", "#fff6d8", 2 * k),
+            ell(bx + 8 * k, by + 7 * k, 18 * k, 18 * k, "#ffffff30", "#ffffff", 3 * k),
+            line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
+
+
+def hotspot(name, w, h):
+    """A hotspot: a soft frame over what it leads to, with a magnifier badge."""
+    return sym(name, [rect(0, 0, w, h, "#ffffff10", "#fff6d8b0", 3, r=12)] + badge(w - 44, 6))
+
+
+def target(name, w, h):
+    """A use target: a ring that says 'something fits here'."""
+    return sym(name, [rect(0, 0, w, h, "#ffffff12", "#ffe08a", 3, r=10),
+                      rect(6, 6, w - 12, h - 12, "#00000000", "#ffe08a60", 2, r=8)])
+
+
+def egg_art(x, y, s=1.0):
+    return [ell(x, y, 40 * s, 52 * s, GOLD, GOLD_DARK, 3 * s), ell(x + 9 * s, y + 9 * s, 10 * s, 14 * s, "#fff3b0")]
+
+
+def knife_art(x, y, s=1.0):
+    """A flat scraper knife lying to the right."""
+    return [rect(x, y, 46 * s, 18 * s, "#2f5d8a", "#17304a", 2 * s, r=6 * s),
+            poly([(x + 46 * s, y + 1 * s), (x + 110 * s, y + 3 * s), (x + 118 * s, y + 9 * s), (x + 110 * s, y + 16 * s),
+                  (x + 46 * s, y + 17 * s)], "#d8dde2", METAL_DARK, 2 * s)]
+
+
+def jewel_box_art(x, y, s=1.0, opened=False):
+    """Item 2: a small blue box held shut by a screw in its hasp."""
+    a = [rect(x, y + 30 * s, 100 * s, 60 * s, "#2c5aa0", "#14305a", 3 * s, r=6 * s)]
+    if opened:
+        a += [poly([(x, y + 30 * s), (x + 100 * s, y + 30 * s), (x + 90 * s, y - 10 * s), (x + 10 * s, y - 10 * s)],
+                   "#3f72c0", "#14305a", 3 * s), rect(x + 8 * s, y + 32 * s, 84 * s, 12 * s, "#0d1e38")]
+    else:
+        a += [rect(x - 4 * s, y + 16 * s, 108 * s, 22 * s, "#3f72c0", "#14305a", 3 * s, r=6 * s),
+              rect(x + 42 * s, y + 28 * s, 16 * s, 22 * s, BRASS, BRASS_DARK, 2 * s),
+              ell(x + 45 * s, y + 34 * s, 10 * s, 10 * s, METAL, METAL_DARK, 1.5 * s),
+              line([(x + 46 * s, y + 39 * s), (x + 54 * s, y + 39 * s)], METAL_DARK, 2 * s)]
+    return a
+
+
+def slotbox_art(x, y, s=1.0):
+    """Item 3: the wooden box with four shaped hollows on its lid."""
+    a = [rect(x, y, 100 * s, 70 * s, WOOD_LIGHT, WOOD_DARK, 3 * s, r=6 * s)]
+    for i in range(4):
+        a += shifted(token_art(i + 1, hollow=True), x + (14 + 24 * i) * s, y + 24 * s, 0.2 * s)
+    return a
+
+
+def token_art(i, hollow=False):
+    """The four tokens of the box, 100 x 100: 1 red circle, 2 green triangle, 3 blue square, 4 gold star."""
+    fill = "#00000080" if hollow else [RED, GREEN, BLUE, GOLD][i - 1]
+    dark = "#00000000" if hollow else "#2a1a10"
+    if i == 1:
+        return [ell(10, 10, 80, 80, fill, dark, 4)]
+    if i == 2:
+        return [poly([(50, 6), (94, 90), (6, 90)], fill, dark, 4)]
+    if i == 3:
+        return [rect(12, 12, 76, 76, fill, dark, 4)]
+    pts = []
+    for k in range(10):
+        a = math.radians(-90 + k * 36)
+        r = 46 if k % 2 == 0 else 20
+        pts.append((50 + r * math.cos(a), 52 + r * math.sin(a)))
+    return [poly(pts, fill, dark, 4)]
+
+
+def clockkey_art(x, y, s=1.0):
+    """Item 4: the clock's winding key, a butterfly bow on a short shaft."""
+    return [poly([(x, y), (x + 30 * s, y + 20 * s), (x, y + 40 * s)], BRASS, BRASS_DARK, 2 * s),
+            poly([(x + 60 * s, y), (x + 30 * s, y + 20 * s), (x + 60 * s, y + 40 * s)], BRASS, BRASS_DARK, 2 * s),
+            rect(x + 26 * s, y + 16 * s, 8 * s, 50 * s, BRASS, BRASS_DARK, 2 * s),
+            rect(x + 22 * s, y + 62 * s, 16 * s, 12 * s, BRASS_DARK)]
+
+
+def book_art(x, y, s=1.0):
+    return [rect(x, y, 80 * s, 100 * s, "#7a2040", "#3a0c1c", 3 * s, r=4 * s),
+            rect(x + 80 * s, y + 4 * s, 8 * s, 92 * s, PAPER, "#8a7a60", 1 * s),
+            rect(x + 14 * s, y + 20 * s, 52 * s, 14 * s, GOLD)]
+
+
+def shovel_art(x, y, s=1.0):
+    """Item 8: a small garden trowel."""
+    return [rect(x, y + 12 * s, 50 * s, 14 * s, WOOD_LIGHT, WOOD_DARK, 2 * s, r=6 * s),
+            rect(x + 50 * s, y + 15 * s, 14 * s, 8 * s, METAL_DARK),
+            poly([(x + 64 * s, y + 4 * s), (x + 100 * s, y + 8 * s), (x + 112 * s, y + 19 * s), (x + 100 * s, y + 30 * s),
+                  (x + 64 * s, y + 34 * s)], METAL, METAL_DARK, 2 * s)]
+
+
+def seeds_art(x, y, s=1.0):
+    """Item 9: a bag of bird seed."""
+    return [poly([(x + 10 * s, y), (x + 70 * s, y), (x + 80 * s, y + 90 * s), (x, y + 90 * s)], "#d9c28a", "#7a6430", 3 * s),
+            rect(x + 8 * s, y - 6 * s, 64 * s, 14 * s, "#b89a58", "#7a6430", 2 * s)] + \
+        [ell(x + (18 + 14 * (k % 4)) * s, y + (40 + 14 * (k // 4)) * s, 8 * s, 8 * s, "#6a4a1a") for k in range(8)]
+
+
+def token_small(i, x, y, s):
+    return shifted(token_art(i), x, y, s)
+
+
+def parcel_art(x, y, s=1.0, stage=0):
+    """Item 12: a tall parcel in brown paper and string; stage 0..3 as its wrapping comes off."""
+    if stage == 0:
+        return [rect(x, y, 70 * s, 100 * s, "#b08a58", "#6a4e2a", 3 * s),
+                line([(x + 35 * s, y), (x + 35 * s, y + 100 * s)], "#e8dcc0", 4 * s),
+                line([(x, y + 50 * s), (x + 70 * s, y + 50 * s)], "#e8dcc0", 4 * s)]
+    if stage == 1:
+        return [rect(x, y, 70 * s, 100 * s, "#e9d7a8", "#8a7240", 3 * s),
+                line([(x + 10 * s, y + 20 * s), (x + 60 * s, y + 80 * s)], "#c9b27a", 2 * s)]
+    if stage == 2:
+        return [rect(x + 5 * s, y + 20 * s, 60 * s, 80 * s, "#8a3a6a", "#4a1438", 3 * s),
+                rect(x, y + 10 * s, 70 * s, 22 * s, "#a44c80", "#4a1438", 3 * s)]
+    return [rect(x + 5 * s, y + 20 * s, 60 * s, 80 * s, "#8a3a6a", "#4a1438", 3 * s),
+            rect(x + 12 * s, y + 6 * s, 46 * s, 60 * s, PAPER, "#8a7a60", 2 * s),
+            text(x + 12 * s, y + 14 * s, 46 * s, "4245", max(9, round(16 * s)), INK, bold=True)]
+
+
+def batteries_art(x, y, s=1.0):
+    return [rect(x, y, 30 * s, 80 * s, "#2a2a2a", "#000000", 2 * s, r=4 * s), rect(x, y, 30 * s, 24 * s, "#d8a020"),
+            rect(x + 10 * s, y - 6 * s, 10 * s, 6 * s, METAL),
+            rect(x + 40 * s, y, 30 * s, 80 * s, "#2a2a2a", "#000000", 2 * s, r=4 * s), rect(x + 40 * s, y, 30 * s, 24 * s, "#d8a020"),
+            rect(x + 50 * s, y - 6 * s, 10 * s, 6 * s, METAL)]
+
+
+def remote_art(x, y, s=1.0, back=False, cover=True, cells=False, lit=False):
+    """The television's remote, 60 x 150 at scale 1: its face, or its back with the battery bay."""
+    a = [rect(x, y, 60 * s, 150 * s, "#3a3a44", "#15151a", 3 * s, r=12 * s)]
+    if not back:
+        a += [ell(x + 20 * s, y + 12 * s, 20 * s, 20 * s, RED if lit else "#7a2a2a", "#15151a", 2 * s)]
+        for k in range(9):
+            a.append(rect(x + (10 + 15 * (k % 3)) * s, y + (50 + 18 * (k // 3)) * s, 10 * s, 10 * s, "#9aa0b0"))
+        if lit:
+            a.append(ell(x + 14 * s, y + 6 * s, 32 * s, 32 * s, "#ff606040"))
+    else:
+        a.append(rect(x + 8 * s, y + 40 * s, 44 * s, 96 * s, "#101014", "#15151a", 2 * s, r=4 * s))
+        if cells:
+            a += [rect(x + 12 * s, y + 46 * s, 16 * s, 84 * s, "#2a2a2a"), rect(x + 12 * s, y + 46 * s, 16 * s, 22 * s, "#d8a020"),
+                  rect(x + 32 * s, y + 46 * s, 16 * s, 84 * s, "#2a2a2a"), rect(x + 32 * s, y + 46 * s, 16 * s, 22 * s, "#d8a020")]
+        if cover:
+            a.append(rect(x + 6 * s, y + 38 * s, 48 * s, 100 * s, "#4a4a56", "#15151a", 2 * s, r=4 * s))
+            a.append(line([(x + 20 * s, y + 120 * s), (x + 40 * s, y + 120 * s)], "#15151a", 2 * s))
+    return a
+
+
+def doorkey_art(x, y, s=1.0):
+    return [ell(x, y, 40 * s, 40 * s, GOLD, GOLD_DARK, 3 * s), ell(x + 12 * s, y + 12 * s, 16 * s, 16 * s, "#00000000", GOLD_DARK, 3 * s),
+            rect(x + 38 * s, y + 15 * s, 56 * s, 10 * s, GOLD, GOLD_DARK, 2 * s),
+            rect(x + 78 * s, y + 24 * s, 8 * s, 14 * s, GOLD, GOLD_DARK, 2 * s), rect(x + 62 * s, y + 24 * s, 8 * s, 10 * s, GOLD, GOLD_DARK, 2 * s)]
+
+
+def smallkey_art(x, y, s=1.0):
+    """Item 16: the chest's little silver key."""
+    return [ell(x, y, 34 * s, 34 * s, "#d0d6dc", METAL_DARK, 3 * s), ell(x + 11 * s, y + 11 * s, 12 * s, 12 * s, "#00000000", METAL_DARK, 3 * s),
+            rect(x + 32 * s, y + 13 * s, 50 * s, 8 * s, "#d0d6dc", METAL_DARK, 2 * s),
+            rect(x + 70 * s, y + 20 * s, 7 * s, 12 * s, "#d0d6dc", METAL_DARK, 2 * s)]
+
+
+# ---------------------------------------------------------------- inventory icons (105 x 105)
+ICON_BG = [rect(4, 4, 97, 97, "#00000000")]
+
+
+def icon(k):
+    """(frames, art, children) of item k's icon."""
+    if k == 1:
+        return 1, egg_art(34, 34, 0.9) + egg_art(16, 52, 0.8) + egg_art(58, 52, 0.8), []
+    if k == 2:
+        a = on(jewel_box_art(6, 12, 0.92), [1, 3]) + on(jewel_box_art(6, 20, 0.92, opened=True), 4)
+        return 4, a, []
+    if k == 3:
+        a = on(slotbox_art(4, 20, 0.97), 1) + on([rect(4, 20, 97, 68, GOLD, GOLD_DARK, 3, r=6)] +
+                                                 [text(4, 42, 97, "FULL", 18, INK, bold=True)], 2)
+        kids = [child("f%d" % i, sym("r1_obj3_f%d" % i, token_art(i)), 4 + (14 + 24 * (i - 1)) * 0.97, 20 + 24 * 0.97,
+                      scale=0.2 * 0.97, alpha=0, frames=1) for i in range(1, 5)]
+        return 2, a, kids
+    if k == 4:
+        return 1, clockkey_art(22, 14, 1.0), []
+    if k == 5:
+        return 1, token_small(1, 12, 12, 0.8), []
+    if k == 6:
+        return 1, knife_art(2, 42, 0.85), []
+    if k == 7:
+        # frame 2: opened once, a bookmark shows
+        return 2, book_art(12, 4, 0.92) + [rect(40, 0, 12, 30, RED, frames=2)], []
+    if k == 8:
+        return 1, shovel_art(0, 32, 0.9), []
+    if k == 9:
+        return 1, seeds_art(12, 8, 0.95), []
+    if k == 11:
+        return 1, token_small(3, 12, 12, 0.8), []
+    if k == 12:
+        a = []
+        for st in range(4):
+            a += on(parcel_art(18, 2, 1.0, st), st + 1)
+        return 4, a, []
+    if k == 13:
+        return 1, batteries_art(17, 16, 1.0), []
+    if k == 14:
+        a = on(remote_art(30, -10, 0.76), 1) + on(remote_art(30, -10, 0.76, back=True), [2, 2]) + \
+            on(remote_art(30, -10, 0.76, back=True, cover=False), 3) + \
+            on(remote_art(30, -10, 0.76, back=True, cover=False, cells=True), 4) + \
+            on(remote_art(30, -10, 0.76, back=True, cells=True), 5) + on(remote_art(30, -10, 0.76, cells=True), 6)
+        return 6, a, []
+    if k == 15:
+        return 1, token_small(4, 12, 12, 0.8), []
+    if k == 16:
+        return 1, smallkey_art(8, 30, 1.05), []
+    if k == 18:
+        return 1, token_small(2, 12, 12, 0.8), []
+    if k == 19:
+        return 1, doorkey_art(6, 30, 1.0), []
+    if k == 20:
+        return 1, remote_art(30, -10, 0.76, lit=True), []
+    # items 10, 17 and 21 are never found in this room: a plain slot filler
+    return 1, [ell(40, 40, 25, 25, "#ffffff30")], []
+
+
+for k in range(1, 22):
+    n, art, kids = icon(k)
+    sym("r1_obj%d" % k, ICON_BG + art, kids or None, frames=n)
+
+inv_children = [child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)) for s in range(1, 31)]
+inv_children += [child("obj%d" % k, "r1_obj%d" % k, 0.45, -428.6, buttonMode=True) for k in range(1, 22)]
+sym("r1_inventory", None, inv_children)
+
+
+# ---------------------------------------------------------------- scene items where they lie
+def objsym(k, art, pad=None):
+    base = [rect(*pad, "#00000000")] if pad else []
+    return sym("r1_object%d" % k, base + art)
+
+
+objsym(2, jewel_box_art(0, 0, 1.0))
+objsym(3, slotbox_art(0, 0, 1.3))
+objsym(4, clockkey_art(0, 0, 1.3), (-10, -6, 80, 100))
+objsym(5, token_small(1, 0, 0, 0.9))
+objsym(6, knife_art(0, 20, 1.2), (-4, -4, 150, 70))
+objsym(7, book_art(0, 0, 1.1))
+objsym(8, shovel_art(0, 10, 1.1), (-4, -4, 130, 70))
+objsym(9, seeds_art(0, 10, 0.9), (-20, -10, 112, 120))   # big enough for a finger on the sill too
+objsym(11, token_small(3, 0, 0, 0.9))
+objsym(12, parcel_art(0, 0, 1.2))
+objsym(13, batteries_art(0, 10, 1.1), (-8, -4, 94, 104))
+objsym(14, remote_art(0, 0, 0.8), (-10, -6, 70, 132))
+objsym(15, token_small(4, 0, 0, 0.9))
+objsym(16, smallkey_art(0, 14, 1.2), (-6, -6, 110, 70))
+objsym(18, token_small(2, 0, 0, 0.9))
+objsym(19, doorkey_art(0, 14, 1.2), (-6, -6, 120, 80))
+objsym(20, remote_art(0, 0, 1.5, lit=True))
+sym("r1_stone", [rect(-12, -8, 74, 76, "#00000000")] + egg_art(0, 0, 1.2))
+
+
+def obj(k, x, y, scale=None, pressable=True, name=None, frames=None):
+    c = child(name or "object%d" % k, "r1_object%d" % k, x, y, frames=frames)
+    if pressable:
+        c["buttonMode"] = True
+    if scale:
+        c["scale"] = scale
+    return c
+
+
+# ---------------------------------------------------------------- dials of the prop-built locks
+def moon(x, y, s=1.0):
+    return [ell(x + 18 * s, y + 14 * s, 64 * s, 72 * s, "#e8e4c8", "#6a6440", 3 * s),
+            ell(x + 40 * s, y + 6 * s, 64 * s, 72 * s, "#2a3050")]
+
+
+def sun(x, y, s=1.0):
+    a = []
+    for k in range(8):
+        ang = math.radians(k * 45)
+        a.append(line([(x + (50 + 26 * math.cos(ang)) * s, y + (50 + 26 * math.sin(ang)) * s),
+                       (x + (50 + 42 * math.cos(ang)) * s, y + (50 + 42 * math.sin(ang)) * s)], "#f0a020", 6 * s))
+    return a + [ell(x + 26 * s, y + 26 * s, 48 * s, 48 * s, "#ffd040", "#b07010", 3 * s)]
+
+
+def starshape(x, y, s=1.0, col="#ffffff"):
+    pts = []
+    for k in range(10):
+        ang = math.radians(-90 + k * 36)
+        r = 42 if k % 2 == 0 else 18
+        pts.append((x + (50 + r * math.cos(ang)) * s, y + (52 + r * math.sin(ang)) * s))
+    return [poly(pts, col, "#404060", 3 * s)]
+
+
+SKY_SYMBOLS = {1: moon, 2: sun, 3: starshape}   # the bookcase's dials: 1 moon, 2 sun, 3 star
+
+
+def dial_face(x, y, s=1.0, fill="#2a3050"):
+    return [rect(x + 4 * s, y + 4 * s, 92 * s, 92 * s, fill, "#c8b88a", 4 * s, r=14 * s)]
+
+
+for st in range(1, 4):
+    sym("r1_sky%d" % st, dial_face(0, 0) + SKY_SYMBOLS[st](0, 0))
+sym("r1_dial3", None, [child(None, "r1_sky%d" % st, 0, 0, frames=st) for st in range(1, 4)], frames=3)
+for st in range(1, 6):
+    sym("r1_digit%d" % st, dial_face(0, 0, fill="#f4eedc") + [text(0, 18, 100, str(st), 56, INK, bold=True)])
+sym("r1_dial5", None, [child(None, "r1_digit%d" % st, 0, 0, frames=st) for st in range(1, 6)], frames=5)
+
+
+def dials(lock, kind, x, y, step=110):
+    """The lock's row of four dials g1 .. g4: a dial lock of its own (class `lock`), shown on the prop's frame 1."""
+    row = [child("g%d" % i, kind, step * (i - 1), 0) for i in range(1, 5)]
+    sym(lock, None, row, cls=lock)
+    sym(lock + "_drawn", None, row)      # the same dials seen from the hub page
+    return [child("dials", lock, x, y, frames=1)]
+
+
+# ---------------------------------------------------------------- the props
+# pillow_mc: the bed's pillow; under it, the box with the four hollows (item 3)
+def pillow_art():
+    return [ell(0, 40, 360, 150, "#00000030", frames=1),
+            rect(10, 20, 340, 150, "#f4f0f8", "#9a90b0", 4, r=60, frames=1),
+            line([(60, 60), (120, 90)], "#c8c0d8", 3, frames=1), line([(240, 70), (300, 110)], "#c8c0d8", 3, frames=1),
+            rect(140, -90, 340, 150, "#f4f0f8", "#9a90b0", 4, r=60, frames=2),
+            ell(20, 120, 200, 60, "#00000025", frames=2)]
+
+
+sym("r1_pillow", pillow_art(), [child("object3", "r1_object3", 60, 60, frames=2, buttonMode=True)], frames=2, cls="l1_pillow")
+sym("r1_pillow_view", pillow_art(), [child("object3", "r1_object3", 60, 60, frames=2)], frames=2, cls="l1_view")
+
+
+# flower_mc: a vase of tulips; lifting the flowers shows the trowel (item 8) in the vase
+def flower_art(f):
+    a = [poly([(60, 200), (200, 200), (180, 380), (80, 380)], "#3a7ab0", "#1a3a5a", 4),
+         rect(50, 190, 160, 22, "#4a8ac0", "#1a3a5a", 3)]
+    stems = [(90, 60), (130, 30), (170, 70)]
+    dy = 0 if f == 1 else -120
+    dx = 0 if f == 1 else 140
+    for (sx, sy) in stems:
+        a += [line([(130 + dx, 200 + dy), (sx + dx, sy + 40 + dy)], GREEN, 5),
+              poly([(sx - 20 + dx, sy + 40 + dy), (sx - 22 + dx, sy + dy), (sx + dx, sy + 20 + dy), (sx + 22 + dx, sy + dy),
+                    (sx + 20 + dx, sy + 40 + dy)], RED, "#6a1a1a", 3)]
+    return on(a, f)
+
+
+sym("r1_flower", flower_art(1) + flower_art(2), [child("object8", "r1_object8", 70, 130, frames=2, buttonMode=True)],
+    frames=2, cls="l1_flower")
+sym("r1_flower_view", flower_art(1) + flower_art(2), [child("object8", "r1_object8", 70, 130, frames=2)], frames=2, cls="l1_view")
+
+
+# draw_mc: the cupboard's open shelf; the upturned cup (cup_mc) hides the first golden egg
+def cupboard_art():
+    return [rect(0, 0, 420, 480, WOOD, WOOD_DARK, 5, r=6), rect(24, 24, 372, 200, "#3a2414"),
+            rect(24, 250, 372, 200, "#3a2414"), rect(20, 222, 380, 12, WOOD_LIGHT)]
+
+
+def cup_art(x, y, s=1.0):
+    return [poly([(x, y + 130 * s), (x + 20 * s, y), (x + 140 * s, y), (x + 160 * s, y + 130 * s)], "#e8e0d0", "#7a6a50", 4 * s),
+            ell(x + 150 * s, y + 40 * s, 40 * s, 56 * s, "#00000000", "#7a6a50", 8 * s),
+            line([(x + 30 * s, y + 60 * s), (x + 130 * s, y + 60 * s)], "#4a90c0", 6 * s)]
+
+
+sym("r1_cup", cup_art(0, 0))
+sym("r1_egg_drawn", egg_art(0, 0, 1.2))
+sym("r1_draw", cupboard_art() + on(cup_art(230, 310, 0.9), 2),
+    [child("cup_mc", "r1_cup", 120, 80, frames=1, buttonMode=True),
+     child("stone1", "r1_stone", 160, 150, frames=2, buttonMode=True)], frames=2, cls="l1_draw")
+sym("r1_draw_view", cupboard_art() + on(cup_art(230, 310, 0.9), 2),
+    [child(None, "r1_cup", 120, 80, frames=1), child("sobj1_mc", "r1_egg_drawn", 160, 150, frames=2)], frames=2, cls="l1_view")
+
+
+# the coat on its stand (the dress prop): the belt (bk1), then four buttons (dr2 .. dr5) undone one by one;
+# the open coat shows the blue box (item 2) in its inner pocket
+def coat_art():
+    a = [rect(190, 0, 20, 600, WOOD_DARK), ell(130, 590, 140, 24, WOOD_DARK), ell(170, -10, 60, 30, WOOD)]
+    # closed coat on frames 1..6, open on 7
+    a += on([poly([(110, 40), (290, 40), (330, 520), (70, 520)], "#8a3a2a", "#3a140c", 5),
+             line([(200, 40), (200, 520)], "#3a140c", 4)], [[1, 6]])
+    a += on([poly([(110, 40), (160, 40), (150, 520), (40, 520)], "#8a3a2a", "#3a140c", 5),
+             poly([(240, 40), (290, 40), (360, 520), (250, 520)], "#8a3a2a", "#3a140c", 5),
+             poly([(160, 40), (240, 40), (250, 520), (150, 520)], "#d8c8a0", "#7a6a4a", 3),
+             rect(160, 220, 90, 130, "#c0b088", "#7a6a4a", 3)], 7)
+    a += on([rect(70, 330, 260, 30, "#3a2a1a")], 1)              # the belt done up
+    for f in range(1, 7):                                        # buttons still done up on frame f
+        for b in range(max(2, f), 6):
+            if b >= f + 0:
+                a.append(ell(186, 80 + 90 * (b - 2), 28, 28, BRASS, BRASS_DARK, 3, frames=f))
+    return a
+
+
+sym("r1_buckle", [rect(0, 0, 110, 70, "#ffffff18", "#fff6d8a0", 3, r=14), rect(20, 10, 70, 50, "#3a2a1a", BRASS, 6, r=6),
+                  rect(50, 18, 10, 34, BRASS)])
+sym("r1_button", [ell(0, 0, 80, 80, "#ffffff18", "#fff6d8a0", 3), ell(24, 24, 32, 32, BRASS, BRASS_DARK, 3)])
+coat_parts = [child("bk1", "r1_buckle", 145, 310, frames=1, buttonMode=True)] + \
+    [child("dr%d" % b, "r1_button", 160, 54 + 90 * (b - 2), frames=b, buttonMode=True) for b in range(2, 6)]
+sym("r1_dress", coat_art(), coat_parts + [child("object2", "r1_object2", 152, 240, frames=7, buttonMode=True)],
+    frames=7, cls="l1_dress")
+sym("r1_object2_drawn", jewel_box_art(0, 0, 1.0))
+sym("r1_dress_view", coat_art(), [child("tab", "r1_object2_drawn", 152, 240, frames=7)], frames=7, cls="l1_view")
+sym("r1_object12_drawn", parcel_art(0, 0, 1.2))
+
+
+# the second pillow: the armchair's cushion; under it, the chest's little key (item 16)
+def armchair_art():
+    return [rect(0, 60, 80, 300, "#4a6a8a", "#1a2a3a", 4, r=20), rect(420, 60, 80, 300, "#4a6a8a", "#1a2a3a", 4, r=20),
+            rect(40, 0, 420, 240, "#5a7a9a", "#1a2a3a", 4, r=30), rect(60, 220, 380, 130, "#5a7a9a", "#1a2a3a", 4, r=16),
+            rect(40, 350, 20, 50, WOOD_DARK), rect(440, 350, 20, 50, WOOD_DARK)]
+
+
+def cushion_art(f):
+    if f == 1:
+        return [rect(80, 170, 340, 90, "#e0a040", "#7a5010", 4, r=30, frames=1)]
+    return [rect(250, 20, 240, 90, "#e0a040", "#7a5010", 4, r=30, frames=2)]
+
+
+sym("r1_cushion", [rect(0, 0, 340, 90, "#e0a040", "#7a5010", 4, r=30), line([(170, 10), (170, 80)], "#b07820", 3)])
+sym("r1_object16_drawn", smallkey_art(0, 14, 1.2))
+sym("r1_pillow2", armchair_art() + cushion_art(2),
+    [child("pillow", "r1_cushion", 80, 170, frames=1, buttonMode=True),
+     child("object16", "r1_object16", 200, 230, frames=2, buttonMode=True)], frames=2, cls="l1_pillow2")
+sym("r1_pillow2_view", armchair_art() + cushion_art(2),
+    [child(None, "r1_cushion", 80, 170, frames=1), child("sobj16_mc", "r1_object16_drawn", 200, 230, frames=2)],
+    frames=2, cls="l1_view")
+
+
+# the book of item 7: opened, its pages show the bookcase's four dials
+def open_book_art():
+    a = [rect(-330, -200, 660, 420, "#7a2040", "#3a0c1c", 5, r=10),
+         rect(-310, -185, 300, 390, PAPER, "#8a7a60", 2), rect(10, -185, 300, 390, PAPER, "#8a7a60", 2),
+         line([(0, -185), (0, 205)], "#8a7a60", 3),
+         text(-310, -160, 300, "The shelf remembers", 24, INK), text(-310, -128, 300, "the sky in this order:", 24, INK)]
+    for i, st in enumerate([2, 3, 3, 2]):
+        x = -290 + 145 * (i % 2) + (320 * (i // 2))
+        a += dial_face(x, -40, 1.2) + SKY_SYMBOLS[st](x, -40, 1.2)
+        a.append(text(x, 90, 120, str(i + 1), 28, INK, bold=True))
+    return a
+
+
+sym("r1_book_cover", [rect(-200, -240, 400, 480, "#7a2040", "#3a0c1c", 5, r=10), rect(-140, -150, 280, 60, GOLD),
+                      text(-140, -138, 280, "SKY", 36, "#3a0c1c", bold=True),
+                      starshape(-50, -20, 1.0, GOLD)[0]])
+sym("r1_book", on(open_book_art(), 2), [child("book", "r1_book_cover", 0, 0, frames=1, buttonMode=True)],
+    frames=2, cls="l1_book")
+
+
+# item 12's wrapping: brown paper (nest_mc), then tissue (nest1_mc), then a little box (nest3_mc) with a note
+sym("r1_note4245", [rect(-150, -90, 300, 180, PAPER, "#8a7a60", 3)] +
+    sum([shifted(dial_face(0, 0, fill="#f4eedc") + [text(0, 18, 100, str(d), 56, INK, bold=True)], -140 + 70 * i, -45, 0.68)
+         for i, d in enumerate([4, 2, 4, 5])], []) + [text(-150, 40, 300, "the desk drawer", 22, INK)])
+sym("r1_nest3", [rect(-170, -110, 340, 220, "#8a3a6a", "#4a1438", 5, r=8, frames=1),
+                 rect(-150, -90, 300, 180, "#6a2a50", frames=1),
+                 text(-170, -20, 340, "open the lid", 26, "#f4e0f0", frames=1),
+                 rect(-180, -120, 360, 240, "#8a3a6a", "#4a1438", 5, r=8, frames=2)],
+    [child(None, "r1_note4245", 0, 0, frames=2)], frames=2, cls="l1_wrap")
+sym("r1_nest1", [rect(-230, -170, 460, 340, "#e9d7a8", "#8a7240", 4, r=6, frames=1),
+                 line([(-200, -140), (200, 140)], "#c9b27a", 3, frames=1), line([(200, -140), (-200, 140)], "#c9b27a", 3, frames=1),
+                 rect(-230, -170, 460, 340, "#e9d7a8", "#8a7240", 4, r=6, frames=2)],
+    [child("nest3_mc", "r1_nest3", 0, 0, frames=2, buttonMode=True)], frames=2, cls="l1_wrap")
+sym("r1_nest", [rect(-260, -200, 520, 400, "#b08a58", "#6a4e2a", 5, frames=1),
+                line([(0, -200), (0, 200)], "#e8dcc0", 10, frames=1), line([(-260, 0), (260, 0)], "#e8dcc0", 10, frames=1),
+                ell(-30, -30, 60, 60, "#e8dcc0", frames=1),
+                rect(-270, -210, 540, 420, "#b08a58", "#6a4e2a", 5, frames=2)],
+    [child("nest1_mc", "r1_nest1", 0, 0, frames=2, buttonMode=True)], frames=2, cls="l1_wrap")
+
+
+# the remote in item 14's panel: turn it over, slide off the cover, put in batteries, cover on, turn it over
+sym("r1_remote_face", [rect(-60, -10, 180, 320, "#00000000")] + remote_art(0, 0, 2.0))
+sym("r1_remote_back", [rect(-60, -10, 180, 320, "#00000000")] + remote_art(0, 0, 2.0, back=True))
+sym("r1_remote_cover", [rect(-20, -20, 136, 240, "#00000000"), rect(0, 0, 96, 200, "#4a4a56", "#15151a", 4, r=8)])
+sym("r1_bat_bay", [rect(0, 0, 96, 200, "#ffffff10", "#ffe08a", 3, r=8)])
+sym("r1_remote", on(remote_art(0, 0, 2.0, back=True, cover=False), 3) +
+    on(remote_art(0, 0, 2.0, back=True, cover=False, cells=True), 4) +
+    on(remote_art(0, 0, 2.0, back=True, cells=True), 5) +
+    on([rect(170, 60, 96, 200, "#4a4a56", "#15151a", 4, r=8)], 4) +
+    sum([on([text(-200, 320, 520, t, 22, INK)], f) for f, t in
+         [(1, "turn it over"), (2, "slide the cover off"), (3, "the cells go in here"), (4, "the cover back on"),
+          (5, "turn it over")]], []),
+    [child("r1_mc", "r1_remote_face", 0, 0, frames=1, buttonMode=True),
+     child("back_mc", "r1_remote_back", 0, 0, frames=2, buttonMode=True),
+     child("bat_mc", "r1_bat_bay", 12, 76, frames=3, buttonMode=True),
+     child("r3_mc", "r1_remote_cover", 170, 60, frames=4, buttonMode=True),
+     child("remo_mc", "r1_remote_back", 0, 0, frames=5, buttonMode=True),
+     child("object20", "r1_object20", 0, 0, frames=6, buttonMode=True)], frames=6, cls="l1_remote")
+
+
+# the planter (the hits prop): dig its soil with the trowel and find the bag of bird seed (item 9)
+def planter_art():
+    a = [poly([(0, 120), (400, 120), (370, 300), (30, 300)], "#b05a30", "#5a2a10", 5), rect(-10, 100, 420, 30, "#c06a3a", "#5a2a10", 4)]
+    a += on([rect(10, 100, 380, 20, "#4a3020")] + [ell(40 + 60 * k, 30, 40, 80, GREEN, "#1a4a1a", 3) for k in range(6)], 1)
+    a += on([ell(120, 40, 200, 90, "#4a3020", "#2a1a10", 3)], 2)
+    a += on([ell(240, 50, 150, 70, "#4a3020", "#2a1a10", 3)], 3)
+    return a
+
+
+sym("r1_soil", [rect(0, 0, 240, 120, "#ffffff10", "#ffe08a", 3, r=12), text(0, 44, 240, "dig here?", 24, "#fff6d8")])
+sym("r1_hits", planter_art(), [child("hits", "r1_soil", 80, 40, frames=1, buttonMode=True),
+                               child("object9", "r1_object9", 90, 20, frames=3, buttonMode=True)], frames=3, cls="l1_hits")
+
+
+# the birdcage (the hitg prop): seed in the feeder brings the bird down off its nest, and the second egg shows
+def cage_frame(f):
+    """The cage, the nest and the bird on frame f (1: on the nest, 2..8: seed falls and the bird hops down, 9: at the feeder)."""
+    a = []
+    t = (f - 1) / 8.0
+    bx, by = 150 + 120 * t, 110 + 190 * t
+    if f >= 2:
+        for k in range(min(f - 1, 6)):
+            a.append(ell(300 + 12 * (k % 3), 360 - 10 * (k // 3), 10, 10, "#d9c28a", frames=f))
+    a += [ell(bx, by, 90, 70, "#f0d020", "#7a6a10", 3, frames=f), ell(bx + 60, by - 20, 44, 40, "#f0d020", "#7a6a10", 3, frames=f),
+          poly([(bx + 100, by - 6), (bx + 116, by), (bx + 100, by + 6)], "#e07010", frames=f),
+          ell(bx + 82, by - 10, 8, 8, INK, frames=f)]
+    return a
+
+
+def cage_art():
+    a = [ell(100, 0, 300, 80, "#00000000", BRASS_DARK, 5)]
+    a += [line([(100 + 30 * k, 40), (100 + 30 * k, 420)], BRASS, 4) for k in range(11)]
+    a += [rect(90, 410, 320, 24, BRASS, BRASS_DARK, 3), ell(120, 150, 140, 50, "#7a5a30", "#3a2a10", 4),   # the nest
+          rect(290, 370, 90, 40, "#c0c0c8", "#505058", 3, r=6)]                                      # the feeder
+    for f in range(1, 10):
+        a += cage_frame(f)
+    return a
+
+
+sym("r1_feeder", [rect(0, 0, 130, 90, "#ffffff10", "#ffe08a", 3, r=12)])
+sym("r1_hitg", cage_art(), [child("hitg", "r1_feeder", 270, 340, frames=1, buttonMode=True),
+                            child("stone2", "r1_stone", 160, 120, frames=9, buttonMode=True)], frames=9, cls="l1_hitg")
+
+
+# the little chest (the key prop): the silver key opens it on the third egg
+def chest_art():
+    a = [rect(0, 120, 400, 200, "#6a4a8a", "#2a1a3a", 5, r=10)]
+    a += on([rect(-6, 60, 412, 80, "#7a5a9a", "#2a1a3a", 5, r=10), rect(180, 110, 40, 50, BRASS, BRASS_DARK, 3),
+             ell(192, 120, 16, 16, "#1a1020")], [1, 2])
+    a += on(smallkey_art(150, 118, 0.9), 2)
+    a += on([poly([(0, 120), (400, 120), (380, 30), (20, 30)], "#7a5a9a", "#2a1a3a", 5)], 3)
+    a += on([poly([(0, 120), (400, 120), (400, -60), (0, -60)], "#7a5a9a", "#2a1a3a", 5), rect(20, 124, 360, 30, "#1a1020")], 4)
+    return a
+
+
+sym("r1_lockplate", [rect(0, 0, 110, 110, "#ffffff10", "#ffe08a", 3, r=12)])
+sym("r1_keybox", chest_art(), [child("hit_key", "r1_lockplate", 145, 80, frames=1, buttonMode=True),
+                               child("stone3", "r1_stone", 176, 150, frames=4, buttonMode=True)], frames=4, cls="l1_keybox")
+
+
+# the plaque by the window (the gum prop): scraped clean of its gum, it shows the table's three dials
+def plaque_art():
+    a = [rect(0, 0, 520, 300, "#c8b88a", "#6a5a30", 6, r=16), rect(20, 20, 480, 260, "#e8dcb8", "#8a7a50", 2, r=10)]
+    blobs = [(60, 70, 140, 120), (190, 60, 150, 140), (330, 80, 150, 120)]
+    a += on([ell(x, y, w, h, PINK, "#b0507a", 4) for (x, y, w, h) in blobs], [1, 2])
+    a += on([ell(x, y, w, h, PINK, "#b0507a", 4) for (x, y, w, h) in blobs[2:]], 3)
+    a += on([text(20, 236, 480, "the table's dials", 26, INK)], [3, 4])
+    return a
+
+
+sym("r1_gumspot", [rect(0, 0, 440, 180, "#ffffff10", "#ffe08a", 3, r=12)])
+plaque_clue = [child(None, "dial4_state%d" % st, 50 + 145 * i, 70, frames=4 if i == 2 else [3, 4]) for i, st in enumerate([2, 2, 4])]
+sym("r1_gum", plaque_art(), plaque_clue + [child("gum", "r1_gumspot", 40, 50, frames=1, buttonMode=True)], frames=4, cls="l1_gum")
+
+
+# item 2's box in its panel (the hit_mc prop): the knife turns its screw and the lid lifts on the clock key
+def jbox_frames():
+    a = on(jewel_box_art(-175, -110, 3.5), [1, 2])
+    a += on([line([(-20, 26), (20, 26)], METAL_DARK, 6)], 1)
+    a += on([line([(-14, 8), (14, 44)], METAL_DARK, 6)], 2)
+    a += on(jewel_box_art(-175, -80, 3.5, opened=True), [3, 4])
+    return a
+
+
+sym("r1_screwslot", [rect(0, 0, 120, 120, "#ffffff10", "#ffe08a", 3, r=12)])
+sym("r1_hitmc", jbox_frames(), [child("hit_mc", "r1_screwslot", -60, -40, frames=1, buttonMode=True),
+                                child("object4", "r1_object4", -40, -60, frames=4, buttonMode=True)], frames=4, cls="l1_hitmc")
+
+
+# the clock: a winding hole (the hit1 prop) under its face, and two hands that follow the finger
+SMALL_OFFSET, BIG_OFFSET = 195, 109
+
+
+def hand(length, width, col, offset):
+    """A hand drawn pointing at `offset` degrees at rotation 0, pivot at (0, 0), with a wide grip around it."""
+    c, s = math.cos(math.radians(offset)), math.sin(math.radians(offset))
+    def rot(px, py):
+        return (px * c - py * s, px * s + py * c)
+    body = [rot(-14, -width / 2), rot(length - 20, -width / 2), rot(length, 0), rot(length - 20, width / 2), rot(-14, width / 2)]
+    grip = [rot(-30, -40), rot(length + 20, -40), rot(length + 20, 40), rot(-30, 40)]
+    return [poly(grip, "#00000000"), poly(body, col, "#101010", 2), ell(-14, -14, 28, 28, "#202020")]
+
+
+def clock_face():
+    a = [rect(-40, -40, 480, 560, WOOD, WOOD_DARK, 6, r=30), ell(0, 0, 400, 400, PAPER, "#3a2a1a", 6)]
+    for h in range(12):
+        ang = math.radians(-90 + 30 * h)
+        x, y = 200 + 160 * math.cos(ang), 200 + 160 * math.sin(ang)
+        a.append(text(x - 30, y - 20, 60, str(12 if h == 0 else h), 34, INK, bold=True))
+    return a
+
+
+sym("r1_small_hand", hand(110, 22, "#202020", SMALL_OFFSET))
+sym("r1_big_hand", hand(160, 12, "#3a3a3a", BIG_OFFSET))
+sym("r1_clock", on(clock_face(), [1, 2]) +
+    on([rect(-40, -40, 480, 560, WOOD, WOOD_DARK, 6, r=30), ell(0, 0, 400, 400, "#2a1a10", "#3a2a1a", 6),
+        ell(-150, 0, 110, 400, PAPER, "#3a2a1a", 4)], 3),
+    [child("s_mc", "r1_small_hand", 200, 200, rotation=15, frames=[[1, 2]]),
+     child("b_mc", "r1_big_hand", 200, 200, rotation=161, frames=[[1, 2]]),
+     child("object5", "r1_object5", 155, 155, frames=3, buttonMode=True)], frames=3, cls="l1_clock")
+
+
+def winder_art():
+    a = [rect(0, 0, 200, 120, WOOD, WOOD_DARK, 4, r=10), ell(70, 30, 60, 60, "#1a1008", BRASS, 5)]
+    a += on(shifted(clockkey_art(0, 0), 70, -20, 1.0), 2)
+    a += on(shifted(clockkey_art(0, 0), 70, -20, 1.0) + [text(0, 86, 200, "tick tock", 22, "#fff6d8")], 3)
+    return a
+
+
+sym("r1_keyhole", [rect(0, 0, 110, 100, "#ffffff10", "#ffe08a", 3, r=12)])
+sym("r1_winder", winder_art(), [child("hit1", "r1_keyhole", 45, 10, frames=1, buttonMode=True)], frames=3, cls="l1_winder")
+
+
+def clock_sketch():
+    """The note pinned under the clock: a clock face at a quarter to three."""
+    a = [rect(0, 0, 240, 280, PAPER, "#8a7a60", 3), ell(110, -8, 20, 20, RED)]
+    a += [ell(30, 30, 180, 180, "#ffffff", INK, 4)]
+    for h in range(12):
+        ang = math.radians(-90 + 30 * h)
+        a.append(ell(120 + 78 * math.cos(ang) - 4, 120 + 78 * math.sin(ang) - 4, 8, 8, INK))
+    hour = math.radians(-7.5)
+    a += [line([(120, 120), (120 + 50 * math.cos(hour), 120 + 50 * math.sin(hour))], INK, 10),
+          line([(120, 120), (120 - 72, 120)], INK, 5), ell(112, 112, 16, 16, INK),
+          text(0, 226, 240, "2:45", 38, INK, bold=True)]
+    return a
+
+
+sym("r1_clock_note", clock_sketch())
+
+
+# the television (the TV prop): the working remote turns it on, and it shows the safe's code
+def tv_art():
+    a = [rect(0, 0, 560, 360, "#1a1a1e", "#000000", 6, r=18), rect(30, 30, 500, 280, "#0a0a0c", "#303036", 3),
+         rect(240, 360, 80, 40, "#2a2a2e"), rect(160, 396, 240, 20, "#2a2a2e", r=6),
+         ell(500, 322, 20, 20, "#501010")]
+    a += on([rect(30, 30, 500, 280, "#8a8a90")] + [rect(40 + 37 * (k % 13), 40 + 30 * (k // 13), 20, 8, "#d0d0d8") for k in range(117)], 2)
+    a += on([rect(30, 30, 500, 280, "#1a3a6a"), ell(500, 322, 20, 20, "#30e040"),
+             text(30, 44, 500, "SAFE CODE", 34, "#fff6d8", bold=True)] +
+            sum([shifted(dial_face(0, 0, fill="#f4eedc") + [text(0, 18, 100, str(d), 56, INK, bold=True)], 110 + 120 * i, 110, 1.0)
+                 for i, d in enumerate([1, 5, 9])], []), 3)
+    return a
+
+
+sym("r1_tvsensor", [rect(0, 0, 160, 110, "#ffffff10", "#ffe08a", 3, r=12), text(0, 36, 160, "power", 26, "#fff6d8")])
+sym("r1_tv", tv_art(), [child("tv_mc", "r1_tvsensor", 380, 230, frames=1, buttonMode=True)], frames=3, cls="l1_tv")
+
+
+# the bookcase (the book lock): four sky dials on its secret compartment; the book goes in, item 11 comes out
+def bookcase_art():
+    a = [rect(0, 0, 620, 600, WOOD, WOOD_DARK, 6), rect(20, 20, 580, 150, "#3a2414"), rect(20, 430, 580, 150, "#3a2414")]
+    cols = ["#7a2040", "#2a5a8a", "#3a7a3a", "#8a6a2a", "#5a3a7a"]
+    for k in range(16):
+        a.append(rect(30 + 35 * k, 40 + (k % 3) * 8, 30, 130 - (k % 3) * 8, cols[k % 5], "#1a1010", 2))
+        if k != 7:
+            a.append(rect(30 + 35 * k, 450 + (k % 2) * 10, 30, 130 - (k % 2) * 10, cols[(k + 2) % 5], "#1a1010", 2))
+    a += on([rect(20, 190, 580, 220, "#5a3a20", WOOD_DARK, 4)], [1, 2])
+    a += on(shifted(book_art(0, 0), 270, 210, 1.6), 2)
+    a += on([rect(20, 190, 580, 220, "#1a1008", WOOD_DARK, 4)], 3)
+    return a
+
+
+sym("r1_booklock", bookcase_art(), dials("l1_bookdials", "r1_dial3", 90, 250) + [child("object11", "r1_object11", 260, 250, frames=3, buttonMode=True)],
+    frames=3, cls="l1_booklock")
+
+
+# the desk (dra): its drawer is held by four number dials; open, it holds the batteries (item 13)
+def desk_art():
+    a = [rect(0, 0, 700, 40, WOOD_LIGHT, WOOD_DARK, 5), rect(20, 40, 40, 380, WOOD_DARK), rect(640, 40, 40, 380, WOOD_DARK)]
+    a += on([rect(90, 50, 520, 170, WOOD, WOOD_DARK, 4)], [1, 2])
+    a += on([rect(120, 190, 460, 40, "#3a2414")], 2)
+    a += on([rect(60, 120, 580, 230, WOOD, WOOD_DARK, 4), rect(80, 130, 540, 120, "#3a2414")], 3)
+    return a
+
+
+sym("r1_dra", desk_art(), dials("l1_drawerdials", "r1_dial5", 135, 85) + [child("object13", "r1_object13", 310, 130, frames=3, buttonMode=True)],
+    frames=3, cls="l1_drawer")
+
+
+# the wall safe (micro): a keypad of nine digits; open, it holds the gold star (item 15)
+def safe_art():
+    a = [rect(0, 0, 460, 520, "#5a6068", "#20242a", 6, r=16)]
+    a += on([rect(30, 30, 400, 460, "#6a7078", "#20242a", 4, r=10)], [1, 2])
+    a += on([rect(30, 30, 400, 460, "#101214", "#20242a", 4, r=10), poly([(430, 30), (520, -20), (520, 540), (430, 490)], "#6a7078", "#20242a", 4)], 3)
+    a += on([rect(30, 30, 400, 460, "#30343a", "#20242a", 4, r=10)], 2)
+    return a
+
+
+for d in range(1, 10):
+    sym("r1_key%d" % d, [rect(0, 0, 100, 100, "#d8dce0", "#30343a", 4, r=14), text(0, 20, 100, str(d), 52, INK, bold=True)])
+sym("r1_object15_drawn", token_small(4, 0, 0, 0.9))
+keypad = [child("l%d" % d, "r1_key%d" % d, 65 + 115 * ((d - 1) % 3), 60 + 115 * ((d - 1) // 3), frames=1, buttonMode=True)
+          for d in range(1, 10)]
+sym("r1_micro", safe_art(), keypad + [child("object15", "r1_object15", 185, 200, frames=3, buttonMode=True)],
+    frames=3, cls="l1_micro")
+sym("r1_micro_view", safe_art() + on([rect(65 + 115 * (d % 3), 60 + 115 * (d // 3), 100, 100, "#d8dce0", "#30343a", 4, r=14)
+                                      for d in range(9)], 1),
+    [child("flow_mc", "r1_object15_drawn", 185, 200, frames=3)], frames=3, cls="l1_view")
+
+
+# the egg tray: three cups for the three golden eggs; full, it lifts off a green triangle (item 18)
+sym("r1_eggcup", [rect(0, 0, 140, 140, "#ffffff10", "#ffe08a", 3, r=16, frames=1),
+                  ell(20, 70, 100, 60, "#e8e0d0", "#7a6a50", 4)] + on(egg_art(40, 20, 1.5), 2), frames=2)
+sym("r1_tray", [rect(0, 100, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=1),
+                rect(0, -160, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=2),
+                rect(40, 120, 520, 100, "#3a2a14", frames=2),
+                text(0, 236, 600, "three cups, three eggs", 26, INK, frames=1)],
+    [child("s%d" % j, "r1_eggcup", 40 + 190 * (j - 1), 30, frames=1, buttonMode=True) for j in range(1, 4)] +
+    [child("object18", "r1_object18", 255, 130, frames=2, buttonMode=True)], frames=2, cls="l1_tray")
+
+
+# item 3's box in its panel: four hollows, each for one token; full, its lid opens on the door key (item 19)
+def slotbox_big():
+    a = [rect(-350, -200, 700, 400, WOOD_LIGHT, WOOD_DARK, 6, r=16)]
+    a += on(sum([shifted(token_art(i + 1, hollow=True), -300 + 160 * i, -60, 1.2) for i in range(4)], []), 1)
+    a += on([rect(-330, -180, 660, 360, "#3a2414")], 2)
+    return a
+
+
+sym("r1_box4", slotbox_big(),
+    [child("f%d" % i, sym("r1_box4_f%d" % i, token_art(i)), -300 + 160 * (i - 1), -60, scale=1.2, alpha=0, frames=1, buttonMode=True)
+     for i in range(1, 5)] + [child("object19", "r1_object19", -60, -40, frames=2, buttonMode=True)], frames=2, cls="l1_box4")
+
+
+# the way out (the exit door): the golden key turns, the door opens on daylight
+def door_art():
+    a = [rect(0, 0, 420, 640, "#4a2c18", "#2a1408", 6)]
+    a += on([rect(20, 20, 380, 620, "#8a5a30", "#3a2010", 4), rect(60, 60, 300, 240, "#7a4a26", "#3a2010", 3),
+             rect(60, 340, 300, 240, "#7a4a26", "#3a2010", 3), ell(330, 320, 40, 40, BRASS, BRASS_DARK, 3)], [1, 3])
+    a += on(doorkey_art(300, 300, 1.0), 2)
+    a += on([poly([(20, 20), (120, 60), (120, 600), (20, 640)], "#8a5a30", "#3a2010", 4), rect(120, 20, 280, 620, "#fff4c0")], 3)
+    a += on([rect(20, 20, 380, 620, "#fff4c0"), poly([(20, 20), (-40, 0), (-40, 660), (20, 640)], "#8a5a30", "#3a2010", 4),
+             text(20, 300, 380, "Free!", 60, "#7a5a10", bold=True)], 4)
+    return a
+
+
+sym("r1_door_lock", [rect(0, 0, 130, 130, "#ffffff10", "#ffe08a", 3, r=12), rect(50, 30, 30, 70, BRASS, BRASS_DARK, 3),
+                     ell(56, 44, 18, 18, "#1a1008")])
+sym("r1_door", door_art(), [child("hit_key", "r1_door_lock", 270, 260, frames=1, buttonMode=True)], frames=4, cls="l1_door")
+
+
+# the table (its drawer holds puzzle1; open, the book, item 7)
+def table_art():
+    a = [rect(0, 0, 640, 40, WOOD_LIGHT, WOOD_DARK, 5), rect(30, 40, 40, 300, WOOD_DARK), rect(570, 40, 40, 300, WOOD_DARK),
+         rect(90, 40, 460, 160, WOOD, WOOD_DARK, 4)]
+    a += on([rect(110, 60, 420, 120, "#3a2414")], [2, 3])
+    return a
+
+
+sym("r1_table", table_art(), [child("puzzle1", "puzzle1", 170, 70, frames=1),
+                              child("object7", "r1_object7", 270, 70, frames=3, buttonMode=True)], frames=3, cls="l1_table")
+sym("r1_object7_drawn", book_art(0, 0, 1.1))
+sym("r1_table_view", table_art() + on([rect(170, 70, 300, 100, "#3b3128", "#1a140f", 3, r=10)] +
+                                      [ell(200 + 100 * k, 90, 40, 60, "#f4efe2") for k in range(3)], 1),
+    [child("sobj7_mc", "r1_object7_drawn", 270, 70, frames=3)], frames=3, cls="l1_view")
+
+
+# ---------------------------------------------------------------- views: the same furniture seen from the hub pages
+TARGETS = ("tv_mc", "hit_key", "gum", "hitg", "hits", "hit1", "hit_mc")
+
+
+def view_of(name, renames=None, cls="l1_view"):
+    """A display form of prop `name`: the same art and drawn parts, nothing pressable; live puzzles are left
+    out; the parts named in renames keep a name (their picture is hidden once taken)."""
+    renames = renames or {}
+    src = S[name]
+    kids = []
+    for c in src.get("children", []):
+        if "symbol" in c and S.get(c["symbol"], {}).get("class"):
+            if c["symbol"] + "_drawn" not in S:
+                continue
+            c = dict(c, symbol=c["symbol"] + "_drawn")
+        if c.get("name") in ("puzzle1",) + TARGETS:
+            continue      # a live puzzle, or a ring that only the close-up's target wears
+        d = {k: v for k, v in c.items() if k not in ("name", "buttonMode")}
+        if c.get("name") in renames:
+            d = dict(name=renames[c["name"]], **d)
+        kids.append(d)
+    return sym(name + "_view", src.get("art"), kids, frames=src.get("frames", 1), cls=cls)
+
+
+view_of("r1_tv")
+view_of("r1_clock", {"object5": "sobj5_mc"})
+view_of("r1_keybox", {"stone3": "egg_mc"})
+view_of("r1_gum")
+view_of("r1_booklock", {"object11": "sobj11_mc"})
+view_of("r1_dra", {"object13": "sobj13_mc"})
+view_of("r1_tray", {"object18": "sobj18_mc", "s1": "s1", "s2": "s2", "s3": "s3"})
+view_of("r1_hitg", {"stone2": "egg_mc"})
+view_of("r1_door")
+sym("r1_rock", None, [child("dress_mc", "r1_dress_view", 0, 0), child("tall_mc", "r1_object12_drawn", 300, 420)])
+
+
+# ---------------------------------------------------------------- panels
+PANEL_OUT = (529.45, 1200)
+
+
+def panel(m, contents):
+    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 350, -290, buttonMode=True)]
+    return sym("r1_panel%d" % m, None, kids)
+
+
+panel(1, [child("jbox", "r1_hitmc", 0, 40)])
+panel(2, [child("box4", "r1_box4", 0, 20)])
+panel(3, [child("nest_mc", "r1_nest", 0, 10, buttonMode=True)])
+panel(4, [child("bookmc", "r1_book", 0, 10)])
+panel(5, [child("remote_mc", "r1_remote", -60, -170)])
+sym("r1_panel_mc", [rect(0, 0, W, 720, "#000000a0")])
+
+
+# ---------------------------------------------------------------- scenes
+def wall(col, horizon=520):
+    a = [rect(0, 0, W, horizon, col)]
+    for x in range(0, W, 80):
+        a.append(rect(x, 0, 36, horizon, "#ffffff10"))
+    a += [rect(0, horizon - 20, W, 20, SKIRT), rect(0, horizon, W, 720 - horizon, FLOOR)]
+    for y in range(horizon + 40, 720, 50):
+        a.append(line([(0, y), (W, y)], FLOOR_LINE, 2))
+    return a
+
+
+def closeup(col=WALL, horizon=None):
+    a = [rect(0, 0, W, 720, col)]
+    for x in range(0, W, 110):
+        a.append(rect(x, 0, 50, 720, "#ffffff0c"))
+    if horizon:
+        a += [rect(0, horizon, W, 720 - horizon, FLOOR), rect(0, horizon, W, 10, WOOD_DARK)]
+    a += [rect(0, 0, W, 30, "#00000028"), rect(0, 690, W, 30, "#00000028")]
+    return a
+
+
+LABELS = {"pg1": 2, "pg2": 3, "pg3": 4}
+LABELS.update({"s%d" % k: k + 4 for k in range(1, 21)})
+scene_art, scene_children = [], []
+
+
+def scene(label, art, *kids, frames=None):
+    fr = frames or LABELS[label]
+    scene_art.append(child(None, sym("r1_bg_%s" % label, art), 0, 0, frames=fr))
+    for k in kids:
+        scene_children.append(dict(k, frames=fr))
+
+
+def prop(name, symbol, x, y, scale=None, **extra):
+    c = child(name, symbol, x, y, **extra)
+    if scale:
+        c["scale"] = scale
+    return c
+
+
+def hs(name, label, x, y, w, h):
+    return child(name, hotspot("r1_hs_%s_%s" % (label, name), w, h), x, y, buttonMode=True)
+
+
+def arrow(name, left):
+    pts = [(80, 10), (20, 60), (80, 110)] if left else [(20, 10), (80, 60), (20, 110)]
+    return sym(name, [rect(0, 0, 100, 120, "#00000060", "#fff6d8", 3, r=16), poly(pts, "#fff6d8")])
+
+
+arrow("r1_left", True)
+arrow("r1_right", False)
+
+
+def sofa_art(x, y, s):
+    return shifted([rect(0, 60, 600, 160, "#8a3a4a", "#3a1018", 5, r=30), rect(20, 0, 560, 120, "#9a4a5a", "#3a1018", 5, r=30),
+                    rect(-20, 60, 80, 170, "#7a2a3a", "#3a1018", 5, r=24), rect(540, 60, 80, 170, "#7a2a3a", "#3a1018", 5, r=24),
+                    rect(40, 220, 30, 40, WOOD_DARK), rect(530, 220, 30, 40, WOOD_DARK)], x, y, s)
+
+
+def shelf_art(x, y, w):
+    return [rect(x, y, w, 20, WOOD_LIGHT, WOOD_DARK, 3), poly([(x + 20, y + 20), (x + 40, y + 20), (x + 20, y + 50)], WOOD_DARK),
+            poly([(x + w - 40, y + 20), (x + w - 20, y + 20), (x + w - 20, y + 50)], WOOD_DARK)]
+
+
+def bed_art(x, y, s):
+    return shifted([rect(0, 0, 60, 300, WOOD, WOOD_DARK, 4), rect(60, 140, 560, 120, "#e8e0f0", "#8a80a0", 4, r=14),
+                    rect(220, 120, 400, 150, "#6a80c0", "#2a3a6a", 4, r=14), rect(60, 250, 560, 30, WOOD, WOOD_DARK, 4),
+                    rect(600, 100, 40, 200, WOOD, WOOD_DARK, 4)], x, y, s)
+
+
+def window_art(x, y, w, h):
+    return [rect(x, y, w, h, "#a8d0f0", "#f4eedc", 10), line([(x + w / 2, y), (x + w / 2, y + h)], "#f4eedc", 8),
+            line([(x, y + h / 2), (x + w, y + h / 2)], "#f4eedc", 8)]
+
+
+# pg1: the door wall. The exit, the shelf with the knife, the clock, the television, the sofa with the remote.
+scene("pg1", wall(WALL) + shelf_art(400, 250, 240) + sofa_art(432, 455, 0.45) +
+      [rect(720, 470, 310, 60, WOOD, WOOD_DARK, 4), rect(740, 530, 20, 40, WOOD_DARK), rect(990, 530, 20, 40, WOOD_DARK)],
+      prop("door", "r1_door_view", 150, 110, 0.58),
+      child("sobj6_mc", "r1_object6", 440, 200, scale=0.9),
+      prop("clock", "r1_clock_view", 700, 40, 0.36),
+      prop("tv", "r1_tv_view", 720, 300, 0.5),
+      child("remote", "r1_object14", 600, 470, scale=0.7, rotation=-70),
+      hs("hit1", "pg1", 140, 100, 265, 400),
+      hs("hit2", "pg1", 420, 160, 200, 120),
+      hs("hit3", "pg1", 680, 30, 190, 230),
+      hs("hit4", "pg1", 710, 290, 300, 170),
+      hs("hit5", "pg1", 415, 420, 290, 170),
+      child("backbutton", "r1_right", 1040, 300, buttonMode=True),
+      frames=[1, 2])
+
+# pg2: the bedroom. The plaque by the window, the coat stand, the bookcase, the birdcage, the flowers, the bed,
+# the little chest and the table.
+scene("pg2", wall(WALL2) + window_art(130, 40, 170, 150) + bed_art(120, 400, 0.55) +
+      [rect(890, 480, 130, 30, WOOD_LIGHT, WOOD_DARK, 3), rect(940, 510, 30, 60, WOOD_DARK), line([(775, 0), (775, 80)], BRASS_DARK, 4)],
+      prop("plaque", "r1_gum_view", 150, 210, 0.25),
+      prop("rock", "r1_rock", 320, 80, 0.5),
+      prop("bookcase", "r1_booklock_view", 520, 100, 0.3),
+      prop("cage", "r1_hitg_view", 700, 80, 0.34),
+      prop("pillow_mc", "r1_pillow_view", 150, 440, 0.36),
+      prop("flower_mc", "r1_flower_view", 895, 270, 0.55),
+      prop("chest", "r1_keybox_view", 505, 590, 0.26),
+      prop("table", "r1_table_view", 650, 470, 0.34),
+      hs("hit1", "pg2", 140, 200, 150, 100),
+      hs("hit7", "pg2", 340, 70, 170, 310),
+      hs("hit6", "pg2", 515, 90, 195, 190),
+      hs("hit8", "pg2", 720, 80, 160, 170),
+      hs("hit5", "pg2", 890, 260, 140, 220),
+      hs("hit2", "pg2", 130, 425, 350, 145),
+      hs("hit3", "pg2", 495, 560, 125, 110),
+      hs("hit4", "pg2", 640, 460, 230, 130),
+      child("pre_btn", "r1_left", 20, 300, buttonMode=True),
+      child("pre1_btn", "r1_right", 1040, 300, buttonMode=True))
+
+# pg3: the study. The armchair, the cupboard, the planter on the window sill, the egg tray on its shelf,
+# the desk and the safe.
+scene("pg3", wall(WALL3) + window_art(150, 60, 220, 170) + [rect(140, 230, 240, 20, "#f4eedc")] + shelf_art(640, 240, 260),
+      prop("armchair", "r1_pillow2_view", 130, 360, 0.5),
+      prop("draw_mc", "r1_draw_view", 450, 210, 0.5),
+      prop("sr_mc", "r1_hits", 150, 110, 0.6),
+      prop("tray", "r1_tray_view", 650, 160, 0.4),
+      prop("dra", "r1_dra_view", 650, 390, 0.4),
+      prop("micro", "r1_micro_view", 950, 330, 0.3),
+      hs("hit6", "pg3", 420, 130, 70, 70),
+      hs("hit1", "pg3", 130, 380, 260, 250),
+      hs("hit2", "pg3", 440, 260, 220, 260),
+      hs("hit5", "pg3", 650, 140, 250, 110),
+      hs("hit3", "pg3", 670, 380, 260, 190),
+      hs("hit4", "pg3", 940, 320, 160, 180),
+      child("back_btn1", "r1_left", 20, 300, buttonMode=True))
+
+scene("s1", closeup("#c6cfdc", 600), prop("draw_mc", "r1_draw", 360, 90))
+scene("s2", closeup(WALL2), prop("cage", "r1_hitg", 300, 120, 1.2))
+scene("s3", closeup(WALL2, 600) + bed_art(20, 200, 1.6), prop("pillow_mc", "r1_pillow", 330, 260))
+scene("s4", closeup(WALL) + shelf_art(250, 420, 600), obj(6, 430, 330, 1.5))
+scene("s5", closeup(WALL), prop("clock", "r1_clock", 160, 100, 1.0), prop("winder", "r1_winder", 300, 530),
+      child(None, "r1_clock_note", 760, 200))
+scene("s6", closeup(WALL3) + window_art(150, 40, 850, 400) + [rect(120, 440, 910, 40, "#f4eedc")], prop("hits_mc", "r1_hits", 360, 180, 1.2))
+scene("s7", closeup(WALL, 660), prop("door", "r1_door", 360, 30))
+scene("s8", closeup(WALL2, 560), prop("table", "r1_table", 250, 200))
+scene("s9", closeup(WALL2, 600) + [rect(390, 580, 360, 30, WOOD_LIGHT, WOOD_DARK, 3)], prop("flower_mc", "r1_flower", 440, 180, 1.05))
+scene("s10", closeup(WALL3, 580), prop("armchair", "r1_pillow2", 320, 170, 1.05))
+scene("s11", closeup(WALL3) + shelf_art(200, 500, 720), prop("tray", "r1_tray", 260, 230))
+scene("s12", closeup(WALL2, 560), prop("chest", "r1_keybox", 370, 240))
+scene("s13", closeup(WALL2, 640), prop("coat", "r1_dress", 300, 40), obj(12, 640, 420, 1.5))
+scene("s14", closeup(WALL, 600) + sofa_art(150, 250, 1.4), obj(14, 500, 300, 1.2, name=None))
+scene("s15", closeup(WALL2, 680), prop("bookcase", "r1_booklock", 260, 60))
+scene("s16", closeup(WALL3), prop("micro", "r1_micro", 340, 100))
+scene("s17", closeup(WALL, 620), prop("tv", "r1_tv", 300, 130))
+scene("s18", closeup(WALL))
+scene("s19", closeup(WALL3, 640), prop("dra", "r1_dra", 220, 200))
+scene("s20", closeup(WALL2) + window_art(60, 60, 200, 560), prop("plaque", "r1_gum", 330, 200))
+
+# ---------------------------------------------------------------- the room
+# The egg count over the eggs' slot ("3Eggs"): a dark pill with the count drawn in it.
+sym("r1_name_txt", [rect(4, 2, 97, 34, "#1a1208e0", GOLD, 2, r=12)],
+    [{"name": "count", "shape": {"type": "text", "x": 4, "y": 5, "w": 97, "text": "", "size": 22,
+                                 "color": "#fff3b0", "align": "centre", "bold": True}}])
+name_txt = child("name_txt", "r1_name_txt", 1165, 77, visible=False, passThrough=True)  # the finger goes through to the eggs
+room_children = scene_art + scene_children + [
+    child("back_btn", "room_backbtn", 20, 630, frames=[[5, 24]], buttonMode=True),
+    child(None, "room_band", 1150, 0),
+    child("inventory", "r1_inventory", 1165, 75),
+    child("prev_inv", "room_prev_inv", 1165, 8, buttonMode=True),
+    child("next_inv", "room_next_inv", 1165, 652, buttonMode=True),
+    child("prev_hit", "room_page_blocker", 1165, 8),
+    child("next_hit", "room_page_blocker", 1165, 652),
+    child("panel_mc", "r1_panel_mc", 0, 0, visible=False),
+] + [child("panel%d_mc" % m, "r1_panel%d" % m, *PANEL_OUT, visible=False) for m in range(1, 6)] + [
+    name_txt,
+    child("stop_mc", "room_stop", 0, 0, visible=False)]
+sym("level1", None, room_children, frames=24, cls="level1", labels=LABELS)
+
+write(OUT, "Room 1: the flat with the golden eggs. Made by tools/room1_art.py; edit that and run it again.", S)
