@@ -113,7 +113,8 @@ public:
 
     // The app ends (its clocks with it, as the process would) and starts again.
     void restart() {
-        for (int n = 1; n <= kLevels; ++n) main().stopClock(n);
+        if (alive())
+            for (int n = 1; n <= kLevels; ++n) main().stopClock(n);
         ctx.stage.setRoot(nullptr);
         settle();
         fakes_.app.quitAsked = false;
@@ -123,7 +124,8 @@ public:
     Context ctx;
     const std::vector<std::string>& faults() const { return faults_; }
     Mainclass& main() { return *static_cast<Mainclass*>(ctx.stage.root()); }
-    bool quit() const { return fakes_.app.quitAsked; }
+    bool quit() const { return fakes_.app.quitAsked || !alive(); }
+    bool alive() const { return dynamic_cast<Mainclass*>(ctx.stage.root()) != nullptr; }
     std::string label() {
         const std::string* l = main().currentLabel();
         return l ? *l : std::to_string(main().currentFrame());
@@ -221,6 +223,8 @@ private:
         std::mt19937_64 rng(seed * 7919 + (uint64_t)target);
         long done = 0;
         Game g(opt_, dir, rng());
+        for (auto& f : g.faults()) report_.fail("assets", f);
+        if (!g.faults().empty()) return;
         for (bool first = true; done < count; first = false) {
             ++games;
             if (!first) g.restart();
@@ -292,6 +296,10 @@ private:
     }
 
     void checkGame(Game& g, const LevelValues& before, double waited, const std::string& at) {
+        if (!g.alive()) {
+            report_.fail(at, "the game's root is gone");
+            return;
+        }
         Mainclass& m = g.main();
         int running = 0;
         for (int n = 1; n <= kLevels; ++n) running += m.tId[n] != 0;
