@@ -147,7 +147,9 @@ std::vector<PixelRow> pixelRows(const std::vector<Point>& pts, float sx, float s
     std::vector<Point> q(n);
     double top = 1e300, bottom = -1e300;
     for (size_t i = 0; i < n; ++i) {
-        q[i] = {(double)(int)((float)pts[i].x * sx), (double)(int)((float)pts[i].y * sy)};
+        // Clamped before the cast: a point far off the output stays far off it.
+        q[i] = {(double)clampedInt(coord(pts[i].x) * sx, -(1 << 30), 1 << 30),
+                (double)clampedInt(coord(pts[i].y) * sy, -(1 << 30), 1 << 30)};
         top = std::min(top, q[i].y);
         bottom = std::max(bottom, q[i].y);
     }
