@@ -211,8 +211,10 @@ public:
         }
         std::vector<int> targets{0};
         targets.insert(targets.end(), rooms.begin(), rooms.end());
+        // The events shared out whole: the last target takes what does not divide.
         long each = eventsForSeed / (long)targets.size();
-        for (int target : targets) session(seed, target, each, dir);
+        for (size_t i = 0; i < targets.size(); ++i)
+            session(seed, targets[i], i + 1 < targets.size() ? each : eventsForSeed - each * (long)(targets.size() - 1), dir);
         fs::remove_all(dir);
     }
 
@@ -441,7 +443,8 @@ int main(int argc, char** argv) {
     auto begin = std::chrono::steady_clock::now();
     long startRss = 0, startPeak = 0;
     for (int k = 0; k < o.seeds; ++k) {
-        monkey.runSeed(o.firstSeed + (uint64_t)k, o.events / o.seeds);
+        long share = o.events / o.seeds;
+        monkey.runSeed(o.firstSeed + (uint64_t)k, k + 1 < o.seeds ? share : o.events - share * (o.seeds - 1));
         if (k == 0) {
             startRss = residentKiB();
             startPeak = peakKiB();
