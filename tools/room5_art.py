@@ -324,8 +324,9 @@ def ringing(f):
 
 
 for k, (digit, col) in BELLS.items():
+    # an empty place shows the colour of the bell that a button hangs there
     art = [ell(-8, -6, 16, 16, "none", METAL_DARK, 4, frames=1),
-           ell(-30, 20, 60, 60, "none", "#ffffff40", 2, frames=1)]
+           ell(-30, 20, 60, 60, col + "30", col, 3, frames=1)]
     for f in range(2, 23):
         if 3 <= f <= 21 and f != 8:
             # frame 8 is also the picture of a bell at rest after ringing
@@ -623,11 +624,11 @@ def hollow_book_art():
     a += on(pages + sketch + hollow, [2, 3])
     # the machine's lamp in the drawing: dark until the battery is in
     a += [ell(-90, -100, 40, 40, "#5a1a1a", INK, 2, frames=2), ell(-90, -100, 40, 40, "#5cff7a", INK, 2, frames=3)]
-    a += on(battery_art(70, -36, 158, 90), 3)
+    a += on(battery_art(70, -36, 170, 90), 3)
     return a
 
 
-sym("r5_books_cover", [rect(0, 0, 600, 400, "#ffffff08", CREAM, 3, r=14), text(0, 346, 600, "open the book", 28, CREAM)])
+sym("r5_books_cover", [rect(0, 0, 600, 400, "#ffffff08", CREAM, 3, r=14), text(0, 364, 600, "open the book", 28, CREAM)])
 sym("r5_books", hollow_book_art(),
     [child("books", "r5_books_cover", -300, -200, frames=1, buttonMode=True),
      child("hitobj3", target("r5_tg_hitobj3", 240, 160), 40, -70, frames=2, buttonMode=True)], frames=3, cls="r5_books")
@@ -655,7 +656,7 @@ def panel(m, contents):
     return sym("r5_panel%d" % m, None, kids)
 
 
-panel(1, [child("brbox", "r5_brbox", 0, 60)])
+panel(1, [child("brbox", "r5_brbox", 0, 20)])
 panel(2, [child("books", "r5_books", 0, 30)])
 panel(3, [child("clue", "r5_clue", 0, 20)])
 
