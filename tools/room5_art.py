@@ -493,7 +493,8 @@ def machine_art(view=False):
         a += on([poly(gear_pts(450, 250, 150), "none", "#8da0ad", 10), ell(400, 200, 100, 100, "none", "#8da0ad", 10),
                  text(350, 196, 200, "?", 110, "#8da0ad", bold=True)], 1)
         a += on([rect(20, 20, 860, 460, "#2b241e", r=10)] + maze_picture(20, 130, 1.0) +
-                [rect(600, 120, 260, 280, "#20282e", r=10)], 2)
+                [rect(bx + 20, by + 19.15, 80, 80, "#4a4038", "#1a140f", 3, r=14)
+                 for bx, by in ((685, 145), (770, 230), (685, 315), (600, 230))], 2)
     else:
         a += on([text(20, 220, 860, "the machine is missing a gear", 28, "#8da0ad")], 1)
     a += on([rect(20, 20, 860, 460, "#102418", "#20282e", 4, r=10)], 3)
