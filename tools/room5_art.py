@@ -10,10 +10,13 @@ What carries each clue:
   the picture on the wall: its four tiles make the landscape pinned beside it;
     put together, the plate under it shows the cupboard's five digits.
   the bell stand: each bell wears a digit; the order they ring in (and swing
-    in, with a glow and rings of sound) is the cup's code.
+    in, with a glow and rings of sound) is the cup's code, and each rung bell
+    keeps a tag of its place in that order (1st to 4th).
   the folded paper: twelve shapes, in the two rows of the black box's lock.
   the hollow book: its battery powers the machine's last gate (the lamp over
     the maze turns green); the solved maze shows the key cupboard's code.
+  the maze: drawn from the puzzle's own walls (rerun this script when
+    assets/puzzles.json changes), with its rule written above it.
 """
 import json
 import math
