@@ -11,6 +11,8 @@ constexpr const char* kTick = "puzzenter.step";
 
 void puzzenter::onCreated() {
     after(kArmDelay, [this] {
+        show("bump", false);
+        show("unpowered", false);
         for (int d = Up; d <= Left; ++d)
             if (Clip* b = child("s" + std::to_string(d))) arm(*b, [this](Clip& self) { press(self); });
     });
@@ -22,6 +24,7 @@ void puzzenter::press(Clip& button) {
     int d = numberAfter(button.name, "s");
     if (d < Up || d > Left || solved_) return;
     dir_ = Direction(d);
+    show("unpowered", false);
     if (Clip* g = child("g")) g->gotoAndStop(2);
     showButtons(d);
     move(kJump);
@@ -50,9 +53,13 @@ void puzzenter::step() {
     for (int n = 1; n <= kCheckpoints; ++n) {
         Clip* k = child("k" + std::to_string(n));
         if (!k || count_ != n - 1 || !b->hitTestObject(*k)) continue;
-        if (n == kCheckpoints && !roomFlag("use3")) continue;
+        if (n == kCheckpoints && !roomFlag("use3")) {
+            show("unpowered", true);  // there in order, but the last gate has no power
+            continue;
+        }
         count_ = n;
     }
+    showMarks();
     if (touchesWall(*b)) {
         count_ = 0;
         b->x = kStartX;
@@ -60,6 +67,12 @@ void puzzenter::step() {
         showButtons(0);
         if (Clip* g = child("g")) g->gotoAndStop(1);
         halt();
+        showMarks();
+        show("bump", true);
+        const int bump = ++bumps_;
+        after(kBumpShown, [this, bump] {
+            if (bump == bumps_) show("bump", false);
+        });
         return;
     }
     if (count_ == kCheckpoints && roomFlag("use3")) {
@@ -87,6 +100,16 @@ void puzzenter::halt() {
 void puzzenter::showButtons(int active) {
     for (int d = Up; d <= Left; ++d)
         if (Clip* c = child("s" + std::to_string(d))) c->gotoAndStop(d == active ? 2 : 1);
+}
+
+// Marks that have a lit frame show which of them the ball has passed so far.
+void puzzenter::showMarks() {
+    for (int n = 1; n <= kCheckpoints; ++n)
+        if (Clip* k = child("k" + std::to_string(n)); k && k->totalFrames() >= 2) k->gotoAndStop(n <= count_ ? 2 : 1);
+}
+
+void puzzenter::show(const char* name, bool on) {
+    if (Clip* c = child(name)) c->visible = on;
 }
 
 }  // namespace esc

@@ -4,6 +4,12 @@
 // a wall puts it back at the start and clears the progress. The last
 // checkpoint counts only once the room's use3 is set. Contact is the overlap
 // of bounding boxes on screen.
+//
+// What the player sees of it, where the art offers it: a mark with a second
+// frame lights up (frame 2) once passed and goes dark with the progress; a
+// child `bump` shows for a moment when a wall sends the ball back; a child
+// `unpowered` shows when the ball reaches the last mark in order while that
+// mark cannot count, until the next press. None of this touches the rules.
 #pragma once
 
 #include "puzzles/puzzle.h"
@@ -20,6 +26,7 @@ public:
     static constexpr int kSideWalls = 6, kInnerWalls = 20;
     static constexpr double kArmDelay = 300;
     static constexpr double kSuccessDelay = 800;
+    static constexpr double kBumpShown = 700;  // how long `bump` shows after a wall
     static inline const Outcome kOutcome{.solvedFlag = "openenter", .roomFunction = 2, .next = roomClip("gearfix", 3)};
 
     Clip* ball() const { return child("ball"); }
@@ -38,11 +45,14 @@ private:
     bool touchesWall(const Clip& b) const;
     void halt();
     void showButtons(int active);
+    void showMarks();
+    void show(const char* name, bool on);
 
     Direction dir_ = None;
     int count_ = 0;
     bool running_ = false;
     bool solved_ = false;
+    int bumps_ = 0;  // wall contacts so far: only the latest one's timer hides `bump`
 };
 
 }  // namespace esc
