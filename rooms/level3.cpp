@@ -37,12 +37,16 @@ void layPiece(Room& r, int) {
 }
 
 // Item 17 on position k - 4 of the stick frame: a stick goes in if the place is
-// empty; a place that holds one already changes nothing. The tenth stick
-// opens the book cupboard.
+// empty; a place that holds one already changes nothing, and the sticks shake
+// as any misfit does, so the player sees the press was taken and refused. The
+// tenth stick opens the book cupboard.
 void layStick(Room& r, int target) {
     const int p = target - 4;
     Clip* place = r.at("framestick.s" + num(p));
-    if (!place || place->currentFrame() != 1) return;
+    if (!place || place->currentFrame() != 1) {
+        r.refuse(17);
+        return;
+    }
     r.setFlag("px" + num(p));
     const int left = r.lowerCounter(2);
     place->gotoAndStop(2);

@@ -1,6 +1,9 @@
 // Room 3's rules, played on the real assets: the two counted items, the stick
 // frame and its take-back, uses with the wrong item, the number box's panel,
 // timed props left mid-way, the removals, and what a finger can press.
+#include <algorithm>
+#include <cmath>
+
 #include "room3_fixture.h"
 
 namespace esc::test {
@@ -130,12 +133,43 @@ TEST_F(Room3Sticks, TheTenthStickOpensTheBookCupboardAtOnce) {
     EXPECT_FALSE(shown("room.hita3"));
 }
 
-TEST_F(Room3Sticks, WithoutTheWholePlanTheFrameTakesNoStick) {
-    room->setFlag("use3", false);
-    lay(1);
-    useOn(17, 15);
-    EXPECT_FALSE(laid(1));
-    EXPECT_EQ(numberText(17, "stic_txt"), "10");
+// A press of the sticks that the frame does not take must not pass silently:
+// the sticks shake with the misfit sound, and nothing on the frame changes.
+TEST_F(Room3Sticks, ASticksPressTheFrameRefusesShakesThemAndChangesNothing) {
+    struct Case {
+        const char* name;
+        bool plan;       // the clue fixed on the plan (use3)
+        int laidFirst;   // a place filled before the press, 0 for none
+        int target;      // hitobj number pressed
+    };
+    const Case cases[] = {
+        {"a place, before the plan is whole", false, 0, 5},
+        {"the rim, before the plan is whole", false, 0, 15},
+        {"a place that holds a stick already", true, 3, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        room->setFlag("use3", true);
+        useOn(17, 15);  // every place empty again
+        if (c.laidFirst) lay(c.laidFirst);
+        room->setFlag("use3", c.plan);
+        const std::string before = numberText(17, "stic_txt");
+        const double slotX = room->slot(1)->x;
+        fakes.sound.effects.clear();
+
+        useOn(17, c.target);
+        ASSERT_FALSE(fakes.sound.effects.empty());
+        EXPECT_EQ(fakes.sound.effects.back(), "wrong");
+        double furthest = 0;
+        for (int i = 0; i < 10; ++i) {
+            advance(35);
+            furthest = std::max(furthest, std::abs(obj(17).x - slotX));
+        }
+        EXPECT_GE(furthest, 5) << "the sticks shook";
+        EXPECT_EQ(numberText(17, "stic_txt"), before);
+        for (int p = 1; p <= 10; ++p) EXPECT_EQ(laid(p), p == c.laidFirst) << p;
+        EXPECT_EQ(room->selected(), 0);
+    }
 }
 
 // A selected item pressed on a target that is not its own: nothing happens but
