@@ -400,7 +400,7 @@ def bookcups_art():
           rect(14, 420, 332, 12, WOOD_LIGHT, frames=[[2, 3]]),
           poly([(14, 260), (-60, 290), (-60, 570), (14, 586)], WOOD_LIGHT, "#2a1a10", 4, frames=[[2, 3]])]
     # books on the upper open shelves
-    for i, c in enumerate(["#c0392b", "#2e86c1", "#e0a82e", "#8e44ad", "#16a085", "#d35400", "#7f8c8d", "#c0392b"]):
+    for i, c in enumerate(["#6b3a22", "#4e3524", "#7d5132", "#5a2e1c", "#6b3a22", "#4e3524", "#7d5132", "#5a2e1c"]):
         a.append(rect(26 + i * 40, 250 - 100 - (i % 3) * 8, 34, 100 + (i % 3) * 8, c, "#1a100a", 2))
     a.append(rect(14, 250, 332, 12, WOOD_DARK))
     return a
@@ -486,9 +486,9 @@ def turn_button(name):
 def card(name, press, col, title, clue_art, clue_kids, caption):
     art = [rect(-200, -240, 400, 480, col, "#2a1a10", 4, r=16, frames=1),
            rect(-180, -220, 360, 440, "#00000000", "#f3ecd8a0", 3, r=12, frames=1),
-           text(-200, -170, 400, title, 30, "#f3ecd8", bold=True, frames=1),
+           text(-180, -170, 360, title, 26, "#f3ecd8", bold=True, frames=1),
            rect(-200, -240, 400, 480, PAPER, "#2a1a10", 4, r=16, frames=2),
-           text(-200, -225, 400, title, 26, INK, bold=True, frames=2)]
+           text(-180, -225, 360, title, 22, INK, bold=True, frames=2)]
     art += on(clue_art, 2)
     art += [text(-200, 150 + 30 * i, 400, c, 22, INK, frames=2) for i, c in enumerate(caption)]
     kids = [dict(k, frames=2) for k in clue_kids] + [child(press, turn_button("r3_turn_" + press), -150, -60, frames=1, buttonMode=True)]
@@ -762,7 +762,7 @@ scene("s4", shelf_bg + s4_plaque_art,
 scene("s5", closeup() + [rect(360, 560, 440, 20, WOOD_LIGHT, WOOD_DARK, 3)],
       prop("keycupboard", "r3_keycupboard", 400, 120),
       prop("numcups", "r3_numcups_view", 820, 420, 0.5),
-      hs("hita2", "s5", 480, 290, 180, 100, "the lock"))
+      hs("hita2", "s5", 478, 288, 184, 78, "the lock"))
 scene("s6", closeup() + [text(760, 560, 300, "a key winds it", 24, INK)], prop("clocker", "r3_clocker", 420, 80, 1.0))
 
 STICK_SCENES = {  # label: (stick, wall colour, what lies there, stick place)
@@ -778,17 +778,30 @@ STICK_SCENES = {  # label: (stick, wall colour, what lies there, stick place)
     "s14": (25, "#3a2616", [rect(0, 0, W, 80, WOOD_LIGHT, WOOD_DARK, 4)], (500, 420)),
     "s26": (26, FLOOR, [rect(0, 0, 560, 180, "#5a3d6e", "#2b1c36", 6, r=10), rect(900, 0, 250, 720, WOOD, WOOD_DARK, 4)], (420, 440)),
 }
+# Under each stick, the mark it leaves in the dust: once the stick is taken the place shows empty.
+def stick_mark(sx, sy):
+    return [rect(sx - 10, sy - 10, 260, 44, "#00000038", "#fff6d870", 3, r=20),
+            rect(sx + 2, sy + 2, 236, 20, "#ffffff18", r=10)]
+
+
 for label, (n, wall, extra, (sx, sy)) in STICK_SCENES.items():
-    scene(label, closeup(wall) + extra, stick(n, sx, sy, 2.0))
+    scene(label, closeup(wall) + extra + stick_mark(sx, sy), stick(n, sx, sy, 2.0))
 
 FS = 2.3  # the stick frame's close-up scale
-s15_kids = [prop("framestick", "r3_framestick", 185, 40, FS)]
+FX = 175
+s15_kids = [prop("framestick", "r3_framestick", FX, 40, FS)]
 for p, (x, y) in enumerate(FRAME_POS, start=1):
-    s15_kids.append(tg("hitobj%d" % (p + 4), "s15", 185 + x * FS - 6, 40 + y * FS - 6, 26 * FS + 12, 170 * FS + 12))
-tray = [rect(130, 600, 890, 100, WOOD_DARK, "#1a100a", 4, r=10),
-        text(130, 558, 890, "the rim below: press it with the sticks to take them all back", 22, INK, bold=True)]
+    s15_kids.append(tg("hitobj%d" % (p + 4), "s15", FX + x * FS - 6, 40 + y * FS - 6, 26 * FS + 12, 170 * FS + 12))
+tray = [rect(170, 600, 890, 100, WOOD_DARK, "#1a100a", 4, r=10),
+        text(170, 558, 890, "the rim below: press it with the sticks to take them all back", 22, INK, bold=True)]
 for i in range(7):
-    s15_kids.append(tg("hitobj%d" % (15 + i), "s15", 140 + i * 126, 610, 114, 80))
+    s15_kids.append(tg("hitobj%d" % (15 + i), "s15", 180 + i * 126, 610, 114, 80))
+# Beside the frame, what it wants: the plan, mended. Until the torn corner is back on the plan
+# the frame takes no stick, and the note says so.
+tray += scroll(985, 150, 150, 120) + plan_marks(985, 150, 150, 120, True)
+tray += [text(975, 285, 170, "lay them", 22, INK, bold=True), text(975, 312, 170, "as the plan", 22, INK, bold=True),
+         text(975, 339, 170, "shows:", 22, INK, bold=True), text(975, 380, 170, "mend the", 22, "#7a2a22", bold=True),
+         text(975, 407, 170, "plan first", 22, "#7a2a22", bold=True)]
 scene("s15", closeup("#8fa98a") + tray, *s15_kids)
 scene("s16", closeup() + [rect(0, 660, W, 60, FLOOR)],
       prop("bookcups", "r3_bookcups", 360, 60, 1.0),
@@ -796,7 +809,7 @@ scene("s16", closeup() + [rect(0, 660, W, 60, FLOOR)],
       hs("hita3", "s16", 360, 70, 360, 240, "the lock"))
 scene("s17", closeup(horizon=600) + [rect(60, 420, 1030, 26, WOOD_LIGHT, WOOD_DARK, 3), rect(80, 446, 990, 150, WOOD, WOOD_DARK, 3)],
       prop("numcups", "r3_numcups", 320, 130, 1.0),
-      prop("keycupboard", "r3_keycupboard_view", 60, 40, 0.45),
+      prop("keycupboard", "r3_keycupboard_view", 150, 40, 0.45),
       obj(1, 60, 360, 0.5, False), obj(2, 120, 360, 0.5, False), obj(3, 180, 360, 0.5, False), obj(4, 240, 360, 0.5, False),
       obj(13, 880, 290),
       stick(24, 500, 630, 1.0, False),
@@ -804,10 +817,11 @@ scene("s17", closeup(horizon=600) + [rect(60, 420, 1030, 26, WOOD_LIGHT, WOOD_DA
 s18_art, s18_box = code_plaque(140, 190, 870, 260)
 scene("s18", closeup() + s18_art + [text(140, 120, 870, "the code of the green box", 40, INK, bold=True)],
       s18_box, stick(25, 700, 600, 1.0, False))
-scene("s19", closeup("#3a2a1e"), fit("puzzlec5", 245, 60, 660, 600))
+scene("s19", closeup("#3a2a1e") + [text(905, 200 + 30 * i, 240, t, 21, "#f3ecd8", bold=True) for i, t in enumerate(
+    ["pick a colour,", "then a pane;", "pick it again", "for the next"])], fit("puzzlec5", 245, 60, 660, 600))
 scene("s20", closeup() + [rect(200, 520, 760, 26, WOOD_LIGHT, WOOD_DARK, 3)],
       prop("keydiase", "r3_keydiase", 380, 230, 1.5),
-      hs("hita5", "s20", 370, 240, 410, 90, "the window"))
+      hs("hita5", "s20", 362, 255, 426, 100, "the window"))
 scene("s21", closeup("#2c2a33"),
       prop("zoomlite", "r3_zoomlite", 300, 60, 1.0),
       tg("hitobj22", "s21", 360, 230, 100, 100))
