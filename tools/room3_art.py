@@ -147,6 +147,9 @@ def plan_marks(x, y, w, h, whole):
 
 
 ICON_BG = [rect(4, 4, 97, 97, "#00000000")]
+# The two hollow sticks in two woods, so that their close-ups cannot be taken for one another:
+# item 8 from the key cupboard in light oak, item 9 from the clock's drawer in dark walnut.
+HOLLOW = {8: ("#b07a3e", "#4a2e12"), 9: ("#5a3520", "#22130a")}
 
 
 def digits_row(kids, symbol_fmt, states, x, y, size, frames=None, gap=None):
@@ -176,9 +179,10 @@ def icon(k):
     if k == 7:
         return 1, key(30, 52, 0.85, "#d9dde0", METAL_DARK)
     if k in (8, 9):
-        a = on([poly([(14, 80), (84, 20), (92, 30), (22, 90)], "#8c5a2b", "#3d2410", 3)], 1)
-        a += on([poly([(14, 80), (46, 52), (54, 62), (22, 90)], "#8c5a2b", "#3d2410", 3),
-                 poly([(58, 44), (84, 20), (92, 30), (66, 54)], "#8c5a2b", "#3d2410", 3)], 2)
+        col, dark = HOLLOW[k]
+        a = on([poly([(14, 80), (84, 20), (92, 30), (22, 90)], col, dark, 3)], 1)
+        a += on([poly([(14, 80), (46, 52), (54, 62), (22, 90)], col, dark, 3),
+                 poly([(58, 44), (84, 20), (92, 30), (66, 54)], col, dark, 3)], 2)
         return 2, a
     if k == 10:
         a = on(scroll(14, 20, 78, 66, torn=True) + plan_marks(14, 20, 78, 66, False), 1)
@@ -244,8 +248,8 @@ for n in range(1, 5):
     object_sym(n, smallbox(0, 0, 110, 90, col, dark))
 object_sym(6, card_back(0, 0, 90, 120, "#8e44ad"))
 object_sym(7, [rect(-10, -40, 170, 80, "#00000000")] + key(25, 0, 1.5, "#d9dde0", METAL_DARK))
-object_sym(8, [rect(0, 0, 160, 70, "#00000000"), poly([(0, 50), (140, 0), (150, 16), (10, 66)], "#8c5a2b", "#3d2410", 3)])
-object_sym(9, [rect(0, 0, 160, 70, "#00000000"), poly([(0, 50), (140, 0), (150, 16), (10, 66)], "#8c5a2b", "#3d2410", 3)])
+for k in (8, 9):
+    object_sym(k, [rect(0, 0, 160, 70, "#00000000"), poly([(0, 50), (140, 0), (150, 16), (10, 66)], *HOLLOW[k], 3)])
 object_sym(10, scroll(0, 0, 150, 120, torn=True) + plan_marks(0, 0, 150, 120, False))
 object_sym(11, [poly([(0, 100), (110, 10), (110, 100)], PAPER, INK, 3)])
 object_sym(12, [rect(0, 0, 90, 120, GREEN_BOOK, "#143a22", 4, r=6), rect(12, 14, 66, 24, BRASS)])
@@ -443,7 +447,9 @@ def lamp_art():
     for f in (2, 3, 4):
         a += [dict(b, frames=f) for b in bulb(92, 196, 0.9, lit=(f == 4))]
     a += [poly([(0, 200), (220, 200), (420, 540), (120, 540)], "#fff3a050", frames=4)]
-    a += [rect(260, 440, 120, 90, "#3a2a1e", "#1a100a", 3, r=6)]  # the card on the table in the dark
+    a += [rect(260, 440, 120, 90, "#4a4438", "#1a100a", 3, r=6),  # the card on the table, unlit
+          line([(278, 470), (362, 470)], "#5e574a", 3), line([(278, 492), (362, 492)], "#5e574a", 3),
+          poly([(300, 530), (340, 530), (320, 540)], WOOD_DARK)]
     return a
 
 
@@ -534,13 +540,14 @@ for n in range(1, 5):
 
 panel(5, [child("card", "r3_card6", 0, 0)])
 # items 8 and 9: hollow sticks; pressed, they split on what was hidden inside
-for m, press, k in ((6, "cluestick", 10), (7, "astick", 11)):
-    stick = [poly([(-300, 60), (260, -140), (290, -90), (-270, 110)], "#8c5a2b", "#3d2410", 5, frames=1),
-             poly([(-330, 110), (-60, 10), (-40, 60), (-300, 160)], "#8c5a2b", "#3d2410", 5, frames=2),
-             poly([(80, -60), (320, -150), (340, -100), (100, -10)], "#8c5a2b", "#3d2410", 5, frames=2)]
+for m, press, k, wood in ((6, "cluestick", 10, "light oak"), (7, "astick", 11, "dark walnut")):
+    col, dark = HOLLOW[m + 2]
+    stick = [poly([(-300, 60), (260, -140), (290, -90), (-270, 110)], col, dark, 5, frames=1),
+             poly([(-330, 110), (-60, 10), (-40, 60), (-300, 160)], col, dark, 5, frames=2),
+             poly([(80, -60), (320, -150), (340, -100), (100, -10)], col, dark, 5, frames=2)]
     press_sym = sym("r3_%s" % press, [rect(0, 0, 420, 280, "#ffffff08", "#8d6a40a0", 3, r=16),
                                       text(0, 240, 420, "press to split it", 24, INK, bold=True)])
-    sym("r3_stickprop%d" % m, stick + [text(-300, -230, 600, "a hollow stick", 30, INK, bold=True, frames=1)],
+    sym("r3_stickprop%d" % m, stick + [text(-300, -230, 600, "a hollow stick of " + wood, 30, INK, bold=True, frames=1)],
         [child(press, press_sym, -210, -120, frames=1, buttonMode=True),
          child("object%d" % k, "r3_object%d" % k, -75, -60, frames=2, buttonMode=True)], frames=2, cls="r3_stick")
     panel(m, [child("stick", "r3_stickprop%d" % m, 0, 0)])

@@ -398,6 +398,23 @@ TEST_F(Room3, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
     }
 }
 
+// An examine panel slid in lies over the scene but must leave the options
+// button free, whatever it shows.
+TEST_F(Room3, EveryPanelSlidInLeavesTheOptionsButtonFree) {
+    const std::pair<int, int> itemAndPanel[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 5}, {8, 6},
+                                                {9, 7}, {10, 8}, {12, 9}, {14, 10}, {15, 11}};
+    for (auto [k, m] : itemAndPanel) {
+        SCOPED_TRACE(m);
+        room->addstorage(*room->item(k), k);
+        examine(k);
+        Clip& panel = at("room.panel" + std::to_string(m) + "_mc");
+        ASSERT_LT(panel.screenBounds().left, 600) << "slid in";
+        EXPECT_FALSE(panel.screenBounds().intersects(Rect::of(10, 10, 90, 90)));
+        closePanel(m);
+        room->removeItem(k);  // the next one in the first slot again
+    }
+}
+
 // Twenty hotspots share the main scene: none may lie over another, or part of
 // the one below could not be pressed.
 TEST_F(Room3, TheMainScenesHotspotsDoNotOverlap) {
