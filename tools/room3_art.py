@@ -251,7 +251,9 @@ object_sym(7, [rect(-10, -40, 170, 80, "#00000000")] + key(25, 0, 1.5, "#d9dde0"
 for k in (8, 9):
     object_sym(k, [rect(0, 0, 160, 70, "#00000000"), poly([(0, 50), (140, 0), (150, 16), (10, 66)], *HOLLOW[k], 3)])
 object_sym(10, scroll(0, 0, 150, 120, torn=True) + plan_marks(0, 0, 150, 120, False))
-object_sym(11, [poly([(0, 100), (110, 10), (110, 100)], PAPER, INK, 3)])
+# the plan's torn corner: the ends of its last sticks are drawn on it
+object_sym(11, [poly([(0, 100), (110, 10), (110, 100)], PAPER, INK, 3), rect(66, 50, 8, 42, STICK, STICK_DARK, 1),
+                rect(84, 36, 8, 56, STICK, STICK_DARK, 1)])
 object_sym(12, [rect(0, 0, 90, 120, GREEN_BOOK, "#143a22", 4, r=6), rect(12, 14, 66, 24, BRASS)])
 object_sym(13, [rect(0, 0, 80, 110, PAPER, INK, 3), rect(0, 0, 80, 16, GREEN_BOOK),
                 line([(10, 40), (70, 40)], INK, 2), line([(10, 58), (70, 58)], INK, 2), line([(10, 76), (56, 76)], INK, 2)])
@@ -770,7 +772,7 @@ scene("s5", closeup() + [rect(360, 560, 440, 20, WOOD_LIGHT, WOOD_DARK, 3)],
       prop("keycupboard", "r3_keycupboard", 400, 120),
       prop("numcups", "r3_numcups_view", 820, 420, 0.5),
       hs("hita2", "s5", 478, 288, 184, 78, "the lock"))
-scene("s6", closeup() + [text(760, 560, 300, "a key winds it", 24, INK)], prop("clocker", "r3_clocker", 420, 80, 1.0))
+scene("s6", closeup() + [text(420, 648, 300, "a key winds it", 24, INK)], prop("clocker", "r3_clocker", 420, 80, 1.0))
 
 STICK_SCENES = {  # label: (stick, wall colour, what lies there, stick place)
     "s43": (17, "#cfe6f0", [rect(200, 0, 750, 440, "#cfe6f0", WOOD_DARK, 10), rect(150, 430, 850, 40, WOOD_LIGHT, WOOD_DARK, 4)], (500, 400)),
