@@ -398,6 +398,37 @@ TEST_F(Room3, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
     }
 }
 
+// Once its stick is taken, the main scene's hotspot of a stick's close-up
+// fades, but it still leads there; the hotspots of sticks still lying about,
+// and of the shelf view that holds stick 25 among other things, stay bright.
+TEST_F(Room3, AHotspotWhoseStickIsTakenFadesButStillLeadsToItsCloseUp) {
+    struct Case {
+        int hit;
+        const char* scene;
+        int stick;  // taken in this test, 0 for none
+    };
+    const Case cases[] = {{6, "s43", 17}, {9, "s9", 20}, {20, "s26", 26}, {7, "s7", 0}, {13, "s13", 0}, {3, "s4", 0}};
+    for (const Case& c : cases)
+        if (c.stick) {
+            goTo(c.scene);
+            tap("room.sticks" + std::to_string(c.stick));
+        }
+    goTo("s14");
+    tap("room.sticks25");
+    goTo("bg1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hit);
+        const std::string hit = "room.hit" + std::to_string(c.hit);
+        if (c.stick)
+            EXPECT_LT(at(hit).alpha, 0.5);
+        else
+            EXPECT_EQ(at(hit).alpha, 1);
+        tap(hit);
+        EXPECT_EQ(scene(), c.scene);
+        tap("room.backbtn");
+    }
+}
+
 // An examine panel slid in lies over the scene but must leave the options
 // button free, whatever it shows.
 TEST_F(Room3, EveryPanelSlidInLeavesTheOptionsButtonFree) {
