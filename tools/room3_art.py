@@ -681,6 +681,11 @@ def stick(n, x, y, scale=None, pressable=True):
     return c
 
 
+# Furniture seen beyond the edge of a close-up is drawn fainter: it only shows where the thing
+# stands in the room, and is pressed in its own close-up.
+SEEN_BEYOND = 0.6
+
+
 def prop(name, symbol, x, y, scale=None):
     c = child(name, symbol, x, y)
     if scale:
@@ -770,7 +775,7 @@ scene("s4", shelf_bg + s4_plaque_art,
       hs("hita8", "s4", 850, 580, 200, 90, "under the shelf"))
 scene("s5", closeup() + [rect(360, 560, 440, 20, WOOD_LIGHT, WOOD_DARK, 3)],
       prop("keycupboard", "r3_keycupboard", 400, 120),
-      prop("numcups", "r3_numcups_view", 820, 420, 0.5),
+      dict(prop("numcups", "r3_numcups_view", 820, 420, 0.5), alpha=SEEN_BEYOND),
       hs("hita2", "s5", 478, 288, 184, 78, "the lock"))
 scene("s6", closeup() + [text(420, 648, 300, "a key winds it", 24, INK)], prop("clocker", "r3_clocker", 420, 80, 1.0))
 
@@ -818,7 +823,7 @@ scene("s16", closeup() + [rect(0, 660, W, 60, FLOOR)],
       hs("hita3", "s16", 360, 70, 360, 240, "the lock"))
 scene("s17", closeup(horizon=600) + [rect(60, 420, 1030, 26, WOOD_LIGHT, WOOD_DARK, 3), rect(80, 446, 990, 150, WOOD, WOOD_DARK, 3)],
       prop("numcups", "r3_numcups", 320, 130, 1.0),
-      prop("keycupboard", "r3_keycupboard_view", 150, 40, 0.45),
+      dict(prop("keycupboard", "r3_keycupboard_view", 150, 40, 0.45), alpha=SEEN_BEYOND),
       obj(1, 60, 360, 0.5, False), obj(2, 120, 360, 0.5, False), obj(3, 180, 360, 0.5, False), obj(4, 240, 360, 0.5, False),
       obj(13, 880, 290),
       stick(24, 500, 630, 1.0, False),
