@@ -578,7 +578,11 @@ def greenbook_art():
           line([(0, -200), (0, 180)], INK, 3, frames=[[2, 5]])]
     a += [rect(20, -180, 220, 340, "#3a8a58", "#143a22", 4, frames=2),
           text(20, -30, 220, "open", 30, "#e9f2ea", bold=True, frames=2)]
+    # the hollow keeps the outline of the page that fits it: a green head and three lines, as on the loose page
     a += [rect(40, -160, 180, 300, "#3a2616", "#1a100a", 4, frames=3),
+          rect(52, -148, 156, 30, "#2f7d4a70", frames=3),
+          line([(70, -70), (190, -70)], "#f3ecd860", 4, frames=3), line([(70, -20), (190, -20)], "#f3ecd860", 4, frames=3),
+          line([(70, 30), (160, 30)], "#f3ecd860", 4, frames=3),
           text(-240, -40, 220, "a page is", 26, INK, frames=3), text(-240, -6, 220, "missing here", 26, INK, frames=3)]
     a += [rect(40, -160, 180, 300, PAPER, INK, 3, frames=4)]
     a += [text(-250, -150, 240, "the number", 28, INK, bold=True, frames=5),
