@@ -15,6 +15,10 @@ constexpr double kPanelX = 563.5, kOpenY = 333.8, kClosedY = -333.8, kParkedY = 
 void Mainclass::optionsFunc() {
     Clip* panel = child("optionsPanel");
     interAdFun();
+    // The panel pauses the level's clock; closing it resumes only a clock that
+    // ran (none runs while a level is still loading).
+    if (!panelOpen_) clockWasRunning_ = isLevel(lev) && tId[lev] != 0;
+    panelOpen_ = true;
     stopClock(lev);
     const std::string* label = currentLabel();
     panelLabel_ = label ? *label : "";
@@ -44,7 +48,10 @@ void Mainclass::optionsFunc() {
 }
 
 void Mainclass::closeOptionsPanel() {
-    startClock(lev);
+    panelOpen_ = false;
+    if (clockWasRunning_) startClock(lev);
+    clockWasRunning_ = false;
+    if (pendingModule_) putModuleInPlace();
     showChild("stopPanel", false);
     showChild("op_dim", false);
     if (Clip* panel = child("optionsPanel"))
@@ -53,6 +60,7 @@ void Mainclass::closeOptionsPanel() {
 
 // Leaving the level from the panel: the clock stays paused, the panel is parked.
 void Mainclass::menuFunc() {
+    panelOpen_ = false;
     showChild("stopPanel", false);
     stopAllSounds();
     if (Clip* panel = child("optionsPanel")) {
@@ -63,6 +71,7 @@ void Mainclass::menuFunc() {
 }
 
 void Mainclass::optionsLevSel() {
+    panelOpen_ = false;
     showChild("stopPanel", false);
     if (Clip* panel = child("optionsPanel")) {
         ctx().loop.cancelTweens(*panel);
