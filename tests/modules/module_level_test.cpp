@@ -101,8 +101,16 @@ TEST(ModuleLevel, StartingAgainDownloadsAgainAndOnlyTheLatestStartLoads) {
     g.toLevelSelect();
     g.chooseLevel7();
     g.leaveThroughOptions("optionsPanel.levelSelectBtn");
+    ASSERT_TRUE(g.server.waitForRequests(kLevel7Path, 4));
     g.server.serve(kLevel7Path, {.body = later, .fault = TestHttpServer::Fault::Hold});
     g.chooseLevel7();
+    ASSERT_TRUE(g.server.waitForRequests(kLevel7Path, 5));
+    g.server.releaseOne();  // the earlier download arrives first, and is dropped
+    for (int i = 0; i < 500 && g.http.underWay() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(g.http.underWay(), 1);
+    g.advance(100);
+    EXPECT_EQ(g.module().state, State::Fetching);
+    EXPECT_EQ(g.holderChildren(), 0u);
     g.server.release();
     g.settle();
     g.advance(100);

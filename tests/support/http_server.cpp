@@ -81,15 +81,30 @@ int TestHttpServer::requests(const std::string& path) const {
     return it == counts_.end() ? 0 : it->second;
 }
 
-void TestHttpServer::release() {
+bool TestHttpServer::waitForRequests(const std::string& path, int n) const {
+    for (int i = 0; i < 500; ++i) {
+        if (requests(path) >= n) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+void TestHttpServer::releaseOne() {
     std::lock_guard<std::mutex> g(lock_);
-    holding_ = false;
+    ++allowed_;
     released_.notify_all();
 }
 
-bool TestHttpServer::waitRelease() {
+void TestHttpServer::release() {
+    std::lock_guard<std::mutex> g(lock_);
+    holding_ = false;
+    arrivals_ = allowed_ = 0;
+    released_.notify_all();
+}
+
+bool TestHttpServer::waitRelease(int turn) {
     std::unique_lock<std::mutex> g(lock_);
-    released_.wait_for(g, std::chrono::seconds(10), [&] { return !holding_ || stop_; });
+    released_.wait_for(g, std::chrono::seconds(10), [&] { return !holding_ || turn < allowed_ || stop_; });
     return !stop_;
 }
 
@@ -120,12 +135,15 @@ void TestHttpServer::answer(int fd) {
     size_t sp1 = request.find(' '), sp2 = request.find(' ', sp1 + 1);
     std::string path = sp1 == std::string::npos ? "" : request.substr(sp1 + 1, sp2 - sp1 - 1);
     Route route;
+    int turn = 0;
     {
         std::lock_guard<std::mutex> g(lock_);
         ++counts_[path];
         auto it = routes_.find(path);
         if (it == routes_.end()) route = {"not here", Fault::Status, 404, ""};
         else route = it->second;
+        if (holding_ && (route.fault == Fault::Stall || route.fault == Fault::Hold || route.fault == Fault::HalfHold))
+            turn = arrivals_++;
     }
     const std::string& body = route.body;
     switch (route.fault) {
@@ -137,14 +155,14 @@ void TestHttpServer::answer(int fd) {
         break;
     case Fault::Stall:
         sendAll(fd, headers(200, body.size()));
-        waitRelease();
+        waitRelease(turn);
         break;
     case Fault::Hold:
-        if (waitRelease()) sendAll(fd, headers(200, body.size()) + body);
+        if (waitRelease(turn)) sendAll(fd, headers(200, body.size()) + body);
         break;
     case Fault::HalfHold:
         sendAll(fd, headers(200, body.size()) + body.substr(0, body.size() / 2));
-        if (waitRelease()) sendAll(fd, body.substr(body.size() / 2));
+        if (waitRelease(turn)) sendAll(fd, body.substr(body.size() / 2));
         break;
     case Fault::Truncate:
         sendAll(fd, headers(200, body.size()) + body.substr(0, body.size() / 2));

@@ -43,8 +43,12 @@ public:
 
     void serve(const std::string& path, Route route);
     int requests(const std::string& path) const;
+    // Waits (up to a few seconds) until the path was asked for n times in all.
+    bool waitForRequests(const std::string& path, int n) const;
     // Lets every held or stalled answer go on (serving a holding route holds again).
     void release();
+    // Lets the oldest held answer go on, the others stay held.
+    void releaseOne();
 
     // A loopback port nobody listens on (for "connection refused").
     static int closedPort();
@@ -52,7 +56,7 @@ public:
 private:
     void acceptLoop();
     void answer(int fd);
-    bool waitRelease();
+    bool waitRelease(int turn);
 
     int listenFd_ = -1;
     int port_ = 0;
@@ -60,6 +64,7 @@ private:
     mutable std::mutex lock_;
     std::condition_variable released_;
     bool holding_ = false;
+    int arrivals_ = 0, allowed_ = 0;  // held answers, in the order they came
     std::map<std::string, Route> routes_;
     std::map<std::string, int> counts_;
     std::vector<std::thread> workers_;
