@@ -275,15 +275,16 @@ private:
             if (!isName(name, lim_.nameLength)) fault(w, "bad symbol name");
             if (!s.is_object()) continue;  // the schema check below says so
             if (s.contains("class")) fault(w + ".class", "a module cannot bind a symbol to the game's code");
-            if (s.contains("frames") && s["frames"].is_number_integer() && s["frames"].get<int>() > lim_.frames)
-                fault(w + ".frames", "more than " + std::to_string(lim_.frames) + " frames");
+            if (s.contains("frames") && s["frames"].is_number_integer() &&
+                (s["frames"].get<int64_t>() > lim_.frames || s["frames"].get<int64_t>() < 1))
+                fault(w + ".frames", "expected a frame count from 1 to " + std::to_string(lim_.frames));
             if (s.contains("children") && s["children"].is_array() && s["children"].size() > lim_.childrenPerSymbol)
                 fault(w + ".children", "more than " + std::to_string(lim_.childrenPerSymbol) + " children");
             if (s.contains("art") && s["art"].is_array() && s["art"].size() > lim_.artPerSymbol)
                 fault(w + ".art", "more than " + std::to_string(lim_.artPerSymbol) + " shapes");
             auto shape = [&](const json& sh, const std::string& sw) {
                 if (!sh.is_object()) return;
-                if (sh.value("type", "") == "image") fault(sw, "a module cannot read image files");
+                if (sh.contains("type") && sh["type"] == "image") fault(sw, "a module cannot read image files");
                 if (sh.contains("text") && sh["text"].is_string() && sh["text"].get_ref<const std::string&>().size() > lim_.textLength)
                     fault(sw + ".text", "longer than " + std::to_string(lim_.textLength) + " characters");
             };

@@ -95,6 +95,10 @@ TEST_F(ReaderTest, EachFaultRefusesTheWholeModuleWithItsMessage) {
         {"placing a symbol that runs code",
          [](json& m) { m["symbols"]["level7_lock"]["children"][0]["symbol"] = "shell_preloader"; },
          "symbol 'shell_preloader' runs the game's own code"},
+        {"a frame count past the bound", [](json& m) { m["symbols"]["level7_dial"]["frames"] = 4294967297LL; },
+         "level7: symbols.level7_dial.frames: expected a frame count from 1 to 400"},
+        {"a shape type that is not text", [](json& m) { m["symbols"]["level7_key"]["art"][0]["type"] = 5; },
+         "level7: symbols.level7_key.art[0]: missing field 'type'"},
         {"an image file", [](json& m) { m["symbols"]["level7_key"]["art"][0] = {{"type", "image"}, {"file", "../../etc/passwd"}, {"w", 9}, {"h", 9}}; },
          "level7: symbols.level7_key.art[0]: a module cannot read image files"},
         {"over-deep nesting of symbols",
@@ -133,6 +137,39 @@ TEST_F(ReaderTest, NotJsonAtAllIsRefused) {
     EXPECT_FALSE(r.module);
     ASSERT_EQ(r.faults.size(), 1u);
     EXPECT_EQ(r.faults[0], "level7: (file): not valid JSON");
+}
+
+}  // namespace
+}  // namespace esc::test
+
+namespace esc::test {
+namespace {
+
+// Every value of the test module replaced by a value of each other kind: the
+// reader must answer each with faults or a module, and never fail otherwise.
+TEST_F(ReaderTest, AnyValueOfAnyKindIsAnsweredWithFaultsNotACrash) {
+    json good = json::parse(testModuleBytes());
+    const json others[] = {nullptr, -1, 4294967297LL, 2.5, "x", json::array(), json::object(), true};
+    std::vector<json::json_pointer> paths;
+    std::function<void(const json&, const json::json_pointer&)> walk = [&](const json& j, const json::json_pointer& p) {
+        if (!p.empty()) paths.push_back(p);
+        if (j.is_object())
+            for (auto& [k, v] : j.items()) walk(v, p / k);
+        else if (j.is_array())
+            for (size_t i = 0; i < j.size(); ++i) walk(j[i], p / i);
+    };
+    walk(good, json::json_pointer());
+    int refused = 0;
+    for (size_t i = 0; i < paths.size(); i += 3) {  // a third of them keeps the test quick
+        for (const json& o : others) {
+            json m = good;
+            m[paths[i]] = o;
+            ModuleRead r = read(m.dump());
+            EXPECT_EQ(r.module == nullptr, !r.faults.empty()) << paths[i].to_string();
+            refused += r.module ? 0 : 1;
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace
