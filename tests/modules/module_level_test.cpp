@@ -132,8 +132,8 @@ TEST(ModuleLevel, EveryFaultLeavesTheIndicatorWithTheFailureLine) {
 
     struct Case {
         const char* name;
-        TestHttpServer::Route route;
-        std::string error;       // a part of the status's error
+        TestHttpServer::Route route{};
+        std::string error{};     // a part of the status's error
         int port = 0;            // a server address other than the test server's
         bool shipMalformed = false;
         int64_t cap = 0;

@@ -27,10 +27,10 @@ public:
         Redirect,   // 302 to `location`
     };
     struct Route {
-        std::string body;
+        std::string body{};
         Fault fault = Fault::None;
         int status = 200;
-        std::string location;
+        std::string location{};
     };
 
     TestHttpServer();
