@@ -53,7 +53,7 @@ TestHttpServer::~TestHttpServer() {
     stop_ = true;
     release();
     acceptor_.join();
-    for (auto& w : workers_) w.join();
+    for (auto& w : workers_) w.thread.join();
     ::close(listenFd_);
 }
 
@@ -114,10 +114,16 @@ void TestHttpServer::acceptLoop() {
         if (::poll(&p, 1, 20) <= 0) continue;
         int fd = ::accept(listenFd_, nullptr, nullptr);
         if (fd < 0) continue;
-        std::lock_guard<std::mutex> g(lock_);
-        workers_.emplace_back([this, fd] {
+        for (auto it = workers_.begin(); it != workers_.end();) {
+            if (!it->done) { ++it; continue; }
+            it->thread.join();
+            it = workers_.erase(it);
+        }
+        Worker& w = workers_.emplace_back();
+        w.thread = std::thread([this, fd, &w] {
             answer(fd);
             ::close(fd);
+            w.done = true;
         });
     }
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -67,7 +68,11 @@ private:
     int arrivals_ = 0, allowed_ = 0;  // held answers, in the order they came
     std::map<std::string, Route> routes_;
     std::map<std::string, int> counts_;
-    std::vector<std::thread> workers_;
+    struct Worker {
+        std::thread thread;
+        std::atomic<bool> done{false};
+    };
+    std::list<Worker> workers_;  // finished ones are joined at the next connection
     std::thread acceptor_;
 };
 
