@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "puzzles/ball_maze.h"
 #include "puzzles/dial_lock.h"
 #include "puzzles/tile_swap.h"
 #include "room/room_def.h"
@@ -17,10 +18,6 @@ namespace esc {
 
 // The format version this game reads (modules/README.md).
 constexpr int kModuleFormatVersion = 1;
-// The module file of level N is "level<N>" + this under the content folder.
-inline constexpr const char* kModuleSuffix = ".lvl";
-inline constexpr const char* kModuleFolder = "/game/varnholt/level";
-
 // Bounds every module must keep; anything past them is refused whole.
 struct ModuleLimits {
     size_t fileBytes = 4u << 20;
@@ -59,6 +56,7 @@ struct Module {
     std::vector<PropDef> props;
     std::vector<DialLockRules> dialLocks;
     std::vector<TileSwapRules> tileSwaps;
+    std::vector<BallMazeRules> ballMazes;
 
     std::string roomSymbol() const { return "level" + std::to_string(level); }
 };

@@ -813,8 +813,8 @@ private:
             }
             std::string family = v["family"];
             std::string name;
-            if (family != "dialLock" && family != "tileSwap") {
-                fault(w + ".family", "unknown puzzle family '" + family + "' (known: dialLock, tileSwap)");
+            if (family != "dialLock" && family != "tileSwap" && family != "ballMaze") {
+                fault(w + ".family", "unknown puzzle family '" + family + "' (known: dialLock, tileSwap, ballMaze)");
                 continue;
             }
             if (!text(v, "name", w, name, true) || !classed(name, w + ".name", m)) continue;
@@ -839,6 +839,30 @@ private:
                 if (!v.contains("outcome")) { fault(w, "missing field 'outcome'"); ok = false; }
                 else ok = outcome(v["outcome"], w + ".outcome", d.outcome) && ok;
                 if (ok) m.dialLocks.push_back(std::move(d));
+            } else if (family == "ballMaze") {
+                BallMazeRules b;
+                b.name = name;
+                b.lastNeeds.clear();
+                b.outcome = {};
+                if (!keys(v, w, {"family", "name", "checkpoints", "sideWalls", "innerWalls", "startX", "startY", "lastNeeds",
+                                 "outcome", "armDelay", "successDelay"}))
+                    continue;
+                bool ok = integer(v, "checkpoints", w, b.checkpoints, 1, 40, true) &&
+                          integer(v, "sideWalls", w, b.sideWalls, 0, 100) && integer(v, "innerWalls", w, b.innerWalls, 0, 200) &&
+                          number(v, "startX", w, b.startX, -2000, 2000, true) && number(v, "startY", w, b.startY, -2000, 2000, true) &&
+                          flagName(v, "lastNeeds", w, b.lastNeeds, false) && number(v, "armDelay", w, b.armDelay, 0, 10000) &&
+                          number(v, "successDelay", w, b.successDelay, 0, 10000);
+                // The ball, the four direction buttons, the checkpoints and the walls.
+                ok = ok && pieces(s, "s", 4, 1, w + ".name") &&
+                     pieces(s, "k", b.checkpoints, 1, w + ".checkpoints") && pieces(s, "r", b.sideWalls, 1, w + ".sideWalls") &&
+                     pieces(s, "l", b.innerWalls, 1, w + ".innerWalls");
+                if (ok && !holds(s, "ball")) {
+                    fault(w + ".name", "no ball in " + name);
+                    ok = false;
+                }
+                if (!v.contains("outcome")) { fault(w, "missing field 'outcome'"); ok = false; }
+                else ok = outcome(v["outcome"], w + ".outcome", b.outcome) && ok;
+                if (ok) m.ballMazes.push_back(std::move(b));
             } else {
                 TileSwapRules t;
                 t.name = name;

@@ -2,6 +2,7 @@
 
 #include "modules/module_reader.h"
 #include "platform/context.h"
+#include "puzzles/ball_maze.h"
 #include "puzzles/dial_lock.h"
 #include "puzzles/tile_swap.h"
 
@@ -22,6 +23,14 @@ private:
 class ModuleTileSwap : public TileSwap {
 public:
     ModuleTileSwap(std::shared_ptr<const Module> m, const TileSwapRules& rules) : TileSwap(rules), module_(std::move(m)) {}
+
+private:
+    std::shared_ptr<const Module> module_;
+};
+
+class ModuleBallMaze : public puzzenter {
+public:
+    ModuleBallMaze(std::shared_ptr<const Module> m, const BallMazeRules& rules) : puzzenter(rules), module_(std::move(m)) {}
 
 private:
     std::shared_ptr<const Module> module_;
@@ -76,6 +85,8 @@ std::shared_ptr<Clip> installModule(Context& ctx, const std::shared_ptr<const Mo
         ctx.library.registerClass(prefix + r.name, [m, &r] { return std::make_shared<ModuleDialLock>(m, r); });
     for (const TileSwapRules& r : m->tileSwaps)
         ctx.library.registerClass(prefix + r.name, [m, &r] { return std::make_shared<ModuleTileSwap>(m, r); });
+    for (const BallMazeRules& r : m->ballMazes)
+        ctx.library.registerClass(prefix + r.name, [m, &r] { return std::make_shared<ModuleBallMaze>(m, r); });
     std::shared_ptr<Clip> root = ctx.library.create(prefix + m->roomSymbol());
     if (root) root->name = m->roomSymbol();
     return root;

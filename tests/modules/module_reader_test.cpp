@@ -6,6 +6,7 @@
 
 #include "modules/module_game.h"
 #include "modules/module_reader.h"
+#include "modules/module_room.h"
 #include "shell/register.h"
 
 namespace esc::test {
@@ -55,6 +56,17 @@ struct Fault {
     std::string message;  // a part of one of the faults
 };
 
+// A ball maze of two checkpoints and a wall each side, added to the module.
+void addMaze(json& m, int checkpoints) {
+    json box = {{"type", "rect"}, {"w", 20}, {"h", 20}};
+    json children = {{{"name", "ball"}, {"shape", box}}};
+    for (const char* n : {"s1", "s2", "s3", "s4", "k1", "k2", "r1", "l1"}) children.push_back({{"name", n}, {"shape", box}});
+    m["symbols"]["level7_maze"] = {{"children", children}};
+    m["puzzles"].push_back({{"family", "ballMaze"}, {"name", "level7_maze"}, {"checkpoints", checkpoints},
+                            {"sideWalls", 1}, {"innerWalls", 1}, {"startX", 5}, {"startY", 6},
+                            {"outcome", {{"solvedFlag", "openmaze"}, {"next", {{"scene", "s2"}}}}}});
+}
+
 json nest(int depth) {
     json j = json::array();
     for (int i = 0; i < depth; ++i) j = json::array({j});
@@ -86,6 +98,8 @@ TEST_F(ReaderTest, EachFaultRefusesTheWholeModuleWithItsMessage) {
          "level7: puzzles[0].dials: piece z1 has 3 frames, fewer than its 5 states"},
         {"puzzle without its symbol", [](json& m) { m["puzzles"][0]["name"] = "level7_safe"; },
          "level7: puzzles[0].name: no symbol 'level7_safe' in the module"},
+        {"maze without all its checkpoints", [](json& m) { addMaze(m, 3); },
+         "level7: puzzles[1].checkpoints: no piece k3 in level7_maze"},
         {"unknown prop action", [](json& m) { m["props"]["level7_door"][0]["do"] = "openLink"; },
          "level7: props.level7_door[0].do: unknown prop action 'openLink'"},
         {"prop action on a frame the prop lacks", [](json& m) { m["props"]["level7_door"][2]["frame"] = 7; },
@@ -130,6 +144,31 @@ TEST_F(ReaderTest, EachFaultRefusesTheWholeModuleWithItsMessage) {
         for (auto& x : r.faults) all += x + "\n";
         EXPECT_NE(all.find(f.message), std::string::npos) << all;
     }
+}
+
+TEST_F(ReaderTest, AMazeRowGivesTheGamesMazeItsLayout) {
+    json m = json::parse(testModuleBytes());
+    addMaze(m, 2);
+    std::string bytes = m.dump();
+    ModuleRead r = read(bytes);
+    ASSERT_TRUE(r.faults.empty()) << r.faults[0];
+    ASSERT_EQ(r.module->ballMazes.size(), 1u);
+    const BallMazeRules& b = r.module->ballMazes[0];
+    EXPECT_EQ(b.checkpoints, 2);
+    EXPECT_EQ(b.lastNeeds, "");  // the room's own maze waits for use3; a module's only if it says so
+    EXPECT_EQ(b.outcome.next.target, "s2");
+
+    // Loaded, the maze's symbol is the game's maze with the module's row.
+    GameModuleLoader loader(h.ctx);
+    ModuleLoad l = loader.load(7, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(l.root) << l.faults[0];
+    std::string maze;
+    for (auto& name : h.ctx.library.symbolNames())
+        if (name.size() > 12 && name.compare(name.size() - 12, 12, "/level7_maze") == 0) maze = name;
+    auto clip = h.ctx.library.createAs<puzzenter>(maze);
+    ASSERT_TRUE(clip) << maze;
+    EXPECT_EQ(clip->rules().checkpoints, 2);
+    EXPECT_EQ(clip->rules().startX, 5);
 }
 
 TEST_F(ReaderTest, NotJsonAtAllIsRefused) {
