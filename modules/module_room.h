@@ -22,6 +22,12 @@ class ModuleRoom : public Room {
 public:
     explicit ModuleRoom(std::shared_ptr<const Module> module) : Room(module->room), module_(std::move(module)) {}
     const Module& module() const { return *module_; }
+    // As a built-in room's: the class is the room's own name ("level7").
+    nlohmann::json debugState() const override {
+        nlohmann::json j = Room::debugState();
+        j["class"] = module_->roomSymbol();
+        return j;
+    }
 
 private:
     std::shared_ptr<const Module> module_;
