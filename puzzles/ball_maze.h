@@ -12,12 +12,35 @@
 // mark cannot count, until the next press. None of this touches the rules.
 #pragma once
 
+#include <string>
+
 #include "puzzles/puzzle.h"
 
 namespace esc {
 
+// A maze's layout and outcome: how many checkpoints k1..kN and walls r1..rS,
+// l1..lI it has, where the ball starts, what the last checkpoint waits for.
+// The room's own maze is the first row (ballMaze()); a level module's maze
+// brings its own.
+struct BallMazeRules {
+    std::string name = "puzzenter";
+    int checkpoints = 10;
+    int sideWalls = 6, innerWalls = 20;
+    double startX = 4.7, startY = 145.85;
+    std::string lastNeeds = "use3";  // a room flag the last checkpoint waits for ("" = none)
+    Outcome outcome{.solvedFlag = "openenter", .roomFunction = 2, .next = roomClip("gearfix", 3)};
+    double armDelay = 300;
+    double successDelay = 800;
+};
+
+const BallMazeRules& ballMaze();
+
 class puzzenter : public Puzzle {
 public:
+    puzzenter() : rules_(ballMaze()) {}
+    explicit puzzenter(const BallMazeRules& rules) : rules_(rules) {}
+    const BallMazeRules& rules() const { return rules_; }
+
     enum Direction { None = 0, Up = 1, Right = 2, Down = 3, Left = 4 };
     static constexpr double kStartX = 4.7, kStartY = 145.85;
     static constexpr double kJump = 5;   // a button press moves the ball at once
@@ -53,6 +76,7 @@ private:
     bool running_ = false;
     bool solved_ = false;
     int bumps_ = 0;  // wall contacts so far: only the latest one's timer hides `bump`
+    const BallMazeRules& rules_;
 };
 
 }  // namespace esc

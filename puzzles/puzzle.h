@@ -3,7 +3,8 @@
 // in a scene, a prop or an examine panel. It reads the current room's flags,
 // and on its solution sets the room's solved flag, may call one of the room's
 // freefun1..4 and moves the room on (the outcome). The room never calls a
-// puzzle: a puzzle finds its room through the shell's bgClip.
+// puzzle: a puzzle finds its room through the shell (its bgClip, or the room
+// of a level module once it is in place).
 //
 // Timing: the arming runs on Clip::after, so a puzzle thrown away by its scene
 // before it is armed does nothing. The outcome belongs to the room, not to the
@@ -49,7 +50,7 @@ public:
     // The mark of a solved puzzle while its solution shows: a green glow.
     static constexpr Glow kSolvedGlow{0x7ee05a, 1, 12, 12, 3, 2};
 
-    // The current room (the shell's bgClip), or null outside a level.
+    // The current room (the shell's level room), or null outside a level.
     RoomBase* room() const;
 
 protected:

@@ -16,7 +16,7 @@ RoomBase::RoomBase(RoomDef def) : def_(std::move(def)) {
 
 RoomBase* RoomBase::current(const Clip& anyClip) {
     LevelHost* host = LevelHost::of(anyClip);
-    return host ? dynamic_cast<RoomBase*>(host->bgClip()) : nullptr;
+    return host ? dynamic_cast<RoomBase*>(host->levelRoom()) : nullptr;
 }
 
 void RoomBase::onCreated() { inv_.attach(this); }

@@ -17,6 +17,10 @@ constexpr double kSlideSeconds = 0.5;
 void Mainclass::optionsFunc() {
     Clip* panel = child("optionsPanel");
     interAdFun();
+    // The panel pauses the level's clock; closing it resumes only a clock that
+    // ran (none runs while a level is still loading).
+    if (!panelOpen_) clockWasRunning_ = isLevel(lev) && tId[lev] != 0;
+    panelOpen_ = true;
     stopClock(lev);
     if (Clip* holder = child("cont_mc")) hideHotspotHints(*holder);
     const std::string* label = currentLabel();
@@ -63,7 +67,10 @@ void Mainclass::hintsFunc() {
 }
 
 void Mainclass::closeOptionsPanel() {
-    startClock(lev);
+    panelOpen_ = false;
+    if (clockWasRunning_) startClock(lev);
+    clockWasRunning_ = false;
+    if (pendingModule_) putModuleInPlace();
     showChild("stopPanel", false);
     showChild("op_dim", false);
     if (Clip* panel = child("optionsPanel"))
@@ -72,6 +79,7 @@ void Mainclass::closeOptionsPanel() {
 
 // Leaving the level from the panel: the clock stays paused, the panel is parked.
 void Mainclass::menuFunc() {
+    panelOpen_ = false;
     showChild("stopPanel", false);
     stopAllSounds();
     if (Clip* panel = child("optionsPanel")) {
@@ -82,6 +90,7 @@ void Mainclass::menuFunc() {
 }
 
 void Mainclass::optionsLevSel() {
+    panelOpen_ = false;
     showChild("stopPanel", false);
     if (Clip* panel = child("optionsPanel")) {
         ctx().loop.cancelTweens(*panel);
