@@ -59,7 +59,10 @@ void DialLock::turn(Clip& d) {
     if (!rules_.lockedBy.empty() && roomFlag(rules_.lockedBy)) return;  // opened in an earlier visit
     int s = d.currentFrame();
     d.gotoAndStop(s >= rules_.states ? 1 : s + 1);
-    if (!open()) return;
+    if (!open()) {
+        if (familyShows(rules_.prefix, rules_.target)) notYet();
+        return;
+    }
     disarmFamily(rules_.prefix, rules_.dials);
     if (rules_.advert) advert();
     settle(rules_.outcome, rules_.successDelay);

@@ -58,6 +58,15 @@ void Puzzle::advert() const {
     if (LevelHost* h = LevelHost::of(*this)) h->interAdFun();
 }
 
+void Puzzle::notYet() {
+    if (RoomBase* r = room()) r->sfx("locked");
+    glow = kWaitingGlow;
+    const int mark = ++waitingMarks_;
+    after(kWaitingShown, [this, mark] {
+        if (mark == waitingMarks_ && glow == kWaitingGlow) glow.reset();
+    });
+}
+
 void applyOutcome(RoomBase& room, const Outcome& outcome, Clip* holderClip) {
     room.setFlag(outcome.solvedFlag);
     if (outcome.roomFunction > 0) room.freefun(outcome.roomFunction);

@@ -49,6 +49,10 @@ class Puzzle : public Clip {
 public:
     // The mark of a solved puzzle while its solution shows: a green glow.
     static constexpr Glow kSolvedGlow{0x7ee05a, 1, 12, 12, 3, 2};
+    // The mark of a puzzle whose pieces are right while the room is not ready for
+    // it yet (its precondition is missing): a pale blue glow for a moment.
+    static constexpr Glow kWaitingGlow{0x9cc4ff, 1, 12, 12, 3, 2};
+    static constexpr double kWaitingShown = 800;
 
     // The current room (the shell's level room), or null outside a level.
     RoomBase* room() const;
@@ -68,9 +72,16 @@ protected:
     void disarmFamily(std::string_view prefix, int count, const Clip* holder = nullptr) const;
     // The interstitial advert of a solution.
     void advert() const;
+    // The pieces show the solution but the room's precondition is missing: the
+    // puzzle answers "right, not yet" (a pale glow and a soft sound) so that the
+    // player knows the arrangement was seen; the rules are untouched.
+    void notYet();
     // Runs the outcome on the room after ms (0 ms: at once); with `advertToo`
     // the interstitial follows the outcome.
     void settle(const Outcome& outcome, double ms, bool advertToo = false);
+
+private:
+    int waitingMarks_ = 0;  // only the latest "not yet" takes its glow away
 };
 
 // The row of a family's table that configures one class: rows are named after

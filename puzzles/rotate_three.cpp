@@ -28,7 +28,10 @@ void puzzlefl::turn(Clip& pressed) {
     a->gotoAndStop(fb);
     b->gotoAndStop(fc);
     c->gotoAndStop(fa);
-    if (!solved()) return;
+    if (!solved()) {
+        if (familyShows("s", kTarget)) notYet();
+        return;
+    }
     disarmFamily("s", kPieces);
     settle(kOutcome, 0, /*advertToo=*/true);  // at once, then the advert
 }

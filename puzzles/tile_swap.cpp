@@ -67,7 +67,10 @@ void TileSwap::tap(Clip& t) {
         t.gotoAndStop(pickedFrame_);
         picked_ = 0;
     }
-    if (!solved()) return;
+    if (!solved()) {
+        if (picked_ == 0 && familyShows("s", rules_.target)) notYet();
+        return;
+    }
     disarmFamily("s", rules_.tiles);
     advert();
     settle(rules_.outcome, kSuccessDelay);
