@@ -310,7 +310,7 @@ sym("r4_clock_view", clock_art(), CLOCK_KIDS, frames=3, cls="r4_clock_view")
 # first catch counts, its inner ring blue where the second does. Each catch
 # button has its own lamp that blinks; press while the lamp is lit and the
 # needle is on the button's colour.
-DIAL_CX, DIAL_CY, DIAL_R = 300, 200, 130
+DIAL_CX, DIAL_CY, DIAL_R = 300, 188, 130
 RED_STEPS = list(range(7, 13)) + list(range(25, 37))
 BLUE_STEPS = list(range(1, 7)) + list(range(25, 31))
 
@@ -345,9 +345,9 @@ def meter_art():
     # frame 1: the dial is dark until both buttons are in
     a += on([ell(DIAL_CX - DIAL_R - 14, DIAL_CY - DIAL_R - 14, 2 * DIAL_R + 28, 2 * DIAL_R + 28, "#000000a0"),
              text(160, 360, 280, "put both buttons in", 22, "#e9e4d6", bold=True)], 1)
-    a += on([text(20, 350, 560, "press 1 when lamp 1 is lit and the needle is on RED", 17, "#ffd0c8", bold=True),
-             text(20, 372, 560, "press 2 when lamp 2 is lit and the needle is on BLUE", 17, "#c8dcff", bold=True),
-             text(20, 394, 560, "where both rings are coloured, either button counts", 14, "#e9e4d6")], 2)
+    a += on([text(20, 340, 560, "press 1 when lamp 1 is lit and the needle is on RED", 16, "#ffd0c8", bold=True),
+             text(20, 361, 560, "press 2 when lamp 2 is lit and the needle is on BLUE", 16, "#c8dcff", bold=True),
+             text(20, 383, 560, "where both rings are coloured, either button counts", 13, "#e9e4d6")], 2)
     # frame 3: won; the display shows the numbers of the lock behind the books
     a += on([rect(130, 60, 340, 290, "#0c1a10", "#7fff9a", 4, r=14),
              text(130, 80, 340, "WELL CAUGHT", 26, "#7fff9a", bold=True),
@@ -571,7 +571,7 @@ def cupboard2_art():
 
 CUP2_OBJ = child("object6", "r4_object6", 175, 150, frames=2)
 # the plate on the shut door: stars, vases and leaves, the kinds of pieces behind it
-CUP2_KINDS = [child(None, look, 160 + 62 * i, 140, frames=1, scale=0.55)
+CUP2_KINDS = [child(None, look, 156 + 56 * i, 146, frames=1, scale=0.45)
               for i, look in enumerate(["puzzlefmatch_look_s1", "puzzlefmatch_look_v1", "puzzlefmatch_look_l1"])]
 sym("r4_cupboard2", cupboard2_art(), CUP2_KINDS + [dict(CUP2_OBJ, buttonMode=True)], frames=2, cls="room_holder")
 sym("r4_cupboard2_view", cupboard2_art(), CUP2_KINDS + [CUP2_OBJ], frames=2, cls="room_holder_view")
@@ -759,7 +759,7 @@ def yboxx_art():
     a += on([rect(-300, -200, 600, 100, "#f0d04a", "#7a5e0c", 6)], [[1, 2]])
     a += on([rect(-280, -100, 560, 200, "#e0b820", "#7a5e0c", 3)], 2)
     a += on([rect(-280, -100, 560, 100, "#3a2a06"),
-             poly([(-320, -120), (320, -120), (290, -260), (-290, -260)], "#f0d04a", "#7a5e0c", 6)], 3)
+             poly([(-320, -120), (320, -120), (270, -260), (-270, -260)], "#f0d04a", "#7a5e0c", 6)], 3)
     return a
 
 
@@ -969,7 +969,7 @@ scene("s6", closeup() + [rect(250, 600, 650, 30, STONE, STONE_DARK, 3)],
       prop("tabbottle", "r4_tabbottle", 440, 120, 1.15),
       hs("hita1", "s6", 440 + 20 * 1.15, 120 + 115 * 1.15, 200 * 1.15, 205 * 1.15))
 scene("s43", closeup("#8a9f92", horizon=640),
-      prop("meter", "r4_meter_view", 40, 80, 0.4),
+      prop("meter", "r4_meter_view", 40, 130, 0.4),
       prop("cupboard1", "r4_cupboard1", 330, 20, 0.72),
       prop("cupboard2", "r4_cupboard2", 330, 340, 0.72),
       prop("bluebox", "r4_bluebox_view", 760, 470, 0.5),
@@ -986,7 +986,7 @@ scene("s9", closeup(horizon=560),
       prop("stones", "r4_stones", 520, 440, 1.1),
       prop("potclue", "r4_potclue_view", 975, 440, 0.7),
       child("shade", "r4_shade", 430, 370, passThrough=True),
-      tg("hitobj4", "s9", 200 + 60 * 0.8, 0 + 130 * 0.8, 100, 100, bulb_art(30, 24, 0.9)),
+      tg("hitobj4", "s9", 200 + 60 * 0.8, 0 + 130 * 0.8, 100, 100, bulb_art(28, 16, 1.1)),
       tg("hitobj13", "s9", 520 + 60, 440 + 40, 320, 180, crowbar_art(100, 130, 1.0)))
 scene("s11", closeup(horizon=600) + mantel(260, 60, 600),
       prop("notfire", "r4_notfire", 280, 110, 1.0),
@@ -1006,7 +1006,7 @@ scene("s15", closeup("#3a3a3a"),
 scene("s17", closeup(WOOD),
       prop("puzzlefmatch", "puzzlefmatch", 290, 130))
 scene("s19", closeup(horizon=560),
-      prop("bookstall", "r4_bookstall_view", 60, 60, 0.6),
+      prop("bookstall", "r4_bookstall_view", 140, 100, 0.6),
       prop("tabbottle", "r4_tabbottle_view", 900, 250, 0.5),
       prop("potclue", "r4_potclue", 450, 260, 1.4))
 scene("s20", closeup(horizon=300),
@@ -1016,7 +1016,7 @@ scene("s21", closeup(horizon=560),
       hs("hita1", "s21", 330 + 55 * 1.3, 220 + 135 * 1.3, 290 * 1.3, 90 * 1.3))
 scene("s22", closeup(horizon=600),
       prop("escapeway", "r4_door", 420, 20, 0.88),
-      prop("bookstall", "r4_bookstall_view", 90, 70, 0.62),
+      prop("bookstall", "r4_bookstall_view", 110, 104, 0.62),
       prop("notfire", "r4_notfire_view", 760, 300, 0.55),
       prop("tabbottle", "r4_tabbottle_view", 850, 180, 0.24),
       obj(7, 740, 620, 0.6, False),
@@ -1031,7 +1031,7 @@ scene("s24", closeup("#5d666e") + [rect(200, 200, 750, 300, "#3a4048", "#151c22"
             0, 530, visible=False))
 scene("s25", closeup(horizon=600) + [rect(150, 220, 850, 300, "#2e7d52", "#123a24", 6, r=16)],
       prop("puzzleff3", "puzzleff3", 200, 295, 1.5),
-      child("puzzleff3_waiting", sym("r4_wait_ff3", wait_note("the word waits to be read through the book's magnifier")),
+      child("puzzleff3_waiting", sym("r4_wait_ff3", wait_note("first read the word through the book's magnifier")),
             0, 540, visible=False))
 scene("s26", closeup() + [rect(300, 80, 550, 560, "#6fb0a0", "#2e5a50", 6, r=40)],
       prop("puzzlefl", "puzzlefl", 335, 120, 1.6),
