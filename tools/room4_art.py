@@ -788,7 +788,7 @@ card_art += on([rect(-180, -250, 360, 500, PAPER, INK, 4, r=16),
                 text(-180, 190, 360, "shows this picture", 22, INK)], 2)
 sym("r4_card", card_art, [child(None, "puzzlefl_picture", -150, -190, frames=2),
                           child("numclue", "r4_turn", -150, -100, frames=1, buttonMode=True)], frames=2, cls="r4_card")
-panel_sym(2, [child("card", "r4_card", 0, 20)])
+panel_sym(2, [child("card", "r4_card", 0, 10, scale=0.9)])
 
 # panel 3: the black book. Its clasp opens on a lock that item 9 turns; open,
 # the page holds a word in letters too small to read, and the magnifier beside

@@ -301,6 +301,22 @@ TEST_F(Room4, AWrongItemOnATargetCostsOnlyTheSelection) {
     }
 }
 
+// The black book's keyhole inside panel 3 answers a wrong item as every
+// target of the room does: the item shakes with the "wrong" sound and stays.
+TEST_F(Room4, TheBooksKeyholeRefusesAnythingButItsKey) {
+    give(7);
+    give(12);
+    examine(7);
+    tap("room.panel3_mc.blackbook.box1");
+    const size_t sounds = fakes.sound.effects.size();
+    useOn(12, 14);
+    ASSERT_GT(fakes.sound.effects.size(), sounds);
+    EXPECT_EQ(fakes.sound.effects.back(), "wrong");
+    EXPECT_FALSE(flag("use14"));
+    EXPECT_NE(slotOf(12), 0);
+    EXPECT_EQ(frameAt("room.panel3_mc.blackbook"), 2);
+}
+
 TEST_F(Room4, EachSingleUseShowsItsChangeAndAllButTheStonesAskForAnAdvert) {
     struct Case { int item; const char* scene; int target; const char* prop; int frame; bool advert; };
     const Case cases[] = {
