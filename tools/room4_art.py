@@ -26,6 +26,20 @@ def on(art, frames):
     return [dict(a, frames=frames) for a in art]
 
 
+def tilted(art, deg, cx, cy):
+    """Polygon art turned by deg about its own middle, then centred on (cx, cy)."""
+    pts = [p for a in art for p in a["points"]]
+    mx = (min(p[0] for p in pts) + max(p[0] for p in pts)) / 2
+    my = (min(p[1] for p in pts) + max(p[1] for p in pts)) / 2
+    c, s_ = math.cos(math.radians(deg)), math.sin(math.radians(deg))
+    out = []
+    for a in art:
+        b = dict(a)
+        b["points"] = [[cx + (p[0] - mx) * c - (p[1] - my) * s_, cy + (p[0] - mx) * s_ + (p[1] - my) * c] for p in a["points"]]
+        out.append(b)
+    return out
+
+
 def shifted(art, dx, dy):
     out = []
     for a in art:
@@ -236,7 +250,7 @@ def icon(k):
     if k == 11:
         return 1, matches_art(12, 28, 1.0)
     if k == 12:
-        return 1, crowbar_art(8, 60, 0.7)
+        return 1, tilted(crowbar_art(0, 0, 0.72), -35, 52, 56)
     raise ValueError(k)
 
 
