@@ -731,7 +731,8 @@ sym("r4_boxx_view", boxx_art(), [BOXX_OBJ, BOXX_FRONT], frames=2, cls="room_hold
 def door_art():
     a = [rect(0, 0, 300, 660, "#5a3a22", "#1a100a", 8)]
     a += on([rect(30, 40, 240, 260, "#6b4a30", "#2a1a10", 3), rect(30, 340, 240, 280, "#6b4a30", "#2a1a10", 3),
-             rect(230, 330, 40, 70, BRASS, BRASS_DARK, 3, r=8), ell(240, 345, 20, 20, "#1c120b")], [[1, 6]])
+             rect(230, 330, 40, 70, BRASS, BRASS_DARK, 3, r=8), ell(240, 345, 20, 20, "#1c120b"),
+             ell(234, 339, 32, 32, "none", "#2e8b57", 4)], [[1, 6]])  # the green ring of the key that fits
     a += on([rect(10, 10, 280, 650, "#fff4c2"), ell(110, 120, 110, 110, "#ffe066"),
              rect(10, 460, 280, 200, "#7fbf6a"),
              poly([(10, 10), (-90, 50), (-90, 640), (10, 660)], "#5a3a22", "#1a100a", 5)], 7)

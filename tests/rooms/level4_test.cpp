@@ -70,10 +70,17 @@ TEST_F(Room4, PuzzlesReachedTooEarlySayWhatTheyWaitFor) {
         {"s24", "room.puzzleff2", "z1", "count3"},
         {"s25", "room.puzzleff3", "z1", "ph16"},
         {"s26", "room.puzzlefl", "s1", "ph4"},
+        {"", "room.panel1_mc.yboxx.puzzleff1", "z1", "ph6"},  // inside the yellow box's panel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.puzzle);
-        goTo(c.scene);
+        if (*c.scene) {
+            goTo(c.scene);
+        } else {
+            give(6);
+            examine(6);
+            tap("room.panel1_mc.yboxx.numclue");
+        }
         advance(300);
         const std::string note = std::string(c.puzzle) + "_waiting";
         EXPECT_TRUE(shown(note));
