@@ -80,6 +80,21 @@ protected:
     // the interstitial follows the outcome.
     void settle(const Outcome& outcome, double ms, bool advertToo = false);
 
+public:
+    // How a puzzle looks while it waits for something the player finds
+    // elsewhere: its pieces still move, but no solution would count yet.
+    static constexpr double kWaitingAlpha = 0.45;
+    // A clip the art may place beside the puzzle (same parent), named after the
+    // puzzle plus this, saying what it waits for.
+    static constexpr std::string_view kWaitingNote = "_waiting";
+
+protected:
+    // Draws the pieces prefix1..prefix<count> dimmed, and the note beside the
+    // puzzle shown, while `ready` does not hold; looks again every 250 ms, so
+    // the puzzle brightens and the note goes as soon as the room is ready
+    // (the player may find what it needs in a panel without leaving the scene).
+    void drawWaiting(std::function<bool()> ready, std::string prefix, int count);
+
 private:
     int waitingMarks_ = 0;  // only the latest "not yet" takes its glow away
 };

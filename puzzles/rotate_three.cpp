@@ -14,6 +14,9 @@ void puzzlefl::start() {
             p->gotoAndStop(kStart[i - 1]);
             arm(*p, [this](Clip& self) { turn(self); });
         }
+    // Until the card with the picture has been read the rows turn, but
+    // dimmed: the puzzle is not taking solutions yet.
+    drawWaiting([this] { return roomFlag("ph4"); }, "s", kPieces);
 }
 
 void puzzlefl::turn(Clip& pressed) {

@@ -212,5 +212,26 @@ TEST_F(DialLock, ALockMayComeWithoutAdvertAndArmSooner) {
     EXPECT_EQ(adverts(), 0);
 }
 
+// A lock that shows its wait draws its dials dimmed until every flag it
+// needs is set, then bright; a lock without it never dims.
+TEST_F(DialLock, OnlyLocksThatShowTheirWaitDimUntilTheirFlagsAreSet) {
+    const struct { const char* name; const char* flag; int dials; bool shows; } cases[] = {
+        {"puzzleff1", "ph6", 4, true},
+        {"puzzleff2", "count3", 4, true},
+        {"puzzleff3", "ph16", 5, true},
+        {"puzzlec2", "use4", 4, false},
+    };
+    for (const auto& c : cases) {
+        newRoom();
+        host(c.name);
+        advance(300);
+        const double waiting = c.shows ? Puzzle::kWaitingAlpha : 1;
+        for (int d = 1; d <= c.dials; ++d) EXPECT_EQ(piece("z" + std::to_string(d)).alpha, waiting) << c.name << d;
+        room->setFlag(c.flag);
+        advance(250);
+        for (int d = 1; d <= c.dials; ++d) EXPECT_EQ(piece("z" + std::to_string(d)).alpha, 1) << c.name << d;
+    }
+}
+
 }  // namespace
 }  // namespace esc::test
