@@ -233,5 +233,24 @@ TEST_F(DialLock, OnlyLocksThatShowTheirWaitDimUntilTheirFlagsAreSet) {
     }
 }
 
+// The right combination while the room is not ready for it yet: no solution,
+// but the lock says "right, not yet" (a pale glow for a moment, a soft sound),
+// and a wrong combination says nothing.
+TEST_F(DialLock, ARightCombinationBeforeItsPreconditionSaysNotYet) {
+    host("puzzlec4");  // 9 6 5 7, needs ph19
+    advance(300);
+    tapN(piece("z1"), 8);
+    tapN(piece("z2"), 5);
+    tapN(piece("z3"), 4);
+    EXPECT_FALSE(puzzle()->glow.has_value());
+    tapN(piece("z4"), 6);
+    EXPECT_EQ(puzzle()->glow, esc::Puzzle::kWaitingGlow);
+    EXPECT_EQ(fakes.sound.effects, std::vector<std::string>{"locked"});
+    advance(esc::Puzzle::kWaitingShown);
+    EXPECT_FALSE(puzzle()->glow.has_value());
+    EXPECT_FALSE(room->flag("opendoor"));
+    EXPECT_EQ(adverts(), 0);
+}
+
 }  // namespace
 }  // namespace esc::test
