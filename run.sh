@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
           nlohmann-json3-dev libcurl4-openssl-dev libssl-dev fonts-dejavu-core
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+          libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool imagemagick nginx
           clang libclang-rt-14-dev)
 
 install_packages() {

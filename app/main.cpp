@@ -20,11 +20,13 @@
 #include "platform/fakes.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/script.h"
+#include "platform/net/curl_http.h"
 #include "platform/random.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/sdl_services.h"
 #include "platform/sdl/window.h"
+#include "modules/module_room.h"
 #include "puzzles/register.h"
 #include "rooms/register.h"
 #include "shell/mainclass.h"
@@ -56,13 +58,15 @@ const char* kUsage =
     "  --where             print the asset folder and the save folder, then stop\n"
     "  --stats             at the end, print how often the window was redrawn\n"
     "  --ad-placeholders   show a marked placeholder banner and interstitials where\n"
-    "                      adverts would be (off by default: nothing covers the game)\n";
+    "                      adverts would be (off by default: nothing covers the game)\n"
+    "  --content-server URL  fetch the level modules from URL (http, https or file:)\n"
+    "                      instead of the settings' server or the installed modules\n";
 
 struct Options {
     bool windowed = false, headless = false, logInput = false, where = false, stats = false;
     bool adPlaceholders = false;
     int width = 1280, height = 720;
-    std::optional<std::string> script, dataDir, assets;
+    std::optional<std::string> script, dataDir, assets, contentServer;
     std::optional<uint64_t> seed;
     std::vector<std::string> symbols;
     std::string root = "Mainclass";
@@ -104,6 +108,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--assets") { if (!value(v)) return false; o.assets = v; }
         else if (a == "--symbols") { if (!value(v)) return false; o.symbols.push_back(v); }
         else if (a == "--root") { if (!value(v)) return false; o.root = v; }
+        else if (a == "--content-server") { if (!value(v)) return false; o.contentServer = v; }
         else if (a == "--seed") {
             if (!value(v)) return false;
             uint64_t n = 0;
@@ -151,6 +156,34 @@ std::string findAssets(const Options& o) {
     for (auto& t : tries)
         if (looksLikeAssets(t)) return fs::weakly_canonical(t).string();
     return {};
+}
+
+// The built level modules (content/ and module_digests.json): beside the
+// program, under the install prefix or in the build tree.
+std::string findModules() {
+    std::vector<fs::path> tries;
+    std::string exe = sdl::programDir();
+    if (!exe.empty()) tries.push_back(fs::path(exe) / ".." / "share" / "escape" / "modules");
+#ifdef ESCAPE_INSTALL_MODULES
+    tries.push_back(ESCAPE_INSTALL_MODULES);
+#endif
+#ifdef ESCAPE_BUILD_MODULES
+    tries.push_back(ESCAPE_BUILD_MODULES);
+#endif
+    std::error_code ec;
+    for (auto& t : tries)
+        if (fs::exists(t / "module_digests.json", ec)) return fs::weakly_canonical(t).string();
+    return {};
+}
+
+std::map<int, std::string> readDigests(const std::string& file) {
+    std::map<int, std::string> out;
+    std::ifstream in(file, std::ios::binary);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object()) return out;
+    for (auto& [k, v] : doc.items())
+        if (v.is_string()) out[std::atoi(k.c_str())] = v.get<std::string>();
+    return out;
 }
 
 // Lines of a script file, read as they are needed.
@@ -239,7 +272,9 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<Storage> storage = std::make_unique<FileStorage>(dataDir);
     SeededRandom random(opt.seed ? *opt.seed : std::random_device{}());
-    FakeHttp http(ctx->loop);
+    // Downloads on threads of their own; their results reach the loop as events.
+    CurlHttp http(ctx->loop);
+    GameModuleLoader moduleLoader(*ctx);
     FakeAds ads;
     FakeRating rating;
     FakeLinks fakeLinks;
@@ -250,7 +285,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<sdl::Window> window;
 
     Services& sv = ctx->services;
-    sv = {&fakeSound, storage.get(), &http, &fakeLinks, &ads, &rating, &headlessApp, &random};
+    sv = {&fakeSound, storage.get(), &http, &fakeLinks, &ads, &rating, &headlessApp, &random, &moduleLoader};
     if (!opt.headless) {
         window = std::make_unique<sdl::Window>(*ctx, paths,
                                                sdl::WindowOptions{opt.windowed, opt.width, opt.height, opt.logInput, "escape"});
@@ -262,6 +297,7 @@ int main(int argc, char** argv) {
         sv.sound = sound.get();
         sv.links = &links;
         sv.app = &window->lifecycle();
+        ctx->loop.setWaker([] { sdl::Window::wake(); });
     }
     // The ad client only counts what the game asks for; placeholders that stand
     // where adverts would be are for demos and layout checks, and never in scripts,
@@ -291,6 +327,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "escape: no symbol '%s' in the assets\n", opt.root.c_str());
         return 1;
     }
+    // Where the level modules come from: the command line, else the settings'
+    // content server, else the modules installed (or built) with the game.
+    if (auto* m = dynamic_cast<Mainclass*>(root.get())) {
+        std::string modules = findModules();
+        if (!modules.empty()) m->shippedDigests = readDigests(modules + "/module_digests.json");
+        if (opt.contentServer) m->setContentServer(*opt.contentServer);
+        else if (m->settings().contentServer.empty() && !modules.empty()) m->setContentServer("file://" + modules + "/content");
+    }
     ctx->stage.setRoot(root);
     ctx->loop.runUntilUs(ctx->loop.nowUs());
 
@@ -304,10 +348,15 @@ int main(int argc, char** argv) {
         };
         host.aliases = [&] {
             Mainclass* m = Mainclass::of(*ctx->stage.root());
-            return std::map<std::string, Clip*>{{"room", m ? m->bgClip() : nullptr}};
+            return std::map<std::string, Clip*>{{"room", m ? m->levelRoom() : nullptr}};
         };
         host.quitRequested = [&] { return window ? window->quitRequested() : headlessApp.quitAsked; };
         if (window) host.wait = [&](double ms) { window->run(ms); };
+        // On the virtual clock a download under way completes before time moves on.
+        else host.wait = [&](double ms) {
+            http.waitIdle(20000);
+            ctx->loop.advance(ms);
+        };
         ScriptRunner runner(*ctx, host);
         bool interactive = *opt.script == "-";
         std::function<bool(std::string&)> next;

@@ -142,6 +142,30 @@ void EventLoop::frameTick() {
     if (animating()) ensureTicking();
 }
 
+void EventLoop::postFromThread(Fn fn) {
+    std::function<void()> waker;
+    {
+        std::lock_guard<std::mutex> g(inboxLock_);
+        inbox_.push_back(std::move(fn));
+        waker = waker_;
+    }
+    if (waker) waker();
+}
+
+void EventLoop::setWaker(std::function<void()> waker) {
+    std::lock_guard<std::mutex> g(inboxLock_);
+    waker_ = std::move(waker);
+}
+
+void EventLoop::takeInbox() {
+    std::vector<Fn> in;
+    {
+        std::lock_guard<std::mutex> g(inboxLock_);
+        in.swap(inbox_);
+    }
+    for (auto& fn : in) post(std::move(fn));
+}
+
 std::optional<int64_t> EventLoop::nextDueUs() const {
     if (queue_.empty()) return std::nullopt;
     return queue_.begin()->due;
@@ -149,6 +173,7 @@ std::optional<int64_t> EventLoop::nextDueUs() const {
 
 void EventLoop::runUntilUs(int64_t targetUs) {
     targetUs = std::min(targetUs, kMaxUs);
+    takeInbox();
     while (!queue_.empty() && queue_.begin()->due <= targetUs) {
         Entry e = *queue_.begin();
         queue_.erase(queue_.begin());

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -53,6 +54,14 @@ public:
     // An event from outside (input, download done): runs at the current time,
     // after everything already due.
     void post(Fn fn) { delay(0, std::move(fn)); }
+    // The one way another thread (a download) hands work to the game: fn is
+    // taken in at the loop's next turn and runs on the loop's thread like a post.
+    // The waker, if set, is then called on that other thread so that a front
+    // end sleeping until its next timer wakes up.
+    void postFromThread(Fn fn);
+    void setWaker(std::function<void()> waker);
+    // Takes in what other threads handed over (runUntilUs does it first).
+    void takeInbox();
 
     // Runs everything that falls due up to and including now + ms, in time order,
     // ties in the order they were scheduled; then the clock stands at now + ms.
@@ -107,6 +116,9 @@ private:
     std::vector<std::weak_ptr<Clip>> playing_;
     bool tickScheduled_ = false;
     Fn afterEach_;
+    std::mutex inboxLock_;
+    std::vector<Fn> inbox_;
+    std::function<void()> waker_;
 };
 
 }  // namespace esc

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,14 +46,38 @@ struct HttpResult {
     bool ok = false;
     int status = 0;
     std::vector<uint8_t> bytes;
-    std::string error;
+    std::string error;  // one short line: what went wrong
 };
 
-// Downloads a whole file; done runs later on the loop's thread.
+// How far a download has come: bytes received and the whole size (0 while unknown).
+using HttpProgress = std::function<void(int64_t received, int64_t total)>;
+
+// Downloads a whole file; done (and progress) run later on the loop's thread.
 class Http {
 public:
     virtual ~Http() = default;
     virtual void get(const std::string& url, std::function<void(HttpResult)> done) = 0;
+    // The same, telling how far it has come on the way; by default nothing is told.
+    virtual void get(const std::string& url, std::function<void(HttpResult)> done, HttpProgress progress) {
+        (void)progress;
+        get(url, std::move(done));
+    }
+};
+
+class Clip;
+
+// A level module turned into the display object that plays it, or the faults
+// that kept it from being one (then root is null).
+struct ModuleLoad {
+    std::shared_ptr<Clip> root;
+    std::vector<std::string> faults;
+};
+
+// Turns the checked bytes of a level module into a display object.
+class ModuleLoader {
+public:
+    virtual ~ModuleLoader() = default;
+    virtual ModuleLoad load(int level, const std::vector<uint8_t>& bytes) = 0;
 };
 
 // Opens a link in the device's browser; never blocks the game.
@@ -111,6 +136,7 @@ struct Services {
     Rating* rating = nullptr;
     Lifecycle* app = nullptr;
     Random* random = nullptr;
+    ModuleLoader* modules = nullptr;  // none: level modules cannot be loaded
 };
 
 }  // namespace esc

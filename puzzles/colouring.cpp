@@ -29,7 +29,10 @@ void puzzlec5::paint(Clip& z) {
         // which is none yet: the region goes blank.
         z.gotoAndStop(chosen_ + 1);
     }
-    if (!solved()) return;
+    if (!solved()) {
+        if (familyShows("z", kTarget)) notYet();
+        return;
+    }
     disarmFamily("s", kSwatches);
     disarmFamily("z", kRegions);
     advert();

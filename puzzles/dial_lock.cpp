@@ -32,13 +32,14 @@ const std::vector<DialLockRules>& dialLocks() {
          .needs = {"ph7"}, .outcome = {.solvedFlag = "openhappy", .roomFunction = 3, .next = roomClip("cluesscup", 2)}},
         {.name = "puzzlef3", .dials = 4, .states = 4, .target = {4, 3, 2, 1}, .needs = {"use10"},
          .outcome = {.solvedFlag = "opencolors", .next = roomClip("panel6_mc.colorbox", 3)}},
-        // Room 4.
+        // Room 4: each lock is reachable before what it needs is found, so it
+        // shows that it waits.
         {.name = "puzzleff1", .dials = 4, .states = 10, .target = {5, 6, 8, 7}, .needs = {"ph6"},
-         .outcome = {.solvedFlag = "opennumber", .next = roomClip("panel1_mc.yboxx", 3)}},
+         .outcome = {.solvedFlag = "opennumber", .next = roomClip("panel1_mc.yboxx", 3)}, .showsWaiting = true},
         {.name = "puzzleff2", .dials = 4, .states = 10, .target = {3, 6, 9, 7}, .needs = {"count3"},
-         .outcome = {.solvedFlag = "opennum", .next = scene("s3")}},
+         .outcome = {.solvedFlag = "opennum", .next = scene("s3")}, .showsWaiting = true},
         {.name = "puzzleff3", .dials = 5, .states = 26, .target = {18, 1, 9, 19, 5}, .needs = {"ph16"},
-         .outcome = {.solvedFlag = "openletter", .roomFunction = 2, .next = scene("s21")}},
+         .outcome = {.solvedFlag = "openletter", .roomFunction = 2, .next = scene("s21")}, .showsWaiting = true},
     };
     return table;
 }
@@ -53,13 +54,17 @@ void DialLock::onCreated() {
 void DialLock::armDials() {
     for (int i = 1; i <= rules_.dials; ++i)
         if (Clip* d = dial(i)) arm(*d, [this](Clip& self) { turn(self); });
+    if (rules_.showsWaiting) drawWaiting([this] { return roomHas(rules_.needs); }, rules_.prefix, rules_.dials);
 }
 
 void DialLock::turn(Clip& d) {
     if (!rules_.lockedBy.empty() && roomFlag(rules_.lockedBy)) return;  // opened in an earlier visit
     int s = d.currentFrame();
     d.gotoAndStop(s >= rules_.states ? 1 : s + 1);
-    if (!open()) return;
+    if (!open()) {
+        if (familyShows(rules_.prefix, rules_.target)) notYet();
+        return;
+    }
     disarmFamily(rules_.prefix, rules_.dials);
     if (rules_.advert) advert();
     settle(rules_.outcome, rules_.successDelay);

@@ -24,6 +24,7 @@ struct DialLockRules {
     std::string lockedBy{};          // a room flag that makes presses do nothing ("" = none)
     bool advert = true;              // an interstitial on the solution
     double armDelay = 300;           // from the lock's creation until its dials take presses
+    bool showsWaiting = false;       // drawn dimmed while `needs` is missing (Puzzle::drawWaiting)
 };
 
 // Every dial lock of the game, and one by name (null if there is none).

@@ -54,8 +54,29 @@ void Puzzle::disarmFamily(std::string_view prefix, int count, const Clip* holder
         if (Clip* p = familyPiece(prefix, n, holder)) disarm(*p);
 }
 
+void Puzzle::drawWaiting(std::function<bool()> ready, std::string prefix, int count) {
+    const bool waiting = !ready();
+    for (int n = 1; n <= count; ++n)
+        if (Clip* p = familyPiece(prefix, n)) p->alpha = waiting ? kWaitingAlpha : 1;
+    if (Clip* holder = parent())
+        if (Clip* note = holder->child(name + std::string(kWaitingNote))) note->visible = waiting;
+    if (!waiting) return;
+    after(250, [this, ready = std::move(ready), prefix = std::move(prefix), count]() mutable {
+        drawWaiting(std::move(ready), std::move(prefix), count);
+    });
+}
+
 void Puzzle::advert() const {
     if (LevelHost* h = LevelHost::of(*this)) h->interAdFun();
+}
+
+void Puzzle::notYet() {
+    if (RoomBase* r = room()) r->sfx("locked");
+    glow = kWaitingGlow;
+    const int mark = ++waitingMarks_;
+    after(kWaitingShown, [this, mark] {
+        if (mark == waitingMarks_ && glow == kWaitingGlow) glow.reset();
+    });
 }
 
 void applyOutcome(RoomBase& room, const Outcome& outcome, Clip* holderClip) {

@@ -3,7 +3,8 @@
 // in a scene, a prop or an examine panel. It reads the current room's flags,
 // and on its solution sets the room's solved flag, may call one of the room's
 // freefun1..4 and moves the room on (the outcome). The room never calls a
-// puzzle: a puzzle finds its room through the shell's bgClip.
+// puzzle: a puzzle finds its room through the shell (its bgClip, or the room
+// of a level module once it is in place).
 //
 // Timing: the arming runs on Clip::after, so a puzzle thrown away by its scene
 // before it is armed does nothing. The outcome belongs to the room, not to the
@@ -48,8 +49,12 @@ class Puzzle : public Clip {
 public:
     // The mark of a solved puzzle while its solution shows: a green glow.
     static constexpr Glow kSolvedGlow{0x7ee05a, 1, 12, 12, 3, 2};
+    // The mark of a puzzle whose pieces are right while the room is not ready for
+    // it yet (its precondition is missing): a pale blue glow for a moment.
+    static constexpr Glow kWaitingGlow{0x9cc4ff, 1, 12, 12, 3, 2};
+    static constexpr double kWaitingShown = 800;
 
-    // The current room (the shell's bgClip), or null outside a level.
+    // The current room (the shell's level room), or null outside a level.
     RoomBase* room() const;
 
 protected:
@@ -67,9 +72,31 @@ protected:
     void disarmFamily(std::string_view prefix, int count, const Clip* holder = nullptr) const;
     // The interstitial advert of a solution.
     void advert() const;
+    // The pieces show the solution but the room's precondition is missing: the
+    // puzzle answers "right, not yet" (a pale glow and a soft sound) so that the
+    // player knows the arrangement was seen; the rules are untouched.
+    void notYet();
     // Runs the outcome on the room after ms (0 ms: at once); with `advertToo`
     // the interstitial follows the outcome.
     void settle(const Outcome& outcome, double ms, bool advertToo = false);
+
+public:
+    // How a puzzle looks while it waits for something the player finds
+    // elsewhere: its pieces still move, but no solution would count yet.
+    static constexpr double kWaitingAlpha = 0.45;
+    // A clip the art may place beside the puzzle (same parent), named after the
+    // puzzle plus this, saying what it waits for.
+    static constexpr std::string_view kWaitingNote = "_waiting";
+
+protected:
+    // Draws the pieces prefix1..prefix<count> dimmed, and the note beside the
+    // puzzle shown, while `ready` does not hold; looks again every 250 ms, so
+    // the puzzle brightens and the note goes as soon as the room is ready
+    // (the player may find what it needs in a panel without leaving the scene).
+    void drawWaiting(std::function<bool()> ready, std::string prefix, int count);
+
+private:
+    int waitingMarks_ = 0;  // only the latest "not yet" takes its glow away
 };
 
 // The row of a family's table that configures one class: rows are named after

@@ -14,6 +14,9 @@ void puzzlefl::start() {
             p->gotoAndStop(kStart[i - 1]);
             arm(*p, [this](Clip& self) { turn(self); });
         }
+    // Until the card with the picture has been read the rows turn, but
+    // dimmed: the puzzle is not taking solutions yet.
+    drawWaiting([this] { return roomFlag("ph4"); }, "s", kPieces);
 }
 
 void puzzlefl::turn(Clip& pressed) {
@@ -28,7 +31,10 @@ void puzzlefl::turn(Clip& pressed) {
     a->gotoAndStop(fb);
     b->gotoAndStop(fc);
     c->gotoAndStop(fa);
-    if (!solved()) return;
+    if (!solved()) {
+        if (familyShows("s", kTarget)) notYet();
+        return;
+    }
     disarmFamily("s", kPieces);
     settle(kOutcome, 0, /*advertToo=*/true);  // at once, then the advert
 }

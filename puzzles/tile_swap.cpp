@@ -57,15 +57,20 @@ void TileSwap::tap(Clip& t) {
         picked_ = numberAfter(t.name, "s");
         pickedFrame_ = t.currentFrame();
         t.glow = kPickedGlow;
+        t.alpha = kPickedAlpha;  // the glow alone hides under the tiles drawn after it
     } else {
         if (Clip* p = tile(picked_)) {
             p->glow.reset();
+            p->alpha = 1;
             p->gotoAndStop(t.currentFrame());
         }
         t.gotoAndStop(pickedFrame_);
         picked_ = 0;
     }
-    if (!solved()) return;
+    if (!solved()) {
+        if (picked_ == 0 && familyShows("s", rules_.target)) notYet();
+        return;
+    }
     disarmFamily("s", rules_.tiles);
     advert();
     settle(rules_.outcome, kSuccessDelay);

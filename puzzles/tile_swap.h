@@ -31,6 +31,7 @@ public:
     static constexpr double kSuccessDelay = 300;
     // The mark of the tile picked by a first tap: a warm glow.
     static constexpr Glow kPickedGlow{0xffc83c, 1, 10, 10, 4, 2};
+    static constexpr double kPickedAlpha = 0.55;
 
     explicit TileSwap(const TileSwapRules& rules) : rules_(rules) {}
     const TileSwapRules& rules() const { return rules_; }

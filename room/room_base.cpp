@@ -16,7 +16,7 @@ RoomBase::RoomBase(RoomDef def) : def_(std::move(def)) {
 
 RoomBase* RoomBase::current(const Clip& anyClip) {
     LevelHost* host = LevelHost::of(anyClip);
-    return host ? dynamic_cast<RoomBase*>(host->bgClip()) : nullptr;
+    return host ? dynamic_cast<RoomBase*>(host->levelRoom()) : nullptr;
 }
 
 void RoomBase::onCreated() { inv_.attach(this); }
@@ -238,14 +238,21 @@ void RoomBase::selectfn(Clip& itemClip) {
 
 void RoomBase::refuse(int k) {
     sfx("wrong");
+    // A red glow for the length of the shake, put on after the selection's own
+    // glow has gone (the try ends the selection right after this).
+    static constexpr Glow kRefusedGlow{0xe04a3a, 1, 10, 10, 4, 2};
     // About where its slot draws it, so a page move or packing meanwhile wins.
-    static constexpr double kOffsets[] = {-9, 9, -7, 7, -4, 4, 0};
+    static constexpr double kOffsets[] = {-14, 14, -11, 11, -7, 7, -3, 0};
     double ms = 0;
     for (double dx : kOffsets) {
         ms += 35;
-        after(ms, [this, k, dx] {
+        const bool first = ms == 35, last = dx == 0;
+        after(ms, [this, k, dx, first, last] {
             Clip* it = item(k);
-            if (!it || !inv_.holds(k)) return;
+            if (!it) return;
+            if (first && !it->glow) it->glow = kRefusedGlow;
+            if (last && it->glow == kRefusedGlow) it->glow.reset();
+            if (!inv_.holds(k)) return;
             if (Clip* s = slot(inv_.obj[k].refid)) it->x = s->x + dx;
         });
     }

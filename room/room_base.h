@@ -26,7 +26,8 @@ class RoomBase : public Clip {
 public:
     explicit RoomBase(RoomDef def = {});
 
-    // The current room of the clip's stage (the shell's bgClip), or null.
+    // The current room of the clip's stage (the shell's level room: bgClip, or
+    // a level module's room once in place), or null.
     static RoomBase* current(const Clip& anyClip);
 
     const RoomDef& def() const { return def_; }

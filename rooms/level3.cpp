@@ -13,12 +13,26 @@ std::string num(int k) { return std::to_string(k); }
 // of the stick frame 1 to 10.
 constexpr int kFirstStick = 17, kLastStick = 26, kPositions = 10;
 
+// The main scene's hotspots that lead to a close-up holding nothing but one
+// stick (stick 25 lies under the shelf of a view that holds more).
+struct StickSpot {
+    int stick, hit;
+};
+constexpr StickSpot kStickSpots[] = {{17, 6},  {18, 7},  {19, 8},  {20, 9}, {21, 10},
+                                     {22, 11}, {23, 12}, {24, 13}, {26, 20}};
+// How faint such a hotspot is drawn once its stick is taken: it still leads to
+// its close-up, but tells the player there is nothing more to find there.
+constexpr double kSpentAlpha = 0.35;
+
 // A stick drawn in a scene other than the one it is picked up in is only a
-// picture of it: once taken it is gone everywhere.
+// picture of it: once taken it is gone everywhere, and the hotspot that led to
+// it fades.
 void hideTakenSticks(Room& r) {
     for (int n = kFirstStick; n <= kLastStick; ++n)
         if (r.flag("l" + num(n)))
             if (Clip* s = r.child("sticks" + num(n))) s->visible = false;
+    for (const StickSpot& spot : kStickSpots)
+        if (Clip* h = r.child("hit" + num(spot.hit))) h->alpha = r.flag("l" + num(spot.stick)) ? kSpentAlpha : 1;
 }
 
 // The stick frame's ten positions as the flags have left them, in the close-up
@@ -37,12 +51,16 @@ void layPiece(Room& r, int) {
 }
 
 // Item 17 on position k - 4 of the stick frame: a stick goes in if the place is
-// empty; a place that holds one already changes nothing. The tenth stick
-// opens the book cupboard.
+// empty; a place that holds one already changes nothing, and the sticks shake
+// as any misfit does, so the player sees the press was taken and refused. The
+// tenth stick opens the book cupboard.
 void layStick(Room& r, int target) {
     const int p = target - 4;
     Clip* place = r.at("framestick.s" + num(p));
-    if (!place || place->currentFrame() != 1) return;
+    if (!place || place->currentFrame() != 1) {
+        r.refuse(17);
+        return;
+    }
     r.setFlag("px" + num(p));
     const int left = r.lowerCounter(2);
     place->gotoAndStop(2);

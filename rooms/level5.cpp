@@ -76,7 +76,8 @@ RoomDef level5Def() {
         {.scenes = {"s7"}, .hides = {{"use1", "hitobj1"}}},
         {.scenes = {"bg1", "s11"}, .frames = {{"use2", "boxx", 7}}},
         {.scenes = {"s11"}, .hides = {{"use2", "hitobj2"}}},
-        {.scenes = {"bg1", "s6", "s16"}, .frames = {{"opencup", "keycupboard", 2}, {"n8", "keycupboard", 3}}},
+        // The key cupboard, also seen under the jar beside the machine (s14).
+        {.scenes = {"bg1", "s6", "s14", "s16"}, .frames = {{"opencup", "keycupboard", 2}, {"n8", "keycupboard", 3}}},
         {.scenes = {"s16"}, .hides = {{"opencup", "hita2"}}},
         // Seen from afar, bells that have rung hang still (frame 8).
         {.scenes = {"bg1", "s4"}, .frames = hungBells(),

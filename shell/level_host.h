@@ -21,6 +21,9 @@ public:
     virtual int currentLevel() const = 0;  // lev
     // The current built-in room (held by the level screen), or null.
     virtual Clip* bgClip() const = 0;
+    // The room the level screen plays: the built-in room, or a level module's
+    // room once it is in place. Props and puzzles find their room here.
+    virtual Clip* levelRoom() const { return bgClip(); }
 
     // --- the level clocks (tId<N> / timerFunc<N>) and scores ---
     virtual void startClock(int n) = 0;   // a new 1000 ms interval; at most one runs per level

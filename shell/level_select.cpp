@@ -101,6 +101,12 @@ void Mainclass::levelSelected(Clip& button) {
 
 void Mainclass::enterLevel() {
     stop();
+    // A new level screen: whatever an earlier one was still fetching is dropped.
+    ++moduleTicket_;
+    module_ = {};
+    pendingModule_.reset();
+    target_.reset();
+    panelOpen_ = false;
     after(10, [this] { startFunc(); });
     showChild("stopPanel", false);
     showChild("ophide", false);
@@ -109,10 +115,8 @@ void Mainclass::enterLevel() {
         o->buttonMode = true;
         o->on(PointerEvent::Click, "optionsFunc", [this](Clip&) { optionsFunc(); });
     }
-    if (Clip* l = child("loader_mc")) {
-        l->visible = true;
-        l->gotoAndPlay(1);  // the loading indicator turns until a level is in place
-    }
+    showLoader("Opening the room\u2026", false);  // the indicator turns until a level is in place
+    if (Clip* l = child("loader_mc")) l->gotoAndPlay(1);
 }
 
 void Mainclass::startFunc() {
@@ -134,8 +138,9 @@ void Mainclass::startFunc() {
         holder->addChild(room);  // the room starts itself from its first frame
         return;
     }
-    // Levels 6 and up are level modules fetched from the content server; until
+    // Levels 6 to 10 are level modules fetched from the content server; until
     // one is in place the loading indicator stays and the options panel works.
+    startModule();
 }
 
 }  // namespace esc

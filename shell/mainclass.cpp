@@ -40,9 +40,7 @@ void Mainclass::onCreated() {
         if (auto m = self.lock()) m->handleBack();
     });
 
-    if (!settings_.contentServer.empty())
-        for (int n = 6; n <= 10; ++n)
-            URLArray[n] = settings_.contentServer + "/game/varnholt/level" + std::to_string(n);
+    setContentServer(settings_.contentServer);
 
     if (!createRoom)
         createRoom = [this](int level) { return ctx().library.create("level" + std::to_string(level)); };
@@ -86,8 +84,9 @@ nlohmann::json Mainclass::debugState() const {
     j["gameScore"] = std::vector<int>(gameScore.begin() + 1, gameScore.end());
     j["muted"] = pauseSoundVar;
     j["ads"] = {{"interstitials", interstitials_}, {"banner", bannerShown_}};
-    Clip* room = bgClip();
+    Clip* room = levelRoom();
     j["room"] = room && room->onStage() ? room->debugState() : json(nullptr);
+    j["module"] = moduleDump();
     auto shown = [this](const char* name) {
         Clip* c = child(name);
         return c != nullptr && isShown(*c);

@@ -27,6 +27,7 @@
 #include "progress/save_store.h"
 #include "progress/scoring.h"
 #include "shell/level_host.h"
+#include "platform/services.h"
 #include "shell/settings.h"
 
 namespace esc {
@@ -49,6 +50,8 @@ public:
     // The current room (held by cont_mc); null before the first built-in level.
     Clip* bgClip() const override { return bgClip_.lock().get(); }
     void setBgClip(const std::shared_ptr<Clip>& room) { bgClip_ = room; }
+    // The room being played: a level module's once it is in place, else bgClip.
+    Clip* levelRoom() const override;
 
     // --- clocks and scores, indexed by level 1..18 (index 0 unused) ---
     // timeCount<N>, gameScore<N>, tId<N> of each level.
@@ -86,8 +89,31 @@ public:
 
     // --- the rest of the shell ---
     const Settings& settings() const { return settings_; }
-    // URLArray: the module addresses of levels 6 to 10.
+    // URLArray: the module addresses of levels 6 to 10, base address + the
+    // module's path on the content server.
     std::map<int, std::string> URLArray;
+    static constexpr const char* kModulePath = "/game/varnholt/level";  // + N + kModuleSuffix
+    static constexpr const char* kModuleSuffix = ".lvl";
+    void setContentServer(std::string base);  // "" = no addresses
+    // The digests the application ships for levels 6 to 10 (those of the
+    // settings, when given, take their place). A module without one is never loaded.
+    std::map<int, std::string> shippedDigests;
+    std::string digestFor(int level) const;
+
+    // --- level modules: fetching, checking, loading, in place (or failed) ---
+    enum class ModuleState { Fetching, Checking, Loading, InPlace, Failed };
+    struct ModuleStatus {
+        int level = 0;  // 0: no module level is shown
+        ModuleState state = ModuleState::Fetching;
+        std::string error;
+        int64_t received = 0, total = 0;
+    };
+    const ModuleStatus& moduleStatus() const { return module_; }
+    // target: the module's root clip once it is in place.
+    Clip* target() const { return target_.lock().get(); }
+    void onBytesComplete(unsigned ticket, HttpResult result);
+    void onChildComplete(unsigned ticket, ModuleLoad loaded);
+    void retryModule();  // the failure line's button
     // How the level screen makes the room of a built-in level: by default the
     // room symbol "level<N>" from the library; null when there is none yet.
     std::function<std::shared_ptr<Clip>(int level)> createRoom;
@@ -148,6 +174,14 @@ private:
     Clip* strip() const;
     void showPage() const;
     void showChild(const char* name, bool shown) const;
+    // Level modules (level_modules.cpp).
+    void startModule();
+    bool moduleCurrent(unsigned ticket) const;
+    void onModuleProgress(unsigned ticket, int64_t received, int64_t total);
+    void moduleFailed(const std::string& why);
+    void putModuleInPlace();
+    void showLoader(const std::string& status, bool failed);
+    nlohmann::json moduleDump() const;
 
     std::weak_ptr<Clip> bgClip_;
     Settings settings_;
@@ -158,6 +192,12 @@ private:
     int interstitials_ = 0;
     bool saveFailed_ = false;  // the last save was refused
     std::string panelLabel_;  // the root's label when the options panel opened
+    bool panelOpen_ = false;
+    bool clockWasRunning_ = false;  // the level's clock ran when the options panel opened
+    ModuleStatus module_;
+    unsigned moduleTicket_ = 0;  // each level screen and each module start draws a new one
+    std::shared_ptr<Clip> pendingModule_;  // loaded while the options panel was open
+    std::weak_ptr<Clip> target_;
 };
 
 }  // namespace esc

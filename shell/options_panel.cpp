@@ -17,6 +17,10 @@ constexpr double kSlideSeconds = 0.5;
 void Mainclass::optionsFunc() {
     Clip* panel = child("optionsPanel");
     interAdFun();
+    // The panel pauses the level's clock; closing it resumes only a clock that
+    // ran (none runs while a level is still loading).
+    if (!panelOpen_) clockWasRunning_ = isLevel(lev) && tId[lev] != 0;
+    panelOpen_ = true;
     stopClock(lev);
     if (Clip* holder = child("cont_mc")) hideHotspotHints(*holder);
     const std::string* label = currentLabel();
@@ -63,7 +67,10 @@ void Mainclass::hintsFunc() {
 }
 
 void Mainclass::closeOptionsPanel() {
-    startClock(lev);
+    panelOpen_ = false;
+    if (clockWasRunning_) startClock(lev);
+    clockWasRunning_ = false;
+    if (pendingModule_) putModuleInPlace();
     showChild("stopPanel", false);
     showChild("op_dim", false);
     if (Clip* panel = child("optionsPanel"))
@@ -75,6 +82,7 @@ void Mainclass::closeOptionsPanel() {
 // which has started the clock again: leaving stops it whatever came before.
 void Mainclass::menuFunc() {
     stopClock(lev);
+    panelOpen_ = false;
     showChild("stopPanel", false);
     stopAllSounds();
     if (Clip* panel = child("optionsPanel")) {
@@ -86,6 +94,7 @@ void Mainclass::menuFunc() {
 
 void Mainclass::optionsLevSel() {
     stopClock(lev);
+    panelOpen_ = false;
     showChild("stopPanel", false);
     if (Clip* panel = child("optionsPanel")) {
         ctx().loop.cancelTweens(*panel);

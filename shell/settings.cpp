@@ -58,7 +58,12 @@ Settings Settings::parse(const nlohmann::json& doc, std::vector<std::string>& fa
         if (key->size() == 32 && isHex(*key)) s.publisherKey = *key;
         else faults.push_back("settings.publisherKey: expected 32 hexadecimal characters");  // the value stays unsaid
     }
-    link("contentServer", s.contentServer);
+    // The content server may be left empty: the game then plays the modules
+    // shipped beside it. A file: address is a folder laid out like the server.
+    if (const std::string* base = text("contentServer")) {
+        if (base->empty() || isLink(*base) || base->rfind("file://", 0) == 0) s.contentServer = *base;
+        else faults.push_back("settings.contentServer: expected an http(s) or file: address, or nothing");
+    }
     while (!s.contentServer.empty() && s.contentServer.back() == '/') s.contentServer.pop_back();
     link("moreGames", s.moreGames);
     link("socialPage", s.socialPage);

@@ -18,7 +18,7 @@ struct Settings {
     static constexpr int kMaxDepth = 8;
 
     std::string publisherKey;                 // 32 hexadecimal characters
-    std::string contentServer;                // base address of the level modules
+    std::string contentServer;                // base address of the level modules; "" = those shipped with the game
     std::map<int, std::string> moduleDigests; // level 6..10 -> hex digest of its module file
     std::array<std::string, 11> walkthrough;  // [1..10]: a video of the level; [0] unused
     std::string moreGames;

@@ -122,7 +122,15 @@ def open_():
     return t
 
 
-EFFECTS = {"pick": pick, "wrong": wrong, "solve": solve, "click": click, "open": open_}
+def locked():
+    t = Track(0.5)
+    # right, but not yet: two even mid notes that ask rather than refuse
+    t.tone(0.00, 0.22, freq(67), 0.5, WARM, attack=0.01)  # G4
+    t.tone(0.18, 0.30, freq(67), 0.45, WARM, attack=0.01)
+    return t
+
+
+EFFECTS = {"pick": pick, "wrong": wrong, "solve": solve, "click": click, "open": open_, "locked": locked}
 
 
 def write_wav(path, samples):

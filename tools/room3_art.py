@@ -67,12 +67,15 @@ def badge(bx, by, d=38):
             line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
 
 
-def hotspot(name, w, h, label=None):
-    """A hotspot: a soft frame over what it leads to, with a magnifier badge in its top-right corner."""
-    art = [rect(0, 0, w, h, "#ffffff10", "#fff6d8b0", 3, r=12)] + badge(w - 44, 6)
+def hotspot(name, w, h, label=None, outside=False):
+    """A hotspot: a soft frame over what it leads to, with a magnifier badge in its top-right corner.
+    Outside (the close-ups, where the frame is drawn round a small lock or plate), the badge sits on
+    the frame's corner and the caption hangs under the frame, so neither covers what is framed."""
+    art = [rect(0, 0, w, h, "#ffffff10", "#fff6d8b0", 3, r=12)] + (badge(w - 24, -16) if outside else badge(w - 44, 6))
     if label:
-        art += [rect(6, h - 32, min(w - 12, 16 + 12 * len(label)), 26, "#00000090", r=8),
-                text(10, h - 30, min(w - 20, 8 + 12 * len(label)), label, 17, "#fff6d8", "left")]
+        ly = h + 6 if outside else h - 32
+        art += [rect(6, ly, min(w - 12, 16 + 12 * len(label)), 26, "#00000090", r=8),
+                text(10, ly + 2, min(w - 20, 8 + 12 * len(label)), label, 17, "#fff6d8", "left")]
     return sym(name, art)
 
 
@@ -144,6 +147,9 @@ def plan_marks(x, y, w, h, whole):
 
 
 ICON_BG = [rect(4, 4, 97, 97, "#00000000")]
+# The two hollow sticks in two woods, so that their close-ups cannot be taken for one another:
+# item 8 from the key cupboard in light oak, item 9 from the clock's drawer in dark walnut.
+HOLLOW = {8: ("#b07a3e", "#4a2e12"), 9: ("#5a3520", "#22130a")}
 
 
 def digits_row(kids, symbol_fmt, states, x, y, size, frames=None, gap=None):
@@ -173,9 +179,10 @@ def icon(k):
     if k == 7:
         return 1, key(30, 52, 0.85, "#d9dde0", METAL_DARK)
     if k in (8, 9):
-        a = on([poly([(14, 80), (84, 20), (92, 30), (22, 90)], "#8c5a2b", "#3d2410", 3)], 1)
-        a += on([poly([(14, 80), (46, 52), (54, 62), (22, 90)], "#8c5a2b", "#3d2410", 3),
-                 poly([(58, 44), (84, 20), (92, 30), (66, 54)], "#8c5a2b", "#3d2410", 3)], 2)
+        col, dark = HOLLOW[k]
+        a = on([poly([(14, 80), (84, 20), (92, 30), (22, 90)], col, dark, 3)], 1)
+        a += on([poly([(14, 80), (46, 52), (54, 62), (22, 90)], col, dark, 3),
+                 poly([(58, 44), (84, 20), (92, 30), (66, 54)], col, dark, 3)], 2)
         return 2, a
     if k == 10:
         a = on(scroll(14, 20, 78, 66, torn=True) + plan_marks(14, 20, 78, 66, False), 1)
@@ -192,7 +199,9 @@ def icon(k):
                  text(30, 42, 46, "5241", 15, INK, bold=True)], 5)
         return 5, a
     if k == 13:
-        return 1, [rect(30, 14, 46, 78, PAPER, INK, 3), rect(30, 14, 46, 12, GREEN_BOOK),
+        # the page sticks out of a small green book: it belongs in there
+        return 1, [rect(12, 40, 50, 58, GREEN_BOOK, "#143a22", 3, r=4), rect(18, 46, 38, 10, BRASS),
+                   rect(30, 14, 46, 78, PAPER, INK, 3), rect(30, 14, 46, 12, GREEN_BOOK),
                    line([(38, 40), (68, 40)], INK, 2), line([(38, 52), (68, 52)], INK, 2), line([(38, 64), (62, 64)], INK, 2)]
     if k == 14:
         a = [rect(14, 36, 78, 50, "#24533e", "#0f2a1e", 3, r=6)]
@@ -210,14 +219,18 @@ def icon(k):
     raise ValueError(k)
 
 
+EXAMINED = (1, 2, 3, 4, 6, 8, 9, 10, 12, 14, 15)  # the items with a close-up panel
+
 for k in range(1, 18):
     n, art = icon(k)
     kids = []
+    if k in EXAMINED:
+        art = art + badge(74, 4, 26)
     if k in (5, 17):
         # a counted item shows how many it holds
         kids.append({"name": "puzz_txt" if k == 5 else "stic_txt",
-                     "shape": text(52, 66, 50, "0", 30, "#ffffff", "right", bold=True)})
-        art = art + [ell(56, 62, 46, 40, "#000000b0", "#ffffff", 2)]
+                     "shape": text(50, 64, 48, "0", 25, "#ffffff", bold=True)})
+        art = art + [ell(50, 58, 46, 40, "#000000b0", "#ffffff", 2)]
     sym("r3_obj%d" % k, ICON_BG + art, kids or None, frames=n)
 
 inv_children = [child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)) for s in range(1, 31)]
@@ -235,10 +248,12 @@ for n in range(1, 5):
     object_sym(n, smallbox(0, 0, 110, 90, col, dark))
 object_sym(6, card_back(0, 0, 90, 120, "#8e44ad"))
 object_sym(7, [rect(-10, -40, 170, 80, "#00000000")] + key(25, 0, 1.5, "#d9dde0", METAL_DARK))
-object_sym(8, [rect(0, 0, 160, 70, "#00000000"), poly([(0, 50), (140, 0), (150, 16), (10, 66)], "#8c5a2b", "#3d2410", 3)])
-object_sym(9, [rect(0, 0, 160, 70, "#00000000"), poly([(0, 50), (140, 0), (150, 16), (10, 66)], "#8c5a2b", "#3d2410", 3)])
+for k in (8, 9):
+    object_sym(k, [rect(0, 0, 160, 70, "#00000000"), poly([(0, 50), (140, 0), (150, 16), (10, 66)], *HOLLOW[k], 3)])
 object_sym(10, scroll(0, 0, 150, 120, torn=True) + plan_marks(0, 0, 150, 120, False))
-object_sym(11, [poly([(0, 100), (110, 10), (110, 100)], PAPER, INK, 3)])
+# the plan's torn corner: the ends of its last sticks are drawn on it
+object_sym(11, [poly([(0, 100), (110, 10), (110, 100)], PAPER, INK, 3), rect(66, 50, 8, 42, STICK, STICK_DARK, 1),
+                rect(84, 36, 8, 56, STICK, STICK_DARK, 1)])
 object_sym(12, [rect(0, 0, 90, 120, GREEN_BOOK, "#143a22", 4, r=6), rect(12, 14, 66, 24, BRASS)])
 object_sym(13, [rect(0, 0, 80, 110, PAPER, INK, 3), rect(0, 0, 80, 16, GREEN_BOOK),
                 line([(10, 40), (70, 40)], INK, 2), line([(10, 58), (70, 58)], INK, 2), line([(10, 76), (56, 76)], INK, 2)])
@@ -307,8 +322,8 @@ def keycupboard_art():
     a = [rect(0, 0, 340, 420, WOOD_DARK, "#1a100a", 6, r=8)]
     a += [rect(14, 14, 154, 392, WOOD, "#2a1a10", 4, frames=1), rect(172, 14, 154, 392, WOOD, "#2a1a10", 4, frames=1),
           rect(90, 180, 160, 56, "#3b3128", "#1a140f", 3, r=8, frames=1)]
-    for i, c in enumerate(["#d64541", "#f0c419", "#3fa34d", "#3b7dd8"]):
-        a.append(rect(100 + i * 37, 190, 30, 36, "#20170f", c, 3, frames=1))
+    for i in range(4):
+        a.append(rect(100 + i * 37, 190, 30, 36, "#20170f", "#b59c78", 3, frames=1))
     a += [rect(14, 14, 312, 392, "#1c120b", frames=2), rect(14, 210, 312, 12, WOOD_LIGHT, frames=2),
           poly([(14, 14), (-70, 50), (-70, 380), (14, 406)], WOOD, "#2a1a10", 4, frames=2),
           poly([(326, 14), (410, 50), (410, 380), (326, 406)], WOOD, "#2a1a10", 4, frames=2)]
@@ -347,10 +362,13 @@ def clock_art():
         ang = math.radians(h * 30 - 90)
         a.append(line([(150 + 100 * math.cos(ang), 150 + 100 * math.sin(ang)),
                        (150 + 118 * math.cos(ang), 150 + 118 * math.sin(ang))], INK, 5))
+    # It stands at ten o'clock; wound, the minute hand goes once round and the hour hand on to eleven.
     for f in range(1, 8):
-        ang = math.radians(-90 + (0 if f <= 2 else (f - 2) * 72))
-        a.append(line([(150, 150), (150 + 90 * math.cos(ang), 150 + 90 * math.sin(ang))], INK, 6, frames=f))
-        a.append(line([(150, 150), (150 + 55 * math.cos(ang * 0.5), 150 + 55 * math.sin(ang * 0.5))], INK, 9, frames=f))
+        turned = 0 if f <= 2 else f - 2  # fifths of an hour gone by
+        minute = math.radians(-90 + turned * 72)
+        hour = math.radians(-90 + 300 + turned * 6)
+        a.append(line([(150, 150), (150 + 90 * math.cos(minute), 150 + 90 * math.sin(minute))], INK, 6, frames=f))
+        a.append(line([(150, 150), (150 + 55 * math.cos(hour), 150 + 55 * math.sin(hour))], INK, 9, frames=f))
     a += [ell(138, 200, 24, 24, "#1a100a", frames=[[2, 7]])]  # the winding hole
     a += [ell(20, 20, 260, 260, "#cfe6f080", "#6b5216", 6, frames=1), poly([(60, 60), (120, 50), (50, 130)], "#ffffff70", frames=1)]
     a += [ell(120, 390, 60, 60, BRASS, BRASS_DARK, 4), line([(150, 290), (150, 390)], BRASS_DARK, 6)]
@@ -361,7 +379,7 @@ def clock_art():
 
 
 sym("r3_clock1", [rect(0, 0, 260, 260, "#00000000"), ell(0, 0, 260, 260, "#00000000", "#fff6d8", 4),
-                  rect(170, 110, 70, 40, "#00000090", r=8), text(170, 116, 70, "open", 22, "#fff6d8", bold=True)])
+                  rect(95, 186, 70, 36, "#00000090", r=8), text(95, 190, 70, "open", 22, "#fff6d8", bold=True)])
 sym("r3_hitobj2", [ell(0, 0, 90, 90, "#ffffff10", "#ffe08a", 4), ell(12, 12, 66, 66, "#00000000", "#ffe08a80", 2)])
 clock_obj9 = child("object9", "r3_object9", 70, 470, frames=7)
 sym("r3_clocker", clock_art(), [child("clock1", "r3_clock1", 20, 20, frames=1, buttonMode=True),
@@ -388,7 +406,7 @@ def bookcups_art():
           rect(14, 420, 332, 12, WOOD_LIGHT, frames=[[2, 3]]),
           poly([(14, 260), (-60, 290), (-60, 570), (14, 586)], WOOD_LIGHT, "#2a1a10", 4, frames=[[2, 3]])]
     # books on the upper open shelves
-    for i, c in enumerate(["#c0392b", "#2e86c1", "#e0a82e", "#8e44ad", "#16a085", "#d35400", "#7f8c8d", "#c0392b"]):
+    for i, c in enumerate(["#6b3a22", "#4e3524", "#7d5132", "#5a2e1c", "#6b3a22", "#4e3524", "#7d5132", "#5a2e1c"]):
         a.append(rect(26 + i * 40, 250 - 100 - (i % 3) * 8, 34, 100 + (i % 3) * 8, c, "#1a100a", 2))
     a.append(rect(14, 250, 332, 12, WOOD_DARK))
     return a
@@ -403,10 +421,13 @@ sym("r3_bookcups_view", bookcups_art(), [bc_frame, bc_item], frames=3, cls="room
 
 
 # keydiase: the little box with a coloured window on its lid (260 x 200)
+# The window's colours as the colouring puzzle's palette paints them: yellow, red, brown,
+# purple, blue, green (the order of the panes from the top of the window down).
+WINDOW_COLOURS = ["#f3c623", "#d7322a", "#8a5a2b", "#7d3fb0", "#2f6fd0", "#3a9a3c"]
 def keydiase_art():
     a = [rect(0, 70, 260, 130, "#5a3d6e", "#2b1c36", 4, r=6)]
     a += [rect(-6, 30, 272, 50, "#7a5a90", "#2b1c36", 4, r=6, frames=1)]
-    for i, c in enumerate(["#f3c623", "#d64541", "#8e5a2b", "#e67eb0", "#3b7dd8", "#3fa34d"]):
+    for i, c in enumerate(WINDOW_COLOURS):
         a.append(rect(14 + i * 40, 40, 34, 30, c, "#1d1a16", 2, frames=1))
     a += [rect(8, 78, 244, 40, "#1c1226", frames=2),
           poly([(0, 75), (260, 75), (240, -40), (20, -40)], "#7a5a90", "#2b1c36", 4, frames=2)]
@@ -428,16 +449,18 @@ def lamp_art():
     for f in (2, 3, 4):
         a += [dict(b, frames=f) for b in bulb(92, 196, 0.9, lit=(f == 4))]
     a += [poly([(0, 200), (220, 200), (420, 540), (120, 540)], "#fff3a050", frames=4)]
-    a += [rect(260, 440, 120, 90, "#3a2a1e", "#1a100a", 3, r=6)]  # the card on the table in the dark
+    a += [rect(260, 440, 120, 90, "#4a4438", "#1a100a", 3, r=6),  # the card on the table, unlit
+          line([(278, 470), (362, 470)], "#5e574a", 3), line([(278, 492), (362, 492)], "#5e574a", 3),
+          poly([(300, 530), (340, 530), (320, 540)], WOOD_DARK)]
     return a
 
 
 sym("r3_switch", [rect(0, 0, 90, 90, "#3b3128", "#1a140f", 3, r=10), rect(30, 14, 30, 62, "#d9d2c2", "#1a140f", 2, r=6),
                   rect(34, 18, 22, 26, "#7a2a22"), text(0, 64, 90, "", 14)])
 sym("r3_lights", [poly([(0, 0), (220, 0), (420, 340), (120, 340)], "#fff3a000")])
-sym("r3_keycluee", [rect(0, 0, 120, 90, PAPER, INK, 3, r=6), text(0, 6, 120, "look", 24, INK, bold=True),
-                    text(0, 32, 120, "closer", 24, INK, bold=True)] + badge(46, 60, 28))
-sym("r3_zoomlite", lamp_art(), [child("switch1", "r3_switch", 20, 430, frames=[[2, 4]], buttonMode=True),
+sym("r3_keycluee", [rect(0, 0, 120, 90, PAPER, INK, 3, r=6), text(0, 6, 120, "look closer", 17, INK, bold=True)] +
+    badge(42, 40, 36))
+sym("r3_zoomlite", lamp_art(), [child("switch1", "r3_switch", 140, 440, frames=[[2, 4]], buttonMode=True),
                                 child("lights", "r3_lights", 0, 200, frames=4, passThrough=True),
                                 child("keycluee", "r3_keycluee", 260, 440, frames=4, buttonMode=True)],
     frames=4, cls="r3_zoomlite")
@@ -471,9 +494,9 @@ def turn_button(name):
 def card(name, press, col, title, clue_art, clue_kids, caption):
     art = [rect(-200, -240, 400, 480, col, "#2a1a10", 4, r=16, frames=1),
            rect(-180, -220, 360, 440, "#00000000", "#f3ecd8a0", 3, r=12, frames=1),
-           text(-200, -170, 400, title, 30, "#f3ecd8", bold=True, frames=1),
+           text(-180, -170, 360, title, 26, "#f3ecd8", bold=True, frames=1),
            rect(-200, -240, 400, 480, PAPER, "#2a1a10", 4, r=16, frames=2),
-           text(-200, -225, 400, title, 26, INK, bold=True, frames=2)]
+           text(-180, -225, 360, title, 22, INK, bold=True, frames=2)]
     art += on(clue_art, 2)
     art += [text(-200, 150 + 30 * i, 400, c, 22, INK, frames=2) for i, c in enumerate(caption)]
     kids = [dict(k, frames=2) for k in clue_kids] + [child(press, turn_button("r3_turn_" + press), -150, -60, frames=1, buttonMode=True)]
@@ -492,8 +515,14 @@ card("r3_card15", "diase", "#16a085", "The coloured window", [rect(-166, -176, 3
 PANEL_OUT = (-850.55, 353.9)
 
 
+# The panel frame: the common one's look, but its left edge starts right of the options button
+# (the panel's middle rests at x 529, so the frame runs from x 114 to 979 on the stage).
+sym("r3_panel_frame", [rect(-415, -300, 865, 600, "#efe6d2", "#5a4630", 6, r=24),
+                       rect(-395, -280, 825, 560, "#00000000", "#b59c78", 2, r=16)])
+
+
 def panel(m, contents, cls=None):
-    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 350, -290, buttonMode=True)]
+    kids = [child(None, "r3_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 350, -290, buttonMode=True)]
     return sym("r3_panel%d" % m, None, kids, cls=cls)
 
 
@@ -513,13 +542,14 @@ for n in range(1, 5):
 
 panel(5, [child("card", "r3_card6", 0, 0)])
 # items 8 and 9: hollow sticks; pressed, they split on what was hidden inside
-for m, press, k in ((6, "cluestick", 10), (7, "astick", 11)):
-    stick = [poly([(-300, 60), (260, -140), (290, -90), (-270, 110)], "#8c5a2b", "#3d2410", 5, frames=1),
-             poly([(-330, 110), (-60, 10), (-40, 60), (-300, 160)], "#8c5a2b", "#3d2410", 5, frames=2),
-             poly([(80, -60), (320, -150), (340, -100), (100, -10)], "#8c5a2b", "#3d2410", 5, frames=2)]
-    press_sym = sym("r3_%s" % press, [rect(0, 0, 420, 200, "#ffffff08", "#8d6a40a0", 3, r=16),
-                                      text(0, 150, 420, "press to split it", 24, INK, bold=True)])
-    sym("r3_stickprop%d" % m, stick + [text(-300, -230, 600, "a hollow stick", 30, INK, bold=True, frames=1)],
+for m, press, k, wood in ((6, "cluestick", 10, "light oak"), (7, "astick", 11, "dark walnut")):
+    col, dark = HOLLOW[m + 2]
+    stick = [poly([(-300, 60), (260, -140), (290, -90), (-270, 110)], col, dark, 5, frames=1),
+             poly([(-330, 110), (-60, 10), (-40, 60), (-300, 160)], col, dark, 5, frames=2),
+             poly([(80, -60), (320, -150), (340, -100), (100, -10)], col, dark, 5, frames=2)]
+    press_sym = sym("r3_%s" % press, [rect(0, 0, 420, 280, "#ffffff08", "#8d6a40a0", 3, r=16),
+                                      text(0, 240, 420, "press to split it", 24, INK, bold=True)])
+    sym("r3_stickprop%d" % m, stick + [text(-300, -230, 600, "a hollow stick of " + wood, 30, INK, bold=True, frames=1)],
         [child(press, press_sym, -210, -120, frames=1, buttonMode=True),
          child("object%d" % k, "r3_object%d" % k, -75, -60, frames=2, buttonMode=True)], frames=2, cls="r3_stick")
     panel(m, [child("stick", "r3_stickprop%d" % m, 0, 0)])
@@ -548,7 +578,11 @@ def greenbook_art():
           line([(0, -200), (0, 180)], INK, 3, frames=[[2, 5]])]
     a += [rect(20, -180, 220, 340, "#3a8a58", "#143a22", 4, frames=2),
           text(20, -30, 220, "open", 30, "#e9f2ea", bold=True, frames=2)]
+    # the hollow keeps the outline of the page that fits it: a green head and three lines, as on the loose page
     a += [rect(40, -160, 180, 300, "#3a2616", "#1a100a", 4, frames=3),
+          rect(52, -148, 156, 30, "#2f7d4a70", frames=3),
+          line([(70, -70), (190, -70)], "#f3ecd860", 4, frames=3), line([(70, -20), (190, -20)], "#f3ecd860", 4, frames=3),
+          line([(70, 30), (160, 30)], "#f3ecd860", 4, frames=3),
           text(-240, -40, 220, "a page is", 26, INK, frames=3), text(-240, -6, 220, "missing here", 26, INK, frames=3)]
     a += [rect(40, -160, 180, 300, PAPER, INK, 3, frames=4)]
     a += [text(-250, -150, 240, "the number", 28, INK, bold=True, frames=5),
@@ -626,7 +660,7 @@ def scene(label, art, *kids):
 
 
 def hs(name, label, x, y, w, h, caption=None):
-    return child(name, hotspot("r3_hs_%s_%s" % (label, name), w, h, caption), x, y, buttonMode=True)
+    return child(name, hotspot("r3_hs_%s_%s" % (label, name), w, h, caption, outside=label != "bg1"), x, y, buttonMode=True)
 
 
 def tg(name, label, x, y, w, h):
@@ -649,6 +683,11 @@ def stick(n, x, y, scale=None, pressable=True):
     if scale:
         c["scale"] = scale
     return c
+
+
+# Furniture seen beyond the edge of a close-up is drawn fainter: it only shows where the thing
+# stands in the room, and is pressed in its own close-up.
+SEEN_BEYOND = 0.6
 
 
 def prop(name, symbol, x, y, scale=None):
@@ -714,21 +753,35 @@ scene("s3", closeup("#8fa98a"),
                                           text(-20, 220, 240, "the picture", 22, INK, bold=True)]), 870, 200),
       child(None, "puzzlec1swap_picture", 870, 200, scale=0.5))
 shelf_bg = closeup() + [rect(80, 560, 1000, 26, WOOD_LIGHT, WOOD_DARK, 3)]
-plaque = [rect(760, 100, 340, 120, "#3b3128", "#1a140f", 4, r=10)]
-s4_plaque = []
-digits_row(s4_plaque, "dial7_state%d", [2, 3, 4, 5, 6, 7], 774, 130, 50, gap=54)
-scene("s4", shelf_bg + plaque + [text(760, 70, 340, "the number box:", 22, INK, bold=True)],
+
+
+def code_plaque(x, y, w, h):
+    """The brass plaque with the green number box's code: a picture of the box, then its six
+    digits engraved, plain numbers to read rather than keys to press."""
+    box_s = h * 0.5 / 100
+    room_for_digits = w - h * 0.36 - 140 * box_s
+    size = round(min(h * 0.38, room_for_digits / 8), 1)
+    art = [rect(x, y, w, h, BRASS, BRASS_DARK, max(3, h / 30), r=h / 10),
+           rect(x + h * 0.06, y + h * 0.06, w - h * 0.12, h * 0.88, "#00000000", "#8f6b1c90", max(2, h / 60), r=h / 14),
+           text(x + h * 0.26 + 140 * box_s, y + h / 2 - size * 0.62, room_for_digits, "1 2 3 4 5 6", size, "#3a2a08", bold=True),
+           poly([(x + h * 0.1 + 140 * box_s, y + h * 0.44), (x + h * 0.22 + 140 * box_s, y + h * 0.5),
+                 (x + h * 0.1 + 140 * box_s, y + h * 0.56)], "#3a2a08")]
+    return art, child(None, "r3_object14", round(x + h * 0.08, 2), round(y + h * 0.22, 2), scale=round(box_s, 3))
+
+
+s4_plaque_art, s4_plaque_box = code_plaque(760, 100, 340, 120)
+scene("s4", shelf_bg + s4_plaque_art,
       prop("swapcup", "r3_swapcup", 200, 40),
-      *s4_plaque,
+      s4_plaque_box,
       stick(23, 760, 540, 0.8, False), stick(25, 880, 600, 0.8, False),
       hs("hita1", "s4", 210, 70, 440, 440),
       hs("hita7", "s4", 750, 90, 360, 140),
       hs("hita8", "s4", 850, 580, 200, 90, "under the shelf"))
 scene("s5", closeup() + [rect(360, 560, 440, 20, WOOD_LIGHT, WOOD_DARK, 3)],
       prop("keycupboard", "r3_keycupboard", 400, 120),
-      prop("numcups", "r3_numcups_view", 820, 420, 0.5),
-      hs("hita2", "s5", 480, 290, 180, 100, "the lock"))
-scene("s6", closeup() + [text(760, 560, 300, "a key winds it", 24, INK)], prop("clocker", "r3_clocker", 420, 80, 1.0))
+      dict(prop("numcups", "r3_numcups_view", 820, 420, 0.5), alpha=SEEN_BEYOND),
+      hs("hita2", "s5", 478, 288, 184, 78, "the lock"))
+scene("s6", closeup() + [text(420, 648, 300, "a key winds it", 24, INK)], prop("clocker", "r3_clocker", 420, 80, 1.0))
 
 STICK_SCENES = {  # label: (stick, wall colour, what lies there, stick place)
     "s43": (17, "#cfe6f0", [rect(200, 0, 750, 440, "#cfe6f0", WOOD_DARK, 10), rect(150, 430, 850, 40, WOOD_LIGHT, WOOD_DARK, 4)], (500, 400)),
@@ -743,17 +796,30 @@ STICK_SCENES = {  # label: (stick, wall colour, what lies there, stick place)
     "s14": (25, "#3a2616", [rect(0, 0, W, 80, WOOD_LIGHT, WOOD_DARK, 4)], (500, 420)),
     "s26": (26, FLOOR, [rect(0, 0, 560, 180, "#5a3d6e", "#2b1c36", 6, r=10), rect(900, 0, 250, 720, WOOD, WOOD_DARK, 4)], (420, 440)),
 }
+# Under each stick, the mark it leaves in the dust: once the stick is taken the place shows empty.
+def stick_mark(sx, sy):
+    return [rect(sx - 10, sy - 10, 260, 44, "#00000038", "#fff6d870", 3, r=20),
+            rect(sx + 2, sy + 2, 236, 20, "#ffffff18", r=10)]
+
+
 for label, (n, wall, extra, (sx, sy)) in STICK_SCENES.items():
-    scene(label, closeup(wall) + extra, stick(n, sx, sy, 2.0))
+    scene(label, closeup(wall) + extra + stick_mark(sx, sy), stick(n, sx, sy, 2.0))
 
 FS = 2.3  # the stick frame's close-up scale
-s15_kids = [prop("framestick", "r3_framestick", 185, 40, FS)]
+FX = 175
+s15_kids = [prop("framestick", "r3_framestick", FX, 40, FS)]
 for p, (x, y) in enumerate(FRAME_POS, start=1):
-    s15_kids.append(tg("hitobj%d" % (p + 4), "s15", 185 + x * FS - 6, 40 + y * FS - 6, 26 * FS + 12, 170 * FS + 12))
-tray = [rect(130, 600, 890, 100, WOOD_DARK, "#1a100a", 4, r=10),
-        text(130, 558, 890, "the rim below: press it with the sticks to take them all back", 22, INK, bold=True)]
+    s15_kids.append(tg("hitobj%d" % (p + 4), "s15", FX + x * FS - 6, 40 + y * FS - 6, 26 * FS + 12, 170 * FS + 12))
+tray = [rect(170, 600, 890, 100, WOOD_DARK, "#1a100a", 4, r=10),
+        text(170, 558, 890, "the rim below: press it with the sticks to take them all back", 22, INK, bold=True)]
 for i in range(7):
-    s15_kids.append(tg("hitobj%d" % (15 + i), "s15", 140 + i * 126, 610, 114, 80))
+    s15_kids.append(tg("hitobj%d" % (15 + i), "s15", 180 + i * 126, 610, 114, 80))
+# Beside the frame, what it wants: the plan, mended. Until the torn corner is back on the plan
+# the frame takes no stick, and the note says so.
+tray += scroll(985, 150, 150, 120) + plan_marks(985, 150, 150, 120, True)
+tray += [text(975, 285, 170, "lay them", 22, INK, bold=True), text(975, 312, 170, "as the plan", 22, INK, bold=True),
+         text(975, 339, 170, "shows:", 22, INK, bold=True), text(975, 380, 170, "mend the", 22, "#7a2a22", bold=True),
+         text(975, 407, 170, "plan first", 22, "#7a2a22", bold=True)]
 scene("s15", closeup("#8fa98a") + tray, *s15_kids)
 scene("s16", closeup() + [rect(0, 660, W, 60, FLOOR)],
       prop("bookcups", "r3_bookcups", 360, 60, 1.0),
@@ -761,20 +827,19 @@ scene("s16", closeup() + [rect(0, 660, W, 60, FLOOR)],
       hs("hita3", "s16", 360, 70, 360, 240, "the lock"))
 scene("s17", closeup(horizon=600) + [rect(60, 420, 1030, 26, WOOD_LIGHT, WOOD_DARK, 3), rect(80, 446, 990, 150, WOOD, WOOD_DARK, 3)],
       prop("numcups", "r3_numcups", 320, 130, 1.0),
-      prop("keycupboard", "r3_keycupboard_view", 60, 40, 0.45),
+      dict(prop("keycupboard", "r3_keycupboard_view", 150, 40, 0.45), alpha=SEEN_BEYOND),
       obj(1, 60, 360, 0.5, False), obj(2, 120, 360, 0.5, False), obj(3, 180, 360, 0.5, False), obj(4, 240, 360, 0.5, False),
       obj(13, 880, 290),
       stick(24, 500, 630, 1.0, False),
       hs("hita6", "s17", 320, 250, 480, 120, "the lock"))
-s18_kids = []
-digits_row(s18_kids, "dial7_state%d", [2, 3, 4, 5, 6, 7], 170, 250, 130, gap=136)
-scene("s18", closeup() + [rect(140, 200, 870, 240, "#3b3128", "#1a140f", 6, r=16),
-                          text(140, 130, 870, "the number box", 40, INK, bold=True)],
-      *s18_kids, stick(25, 700, 600, 1.0, False))
-scene("s19", closeup("#3a2a1e"), fit("puzzlec5", 245, 60, 660, 600))
+s18_art, s18_box = code_plaque(140, 190, 870, 260)
+scene("s18", closeup() + s18_art + [text(140, 120, 870, "the code of the green box", 40, INK, bold=True)],
+      s18_box, stick(25, 700, 600, 1.0, False))
+scene("s19", closeup("#3a2a1e") + [text(905, 200 + 30 * i, 240, t, 21, "#f3ecd8", bold=True) for i, t in enumerate(
+    ["pick a colour,", "then a pane;", "pick it again", "for the next"])], fit("puzzlec5", 245, 60, 660, 600))
 scene("s20", closeup() + [rect(200, 520, 760, 26, WOOD_LIGHT, WOOD_DARK, 3)],
       prop("keydiase", "r3_keydiase", 380, 230, 1.5),
-      hs("hita5", "s20", 370, 240, 410, 90, "the window"))
+      hs("hita5", "s20", 362, 255, 426, 100, "the window"))
 scene("s21", closeup("#2c2a33"),
       prop("zoomlite", "r3_zoomlite", 300, 60, 1.0),
       tg("hitobj22", "s21", 360, 230, 100, 100))

@@ -26,6 +26,20 @@ def on(art, frames):
     return [dict(a, frames=frames) for a in art]
 
 
+def tilted(art, deg, cx, cy):
+    """Polygon art turned by deg about its own middle, then centred on (cx, cy)."""
+    pts = [p for a in art for p in a["points"]]
+    mx = (min(p[0] for p in pts) + max(p[0] for p in pts)) / 2
+    my = (min(p[1] for p in pts) + max(p[1] for p in pts)) / 2
+    c, s_ = math.cos(math.radians(deg)), math.sin(math.radians(deg))
+    out = []
+    for a in art:
+        b = dict(a)
+        b["points"] = [[cx + (p[0] - mx) * c - (p[1] - my) * s_, cy + (p[0] - mx) * s_ + (p[1] - my) * c] for p in a["points"]]
+        out.append(b)
+    return out
+
+
 def shifted(art, dx, dy):
     out = []
     for a in art:
@@ -76,16 +90,34 @@ def badge(bx, by, d=38):
 
 def hotspot_sym(name, w, h, badge_at="top"):
     """A hotspot: a soft frame over what it leads to, with a magnifier badge so
-    a finger knows it can look closer."""
-    art = [rect(0, 0, w, h, "#ffffff12", "#fff6d8b0", 3, r=12)]
-    art += badge(w - 44, 6 if badge_at == "top" else (h / 2 - 19 if badge_at == "middle" else h - 44))
-    return sym(name, art)
+    a finger knows it can look closer. Frame 2 keeps only the press area, for a
+    place whose thing has been taken."""
+    art = on([rect(0, 0, w, h, "#ffffff12", "#fff6d8b0", 3, r=12)] +
+             badge(w - 44, 6 if badge_at == "top" else (h / 2 - 19 if badge_at == "middle" else h - 44)), 1)
+    art += on([rect(0, 0, w, h, "#00000000")], 2)
+    return sym(name, art, frames=2)
 
 
-def target_sym(name, w, h):
-    """A use target: a ring that says 'something fits here'."""
+def ghost(art):
+    """The outline of a thing, pale, where it fits: drawn in a use target."""
+    out = []
+    for a in art:
+        b = dict(a)
+        if b.get("type") == "text":
+            continue
+        if b.get("type") != "line":
+            b["fill"] = "#ffffff26"
+        b["stroke"] = "#fff6d8b0"
+        b["strokeWidth"] = 2
+        out.append(b)
+    return out
+
+
+def target_sym(name, w, h, shape=None):
+    """A use target: a ring that says 'something fits here', with the pale
+    outline of what fits when the place alone would not say it."""
     return sym(name, [rect(0, 0, w, h, "#ffffff10", "#ffe08a", 3, r=10),
-                      rect(6, 6, w - 12, h - 12, "none", "#ffe08a60", 2, r=8)])
+                      rect(6, 6, w - 12, h - 12, "none", "#ffe08a60", 2, r=8)] + ghost(shape or []))
 
 
 def key_art(cx, cy, s, col, dark):
@@ -112,8 +144,7 @@ def tablet_art(x, y, s):
 
 def card_back_art(x, y, w, h, col):
     return [rect(x, y, w, h, col, "#1e1a10", 3, r=8),
-            rect(x + 8, y + 8, w - 16, h - 16, "none", "#f3ecd8a0", 2, r=6),
-            ell(x + w / 2 - 14, y + h / 2 - 14, 28, 28, "#f3ecd8a0")]
+            rect(x + 8, y + 8, w - 16, h - 16, "none", "#f3ecd8a0", 2, r=6)]
 
 
 def ybox_art(x, y, w, h, opened=False):
@@ -129,6 +160,14 @@ def ybox_art(x, y, w, h, opened=False):
     return art
 
 
+def keyhole_art(cx, cy, s, rim=BRASS_DARK):
+    """A brass lock plate with a keyhole (round top, flared slot), centred at (cx, cy)."""
+    return [rect(cx - 40 * s, cy - 55 * s, 80 * s, 110 * s, BRASS, rim, 4 * s, r=14 * s),
+            ell(cx - 13 * s, cy - 30 * s, 26 * s, 26 * s, "#000000"),
+            poly([(cx - 6 * s, cy - 10 * s), (cx + 6 * s, cy - 10 * s), (cx + 12 * s, cy + 32 * s), (cx - 12 * s, cy + 32 * s)],
+                 "#000000")]
+
+
 def blackbook_small(x, y, w, h, stage=1):
     """The black book: 1 clasped, 2 clasp open on a little lock, 3 the lock undone."""
     art = [rect(x, y, w, h, "#22222a", "#000000", 3, r=4),
@@ -137,8 +176,7 @@ def blackbook_small(x, y, w, h, stage=1):
     if stage == 1:
         art += [rect(x + w - 26, y + h / 2 - 14, 30, 28, BRASS, BRASS_DARK, 2)]
     elif stage == 2:
-        art += [ell(x + w / 2 - 12, y + h / 2 - 12, 24, 24, BRASS, BRASS_DARK, 2),
-                rect(x + w / 2 - 2, y + h / 2 - 6, 4, 10, "#000000")]
+        art += keyhole_art(x + w / 2, y + h / 2, 0.3)
     else:
         art += [ell(x + w / 2 - 12, y + h / 2 - 12, 24, 24, "#7fbf6a", "#2e5a22", 2)]
     return art
@@ -212,7 +250,7 @@ def icon(k):
     if k == 11:
         return 1, matches_art(12, 28, 1.0)
     if k == 12:
-        return 1, crowbar_art(-6, 58, 0.85)
+        return 1, tilted(crowbar_art(0, 0, 0.72), -35, 52, 56)
     raise ValueError(k)
 
 
@@ -286,7 +324,7 @@ sym("r4_clock_view", clock_art(), CLOCK_KIDS, frames=3, cls="r4_clock_view")
 # first catch counts, its inner ring blue where the second does. Each catch
 # button has its own lamp that blinks; press while the lamp is lit and the
 # needle is on the button's colour.
-DIAL_CX, DIAL_CY, DIAL_R = 300, 200, 130
+DIAL_CX, DIAL_CY, DIAL_R = 300, 188, 130
 RED_STEPS = list(range(7, 13)) + list(range(25, 37))
 BLUE_STEPS = list(range(1, 7)) + list(range(25, 31))
 
@@ -321,8 +359,9 @@ def meter_art():
     # frame 1: the dial is dark until both buttons are in
     a += on([ell(DIAL_CX - DIAL_R - 14, DIAL_CY - DIAL_R - 14, 2 * DIAL_R + 28, 2 * DIAL_R + 28, "#000000a0"),
              text(160, 360, 280, "put both buttons in", 22, "#e9e4d6", bold=True)], 1)
-    a += on([text(20, 336, 560, "press 1 while lamp 1 is lit and the needle is on RED", 18, "#ffd0c8", bold=True),
-             text(20, 364, 560, "press 2 while lamp 2 is lit and the needle is on BLUE", 18, "#c8dcff", bold=True)], 2)
+    a += on([text(20, 340, 560, "press 1 when lamp 1 is lit and the needle is on RED", 16, "#ffd0c8", bold=True),
+             text(20, 361, 560, "press 2 when lamp 2 is lit and the needle is on BLUE", 16, "#c8dcff", bold=True),
+             text(20, 383, 560, "where both rings are coloured, either button counts", 13, "#e9e4d6")], 2)
     # frame 3: won; the display shows the numbers of the lock behind the books
     a += on([rect(130, 60, 340, 290, "#0c1a10", "#7fff9a", 4, r=14),
              text(130, 80, 340, "WELL CAUGHT", 26, "#7fff9a", bold=True),
@@ -401,9 +440,10 @@ def bookstall_art():
 sym("r4_book1", [rect(0, 0, 72, 150, "#c0392b", "#4a120c", 3),
                  rect(8, 20, 56, 12, BRASS), rect(8, 110, 56, 12, BRASS),
                  text(0, 60, 72, "?", 40, "#f3e3c8", bold=True)])
-sym("r4_book1_out", [rect(0, 0, 150, 150, "#00000000"),
-                     poly([(0, 0), (72, 0), (150, 40), (150, 160), (72, 150), (0, 150)], "#c0392b", "#4a120c", 3)] +
-    badge(96, 50, 46))
+# swung out, the book and the steel plate beside it are one press area: either leads to the lock
+sym("r4_book1_out", [rect(-110, 0, 230, 150, "#00000000"),
+                     poly([(0, 0), (72, 0), (120, 30), (120, 150), (72, 150), (0, 150)], "#c0392b", "#4a120c", 3)] +
+    badge(66, 48, 46))
 BOOKSTALL_OBJ = child("object2", "r4_object2", 150, 320, frames=3, scale=0.55)
 sym("r4_bookstall", bookstall_art(),
     [child("book1", "r4_book1", 160, 230, frames=1, buttonMode=True),
@@ -439,12 +479,14 @@ sym("r4_bluebox_view", bluebox_art(), [BLUEBOX_OBJ, BOX_FRONT], frames=7, cls="r
 def stones_art():
     a = [ell(0, 180, 400, 40, "#00000040")]
     spots = [(30, 90, 150, 110), (150, 60, 160, 140), (260, 100, 130, 100), (110, 20, 130, 100)]
+    # where each stone ends up, moved clear of the hollow: left and back, never
+    # to the right, where the boxes stand in the room
+    moved = [(-140, 20), (0, -100), (0, -90), (-90, -20)]
     for f in range(1, 8):
-        shift = (f - 1) * 28
+        k = (f - 1) / 6
         for i, (x, y, w, h) in enumerate(spots):
-            dx = shift * (1 if i % 2 else -1) if f > 1 else 0
-            dy = -shift * 0.3 if f > 1 and i == 3 else 0
-            a.append(ell(x + dx, y + dy, w, h, STONE if i % 2 else "#b0aa9e", STONE_DARK, 4, frames=f))
+            a.append(ell(x + moved[i][0] * k, y + moved[i][1] * k, w, h, STONE if i % 2 else "#b0aa9e", STONE_DARK, 4,
+                         frames=f))
     return a
 
 
@@ -521,10 +563,13 @@ sym("r4_cupboard1_view", cupboard1_art(), hole_panel_kids(1, [[1, 2]]) + [CUP1_O
 
 # the panel close up (800 x 560 at scale 1.6 of the panel), with its five press points
 HOLES_SCALE = 1.6
-sym("r4_clcr", [rect(0, 0, 90, 90, "#ffe08a30", "#ffe08a", 4, r=45), ell(30, 30, 30, 30, "#ffe08a")])
+HOLE_POINTS = {1: 3, 2: 5, 3: 2, 4: 1, 5: 4}  # knob -> the piece it turns
+for k, piece in HOLE_POINTS.items():
+    sym("r4_clcr%d" % k, [rect(0, 0, 90, 90, "#ffe08a30", "#ffe08a", 4, r=45),
+                         ell(22, 22, 46, 46, PIECE_COLS[piece - 1], "#1a1008", 3)])
 sym("r4_holes", [rect(0, 0, 800, 560, WOOD_DARK, "#2a1a10", 6)],
     hole_panel_kids(HOLES_SCALE, None, -30, -20) +
-    [child("clcr%d" % (i + 1), "r4_clcr", -30 + (x + 35) * HOLES_SCALE - 45, -20 + (y + 80) * HOLES_SCALE - 45,
+    [child("clcr%d" % (i + 1), "r4_clcr%d" % (i + 1), -30 + (x + 35) * HOLES_SCALE - 45, -20 + (y + 80) * HOLES_SCALE - 45,
            frames=2, buttonMode=True) for i, (x, y) in enumerate(PIECE_AT)], frames=2, cls="r4_holes")
 
 
@@ -532,16 +577,18 @@ def cupboard2_art():
     a = [rect(0, 0, 500, 420, WOOD, WOOD_DARK, 6)]
     a += on([rect(20, 20, 460, 380, WOOD_LIGHT, "#2a1a10", 3),
              rect(150, 120, 200, 160, "#3b3128", "#1a140f", 4, r=10)] +
-            [rect(170 + 42 * i, 150, 34, 34, ["#f1c40f", "#8e5a3b", "#27ae60", "#f1c40f"][i], r=6) for i in range(4)] +
-            [text(150, 220, 200, "pick right", 22, "#e9e4d6", bold=True)], 1)
+            [text(150, 232, 200, "pick right", 22, "#e9e4d6", bold=True)], 1)
     a += on([rect(20, 20, 460, 380, "#1a100a"), rect(20, 250, 460, 16, WOOD_LIGHT),
-             poly([(480, 20), (560, 50), (560, 380), (480, 400)], WOOD_LIGHT, "#2a1a10", 3)], 2)
+             poly([(480, 20), (515, 50), (515, 380), (480, 400)], WOOD_LIGHT, "#2a1a10", 3)], 2)
     return a
 
 
 CUP2_OBJ = child("object6", "r4_object6", 175, 150, frames=2)
-sym("r4_cupboard2", cupboard2_art(), [dict(CUP2_OBJ, buttonMode=True)], frames=2, cls="room_holder")
-sym("r4_cupboard2_view", cupboard2_art(), [CUP2_OBJ], frames=2, cls="room_holder_view")
+# the plate on the shut door: stars, vases and leaves, the kinds of pieces behind it
+CUP2_KINDS = [child(None, look, 156 + 56 * i, 146, frames=1, scale=0.45)
+              for i, look in enumerate(["puzzlefmatch_look_s1", "puzzlefmatch_look_v1", "puzzlefmatch_look_l1"])]
+sym("r4_cupboard2", cupboard2_art(), CUP2_KINDS + [dict(CUP2_OBJ, buttonMode=True)], frames=2, cls="room_holder")
+sym("r4_cupboard2_view", cupboard2_art(), CUP2_KINDS + [CUP2_OBJ], frames=2, cls="room_holder_view")
 
 
 # ---------------------------------------------------------------- the floor lamp (200 x 760)
@@ -566,15 +613,15 @@ def pot_art():
             line([(25, 130), (195, 130)], "#5a2c10", 3)]
     a = [ell(30, 190, 160, 40, "#2a1a10")]
     a += on(body, 1)
-    a += on(shifted(body, 40, -30), 2)
-    a += on(shifted(body, 160, -10), 3)
+    a += on(shifted(body, 15, -70), 2)
+    a += on(shifted(body, 30, -150), 3)
     # under the pot: a folded note
     a += on([rect(50, 180, 110, 50, PAPER, INK, 2), line([(60, 195), (150, 195)], INK, 2),
              line([(60, 210), (130, 210)], INK, 2)], [[2, 3]])
     return a
 
 
-sym("r4_pot_press", [rect(0, 0, 200, 200, "#00000000")])
+sym("r4_pot_press", [rect(0, 0, 200, 200, "#00000000", "#fff6d8c0", 3, r=14)] + badge(156, 6, 38))
 sym("r4_note_press", [rect(0, 0, 140, 90, "#00000000", "#fff6d8c0", 3, r=10)] + badge(96, 6, 38))
 POT_KIDS = [child("box1", "r4_pot_press", 10, 30, frames=1, buttonMode=True),
             child("box1", "r4_note_press", 35, 160, frames=3, buttonMode=True)]
@@ -636,7 +683,7 @@ def player_art():
          rect(270, 40, 40, 40, "#55555e", r=6), rect(320, 40, 40, 40, "#55555e", r=6),
          text(260, 96, 120, "PLAY", 18, "#d8d8e0", bold=True)]
     a += on(shifted(tape_art(0, 0, 1.0), 95, 0), 2)
-    a += on([ell(330, 100, 20, 20, "#3aff6a")], [[3, 4]])
+    a += on([ell(364, 12, 18, 18, "#3aff6a")], [[3, 4]])
     return a
 
 
@@ -673,16 +720,19 @@ def boxx_art():
     return a
 
 
-BOXX_OBJ = child("object8", "r4_object8", 130, 70, frames=2)
-sym("r4_boxx", boxx_art(), [dict(BOXX_OBJ, buttonMode=True)], frames=2, cls="room_holder")
-sym("r4_boxx_view", boxx_art(), [BOXX_OBJ], frames=2, cls="room_holder_view")
+BOXX_OBJ = child("object8", "r4_object8", 130, 112, frames=2)
+sym("r4_boxx_front", [rect(20, 128, 360, 152, "#2e7d52", "#123a24", 5)])
+BOXX_FRONT = child(None, "r4_boxx_front", 0, 0, frames=2, passThrough=True)
+sym("r4_boxx", boxx_art(), [dict(BOXX_OBJ, buttonMode=True), BOXX_FRONT], frames=2, cls="room_holder")
+sym("r4_boxx_view", boxx_art(), [BOXX_OBJ, BOXX_FRONT], frames=2, cls="room_holder_view")
 
 
 # ---------------------------------------------------------------- the exit: the door (300 x 660) and its lock (420 x 420)
 def door_art():
     a = [rect(0, 0, 300, 660, "#5a3a22", "#1a100a", 8)]
     a += on([rect(30, 40, 240, 260, "#6b4a30", "#2a1a10", 3), rect(30, 340, 240, 280, "#6b4a30", "#2a1a10", 3),
-             rect(230, 330, 40, 70, BRASS, BRASS_DARK, 3, r=8), ell(240, 345, 20, 20, "#1c120b")], [[1, 6]])
+             rect(230, 330, 40, 70, BRASS, BRASS_DARK, 3, r=8), ell(240, 345, 20, 20, "#1c120b"),
+             ell(234, 339, 32, 32, "none", "#2e8b57", 4)], [[1, 6]])  # the green ring of the key that fits
     a += on([rect(10, 10, 280, 650, "#fff4c2"), ell(110, 120, 110, 110, "#ffe066"),
              rect(10, 460, 280, 200, "#7fbf6a"),
              poly([(10, 10), (-90, 50), (-90, 640), (10, 660)], "#5a3a22", "#1a100a", 5)], 7)
@@ -701,6 +751,7 @@ def lock_art():
         a.append(poly([(210 - 14 * c, 200 - 14 * s + 0), (210 + 14 * c, 200 + 14 * s),
                        (210 + 14 * c - 60 * s, 200 + 14 * s + 60 * c), (210 - 14 * c - 60 * s, 200 - 14 * s + 60 * c)],
                       "#1c120b", frames=f))
+    a += [ell(150, 140, 120, 120, "none", "#2e8b57", 8)]
     a += on([rect(140, 300, 140, 30, "#7fbf6a", r=8)], 7)
     return a
 
@@ -713,17 +764,17 @@ PANEL_OUT = (529.3, -568.5)
 
 
 def panel_sym(m, contents):
-    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 350, -290, buttonMode=True)]
+    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 296, -236, buttonMode=True)]
     return sym("r4_panel%d" % m, None, kids)
 
 
 # panel 1: the yellow box; its catch shows the dial lock, which opens it on item 9
 def yboxx_art():
     a = [rect(-300, -120, 600, 300, YELLOW, "#7a5e0c", 6)]
-    a += on([rect(-320, -200, 640, 100, "#f0d04a", "#7a5e0c", 6)], [[1, 2]])
+    a += on([rect(-300, -200, 600, 100, "#f0d04a", "#7a5e0c", 6)], [[1, 2]])
     a += on([rect(-280, -100, 560, 200, "#e0b820", "#7a5e0c", 3)], 2)
     a += on([rect(-280, -100, 560, 100, "#3a2a06"),
-             poly([(-320, -120), (320, -120), (290, -260), (-290, -260)], "#f0d04a", "#7a5e0c", 6)], 3)
+             poly([(-320, -120), (320, -120), (270, -260), (-270, -260)], "#f0d04a", "#7a5e0c", 6)], 3)
     return a
 
 
@@ -731,7 +782,11 @@ sym("r4_catch", [rect(0, 0, 160, 100, BRASS, BRASS_DARK, 4, r=14), text(0, 34, 1
 sym("r4_yboxx", yboxx_art(),
     [child("numclue", "r4_catch", -80, -190, frames=1, buttonMode=True),
      child("puzzleff1", "puzzleff1", -240, -75, frames=2, scale=1.2),
-     child("object9", "r4_object9", -60, -80, frames=3, buttonMode=True)], frames=3, cls="r4_yboxx")
+     child("object9", "r4_object9", -60, -50, frames=3, buttonMode=True),
+     child("puzzleff1_waiting", sym("r4_wait_ff1", [rect(-260, 0, 520, 40, "#00000090", r=10),
+                                                     text(-260, 8, 520, "its numbers are written down somewhere", 20,
+                                                          "#fff6d8", bold=True)]),
+           0, 40, frames=2, visible=False)], frames=3, cls="r4_yboxx")
 panel_sym(1, [child("yboxx", "r4_yboxx", 0, 60)])
 
 # panel 2: the blue card; turned, it shows the flower picture whole
@@ -748,13 +803,13 @@ card_art += on([rect(-180, -250, 360, 500, PAPER, INK, 4, r=16),
                 text(-180, 190, 360, "shows this picture", 22, INK)], 2)
 sym("r4_card", card_art, [child(None, "puzzlefl_picture", -150, -190, frames=2),
                           child("numclue", "r4_turn", -150, -100, frames=1, buttonMode=True)], frames=2, cls="r4_card")
-panel_sym(2, [child("card", "r4_card", 0, 20)])
+panel_sym(2, [child("card", "r4_card", 0, 10, scale=0.9)])
 
 # panel 3: the black book. Its clasp opens on a lock that item 9 turns; open,
 # the page holds a word in letters too small to read, and the magnifier beside
 # it reads them out one by one.
 WORD = "RAISE"
-WORD_X0, WORD_Y = -170, 40
+WORD_X0, WORD_Y = -250, 40
 
 
 def blackbook_art():
@@ -762,7 +817,7 @@ def blackbook_art():
     a += on([rect(-320, -190, 640, 400, "#22222a", "#000000", 3, r=8),
              rect(-300, -170, 600, 360, "none", BRASS, 3, r=6)], [[1, 2]])
     a += on([rect(260, -40, 110, 80, BRASS, BRASS_DARK, 4, r=10)], 1)
-    a += on([ell(-50, -50, 100, 100, BRASS, BRASS_DARK, 5), rect(-6, -30, 12, 40, "#000000")], 2)
+    a += on(keyhole_art(0, 0, 0.95), 2)
     a += on([rect(-320, -190, 310, 400, PAPER, INK, 3), rect(10, -190, 310, 400, PAPER, INK, 3),
              line([(0, -190), (0, 210)], INK, 4),
              text(-320, -160, 310, "read it closely", 24, INK, bold=True),
@@ -794,7 +849,7 @@ sym("r4_blackbook", blackbook_art(),
      child("hitobj14", target_sym("r4_tg_hitobj14", 130, 130), -65, -65, frames=2, buttonMode=True),
      child("GLASS", "r4_GLASS", 120, 30, frames=3, buttonMode=True),
      child("glasmove", "r4_glasmove", 0, 0, frames=3)], frames=3, cls="r4_blackbook")
-panel_sym(3, [child("blackbook", "r4_blackbook", 0, 40)])
+panel_sym(3, [child("blackbook", "r4_blackbook", 0, 40, scale=0.9)])
 
 
 # ---------------------------------------------------------------- scenes
@@ -846,8 +901,8 @@ def hs(name, label, x, y, w, h, badge_at="top"):
     return child(name, hotspot_sym("r4_hs_%s_%s" % (label, name), w, h, badge_at), x, y, buttonMode=True)
 
 
-def tg(name, label, x, y, w, h):
-    return child(name, target_sym("r4_tg_%s_%s" % (label, name), w, h), x, y, buttonMode=True)
+def tg(name, label, x, y, w, h, shape=None):
+    return child(name, target_sym("r4_tg_%s_%s" % (label, name), w, h, shape), x, y, buttonMode=True)
 
 
 def obj(k, x, y, scale=None, pressable=True):
@@ -864,6 +919,11 @@ def prop(name, symbol, x, y, scale=None):
     if scale:
         c["scale"] = scale
     return c
+
+
+def wait_note(words):
+    """What a dimmed puzzle waits for, on a dark strip across the scene."""
+    return [rect(220, 0, 710, 50, "#000000a0", r=12), text(220, 11, 710, words, 24, "#fff6d8", bold=True)]
 
 
 def mantel(x, y, w):
@@ -898,10 +958,10 @@ scene("bg1", bg_art,
       hs("hit5", "bg1", 525, 160, 90, 100),
       hs("hit2", "bg1", 405, 26, 190, 132),
       hs("hit14", "bg1", 385, 300, 250, 170, badge_at="middle"),
-      hs("hit10", "bg1", 632, 380, 94, 100),
+      hs("hit10", "bg1", 638, 330, 92, 150),
       hs("hit7", "bg1", 730, 118, 140, 462),
       hs("hit6", "bg1", 862, 96, 214, 370),
-      hs("hit9", "bg1", 198, 476, 166, 130),
+      hs("hit9", "bg1", 198, 476, 206, 130),
       hs("hit8", "bg1", 200, 612, 172, 70),
       hs("hit4", "bg1", 874, 520, 128, 100),
       hs("hit13", "bg1", 1010, 520, 128, 100),
@@ -924,7 +984,7 @@ scene("s6", closeup() + [rect(250, 600, 650, 30, STONE, STONE_DARK, 3)],
       prop("tabbottle", "r4_tabbottle", 440, 120, 1.15),
       hs("hita1", "s6", 440 + 20 * 1.15, 120 + 115 * 1.15, 200 * 1.15, 205 * 1.15))
 scene("s43", closeup("#8a9f92", horizon=640),
-      prop("meter", "r4_meter_view", 40, 80, 0.4),
+      prop("meter", "r4_meter_view", 40, 130, 0.4),
       prop("cupboard1", "r4_cupboard1", 330, 20, 0.72),
       prop("cupboard2", "r4_cupboard2", 330, 340, 0.72),
       prop("bluebox", "r4_bluebox_view", 760, 470, 0.5),
@@ -939,10 +999,10 @@ sym("r4_shade", [rect(0, 0, 690, 330, "#000000b0", r=40), text(0, 20, 690, "too 
 scene("s9", closeup(horizon=560),
       prop("lamp", "r4_lamp", 200, 0, 0.8),
       prop("stones", "r4_stones", 520, 440, 1.1),
-      prop("potclue", "r4_potclue_view", 940, 440, 0.7),
+      prop("potclue", "r4_potclue_view", 975, 440, 0.7),
       child("shade", "r4_shade", 430, 370, passThrough=True),
-      tg("hitobj4", "s9", 200 + 60 * 0.8, 0 + 130 * 0.8, 100, 100),
-      tg("hitobj13", "s9", 520 + 60, 440 + 40, 320, 180))
+      tg("hitobj4", "s9", 200 + 60 * 0.8, 0 + 130 * 0.8, 100, 100, bulb_art(28, 16, 1.1)),
+      tg("hitobj13", "s9", 520 + 60, 440 + 40, 320, 180, crowbar_art(100, 130, 1.0)))
 scene("s11", closeup(horizon=600) + mantel(260, 60, 600),
       prop("notfire", "r4_notfire", 280, 110, 1.0),
       prop("tabbottle", "r4_tabbottle_view", 770, -20, 0.2),
@@ -961,7 +1021,7 @@ scene("s15", closeup("#3a3a3a"),
 scene("s17", closeup(WOOD),
       prop("puzzlefmatch", "puzzlefmatch", 290, 130))
 scene("s19", closeup(horizon=560),
-      prop("bookstall", "r4_bookstall_view", 60, 60, 0.6),
+      prop("bookstall", "r4_bookstall_view", 140, 100, 0.6),
       prop("tabbottle", "r4_tabbottle_view", 900, 250, 0.5),
       prop("potclue", "r4_potclue", 450, 260, 1.4))
 scene("s20", closeup(horizon=300),
@@ -971,20 +1031,27 @@ scene("s21", closeup(horizon=560),
       hs("hita1", "s21", 330 + 55 * 1.3, 220 + 135 * 1.3, 290 * 1.3, 90 * 1.3))
 scene("s22", closeup(horizon=600),
       prop("escapeway", "r4_door", 420, 20, 0.88),
-      prop("bookstall", "r4_bookstall_view", 90, 70, 0.62),
+      prop("bookstall", "r4_bookstall_view", 110, 104, 0.62),
       prop("notfire", "r4_notfire_view", 760, 300, 0.55),
       prop("tabbottle", "r4_tabbottle_view", 850, 180, 0.24),
       obj(7, 740, 620, 0.6, False),
       hs("hita1", "s22", 420 + 220 * 0.88, 20 + 320 * 0.88, 100, 100))
 scene("s23", closeup("#3a2a1e"),
       prop("escapeway", "r4_lock", 365, 150),
-      tg("hitobj6", "s23", 365 + 135, 150 + 130, 150, 150))
+      tg("hitobj6", "s23", 365 + 135, 150 + 130, 150, 150,
+         key_art(30, 75, 1.0, "#c9ced4", METAL_DARK) + [ell(23, 68, 14, 14, "#2e8b57")]))
 scene("s24", closeup("#5d666e") + [rect(200, 200, 750, 300, "#3a4048", "#151c22", 6, r=16)],
-      prop("puzzleff2", "puzzleff2", 275, 275, 1.5))
+      prop("puzzleff2", "puzzleff2", 275, 275, 1.5),
+      child("puzzleff2_waiting", sym("r4_wait_ff2", wait_note("its numbers show on the meter once its game is won")),
+            0, 530, visible=False))
 scene("s25", closeup(horizon=600) + [rect(150, 220, 850, 300, "#2e7d52", "#123a24", 6, r=16)],
-      prop("puzzleff3", "puzzleff3", 200, 295, 1.5))
+      prop("puzzleff3", "puzzleff3", 200, 295, 1.5),
+      child("puzzleff3_waiting", sym("r4_wait_ff3", wait_note("first read the word through the book's magnifier")),
+            0, 540, visible=False))
 scene("s26", closeup() + [rect(300, 80, 550, 560, "#6fb0a0", "#2e5a50", 6, r=40)],
-      prop("puzzlefl", "puzzlefl", 335, 120, 1.6))
+      prop("puzzlefl", "puzzlefl", 335, 120, 1.6),
+      child("puzzlefl_waiting", sym("r4_wait_fl", wait_note("the label waits for its picture: a card shows it")),
+            0, 650, visible=False))
 # the note that lay under the pot: four numbers, drawn the way the yellow box's dials show them
 POT_CODE = [4, 5, 7, 6]
 scene("s27", closeup("#5a3a22") + [rect(250, 120, 650, 460, PAPER, INK, 5, r=10),
@@ -996,6 +1063,14 @@ for frame in (8, 11, 13, 17, 19):
     scene(frame, closeup())
 
 # ---------------------------------------------------------------- the room
+# The blocker: presses wait while something moves; a sand glass over the Back
+# button says so.
+sym("r4_stop", [rect(0, 0, 1280, 720, "#00000000"),
+                rect(20, 630, 130, 76, "#1a1008", "#f3e3c8", 3, r=16),
+                poly([(36, 642), (76, 642), (56, 668)], "#f3e3c8"),
+                poly([(56, 668), (76, 694), (36, 694)], "#d4a73a"),
+                line([(32, 640), (80, 640)], "#f3e3c8", 4), line([(32, 696), (80, 696)], "#f3e3c8", 4),
+                text(80, 652, 66, "wait", 22, "#f3e3c8", bold=True)])
 room_children = scene_art + scene_children + [
     child(None, "room_band", 1150, 0),
     child("backbtn", "room_backbtn", 20, 630, frames=[[2, 29]], buttonMode=True),
@@ -1006,7 +1081,7 @@ room_children = scene_art + scene_children + [
     child("prev_hit", "room_page_blocker", 1165, 8),
     child("next_hit", "room_page_blocker", 1165, 652),
 ] + [child("panel%d_mc" % m, "r4_panel%d" % m, *PANEL_OUT) for m in range(1, 4)] + [
-    child("stop_mc", "room_stop", 0, 0, visible=False)]
+    child("stop_mc", "r4_stop", 0, 0, visible=False)]
 sym("level4", None, room_children, frames=29, cls="level4", labels=dict(LABELS))
 
 write(OUT, "Room 4: the sitting room with the fireplace. Made by tools/room4_art.py; edit that and run it again.", S)

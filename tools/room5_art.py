@@ -10,11 +10,15 @@ What carries each clue:
   the picture on the wall: its four tiles make the landscape pinned beside it;
     put together, the plate under it shows the cupboard's five digits.
   the bell stand: each bell wears a digit; the order they ring in (and swing
-    in, with a glow and rings of sound) is the cup's code.
+    in, with a glow and rings of sound) is the cup's code, and each rung bell
+    keeps a tag of its place in that order (1st to 4th).
   the folded paper: twelve shapes, in the two rows of the black box's lock.
   the hollow book: its battery powers the machine's last gate (the lamp over
     the maze turns green); the solved maze shows the key cupboard's code.
+  the maze: drawn from the puzzle's own walls (rerun this script when
+    assets/puzzles.json changes), with its rule written above it.
 """
+import json
 import math
 import os
 import sys
@@ -25,6 +29,10 @@ from artkit import Symbols, child, circle_pts, ell, line, poly, rect, text, writ
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room5.json")
+# The ball maze's walls and marks are the puzzle's own art; room 5 draws its
+# maze from them (with lamps for the marks) and pictures the same layout on
+# the machine seen from afar and in the book.
+PUZZLES = os.path.join(HERE, "..", "assets", "puzzles.json")
 
 S = Symbols()
 sym = S.sym
@@ -84,6 +92,7 @@ W = 1150  # the scene area; the inventory band lies to the right
 
 # the bells: digit and colour of each place s1..s4 (rung s3, s4, s1, s2: 5 8 2 6)
 BELLS = {1: ("2", "#d64541"), 2: ("6", "#3b7dd8"), 3: ("5", "#3fa34d"), 4: ("8", "#e0a21b")}
+RING_ORDER = [3, 4, 1, 2]   # the places s1..s4 in the order the stand rings them
 
 
 # ---------------------------------------------------------------- common pieces
@@ -95,8 +104,9 @@ def badge(bx, by, d=38):
 
 
 def hotspot(name, w, h, badge_at="top"):
-    """A soft frame over what it leads to, with a magnifier badge."""
-    art = [rect(0, 0, w, h, "#ffffff12", "#fff6d8c0", 3, r=12)]
+    """A pressable area over what it leads to, marked only by a magnifier badge:
+    an outline round every piece of furniture looked like a help mode."""
+    art = [rect(0, 0, w, h, "none")]
     art += badge(w - 44, 6 if badge_at == "top" else h / 2 - 19)
     return sym(name, art)
 
@@ -201,11 +211,11 @@ ICON_BG = [rect(4, 4, 97, 97, "none")]
 
 def icon_art(k):
     if k == 1:
-        return 1, crank_art(0.95, -30, 22, 66)
+        return 1, crank_art(0.75, -30, 24, 68)
     if k == 2:
         return 2, on(blackbox_art(16, 30, 74, 58), 1) + on(blackbox_art(16, 38, 74, 50, opened=True), 2)
     if k == 3:
-        return 1, bell_shape("", "#c9a24a", 0, 0.95)[:4]
+        return 1, bell_shape("", "#c9a24a", 0, 0.8)[:4]
     if k == 4:
         return 1, gear_art(52, 52, 40)
     if k == 5:
@@ -236,10 +246,10 @@ for k in range(1, 10):
     kids = None
     if k == 3:
         # the count of buttons held, in a badge in the icon's corner
-        art = art + [ell(64, 62, 36, 36, "#2a1a10", CREAM, 2)]
-        kids = [{"name": "butt_txt", "shape": {"type": "text", "x": 64, "y": 66, "w": 36, "text": "1", "size": 22,
+        art = art + [ell(62, 60, 36, 36, "#2a1a10", CREAM, 2)]
+        kids = [{"name": "butt_txt", "shape": {"type": "text", "x": 62, "y": 64, "w": 36, "text": "1", "size": 22,
                                                "color": CREAM, "align": "centre", "bold": True}}]
-        art = moved(art[:4], 38, 8) + art[4:]
+        art = moved(art[:4], 44, 14) + art[4:]
     sym("r5_obj%d" % k, ICON_BG + art, kids, frames=n)
     inv_children.append(child("obj%d" % k, "r5_obj%d" % k, 0.45, -428.6, buttonMode=True))
 sym("r5_inventory", None, inv_children)
@@ -272,8 +282,16 @@ def frame_art():
 sym("r5_frameswap", frame_art(),
     [child("puzzledswap", "puzzledswap", 50, 50, frames=1),
      child(None, "puzzledswap_picture", 50, 50, frames=2)] + digits_row([5, 6, 8, 3, 4], 25, 307, 50, frames=2), frames=2)
-sym("r5_frameswap_view", frame_art(),
-    [child(None, "puzzledswap_piece%d" % i, 50 + 100 * ((i - 1) % 2), 50 + 100 * ((i - 1) // 2), frames=1) for i in range(1, 5)] +
+# From afar the tiles are too small to make out while they are mixed up (they
+# are shuffled afresh in the close-up), so the far view shows four jumbled
+# tiles rather than a picture that could disagree with the close-up.
+MIXED = []
+for i in range(4):
+    tx, ty = 50 + 100 * (i % 2), 50 + 100 * (i // 2)
+    MIXED += [rect(tx + 2, ty + 2, 96, 96, ["#9cc9ee", "#6bb04e", "#9cc9ee", "#6bb04e"][i], "#2a1a10", 3),
+              line([(tx + 14, ty + 76), (tx + 44, ty + 30), (tx + 86, ty + 62)], "#ffffff90", 8),
+              text(tx, ty + 22, 100, "?", 56, "#2a1a10", bold=True)]
+sym("r5_frameswap_view", frame_art() + on(MIXED, 1),
     [child(None, "puzzledswap_picture", 50, 50, frames=2)] + digits_row([5, 6, 8, 3, 4], 25, 307, 50, frames=2), frames=2)
 
 
@@ -309,33 +327,40 @@ def ringing(f):
 
 
 for k, (digit, col) in BELLS.items():
+    # an empty place shows the colour of the bell that a button hangs there
     art = [ell(-8, -6, 16, 16, "none", METAL_DARK, 4, frames=1),
-           ell(-30, 20, 60, 60, "none", "#ffffff40", 2, frames=1)]
+           ell(-30, 20, 60, 60, col + "30", col, 3, frames=1)]
     for f in range(2, 23):
         if 3 <= f <= 21 and f != 8:
             # frame 8 is also the picture of a bell at rest after ringing
             # the bell being rung glows and sends out rings of sound, so the order shows with the sound off
-            art.append(ell(-56, 0, 112, 112, "#fff3a060", frames=f))
+            art.append(ell(-46, 6, 92, 100, "#fff3a060", frames=f))
         if ringing(f):
             r = 50 + 8 * ((f - 3) % 3)
             art += [line(circle_pts(0, 46, r, n=10, a0=-40, a1=40), "#fff6d8", 4, frames=f),
                     line(circle_pts(0, 46, r, n=10, a0=140, a1=220), "#fff6d8", 4, frames=f)]
         art += on(bell_shape(digit, col, swing(f)), f)
+    # From its first swing on, a bell wears a tag with its place in the ringing
+    # (1st to 4th), so the order can be read after the sound has died away.
+    place = RING_ORDER.index(k)
+    art += on([rect(-30, 96, 60, 32, col, "#2a1a10", 3, r=8),
+               text(-30, 99, 60, ["1st", "2nd", "3rd", "4th"][place], 22, "#ffffff", bold=True)], [[3, 22]])
     sym("r5_bell%d" % k, art, frames=22, cls="r5_bell")
 
 BELL_X = {1: 80, 2: 180, 3: 280, 4: 380}
 BELL_Y = 84
 
 
-def stand_art():
+def stand_art(label=True):
     a = [rect(20, 360, 400, 34, WOOD_DARK, "#2a1a10", 3, r=6),
          rect(36, 50, 20, 316, WOOD, WOOD_DARK, 3), rect(384, 50, 20, 316, WOOD, WOOD_DARK, 3),
          rect(20, 40, 400, 30, WOOD_LIGHT, WOOD_DARK, 3, r=6)]
     for k, x in BELL_X.items():
         a += [rect(x - 3, 70, 6, BELL_Y - 70, METAL_DARK)]
     # frame 2: the clapper ball rises on its post in the middle of the base
-    a += on([rect(212, 250, 16, 112, METAL, METAL_DARK, 2),
-             text(150, 330, 140, "ring", 22, CREAM, bold=True)], 2)
+    a += on([rect(212, 250, 16, 112, METAL, METAL_DARK, 2)], 2)
+    if label:
+        a += on([rect(244, 318, 84, 34, "#2a1a10c0", r=8), text(244, 322, 84, "ring", 22, CREAM, bold=True)], 2)
     return a
 
 
@@ -343,7 +368,7 @@ sym("r5_bally", [ell(0, 0, 90, 90, "#c0392b", "#5e1811", 4), ell(16, 12, 50, 40,
 bells = [child("s%d" % k, "r5_bell%d" % k, x, BELL_Y) for k, x in BELL_X.items()]
 sym("r5_dingbell", stand_art(), bells + [child("bally", "r5_bally", 175, 215, frames=2, buttonMode=True)],
     frames=2, cls="r5_dingbell")
-sym("r5_dingbell_view", stand_art() + on([ell(175, 215, 90, 90, "#c0392b", "#5e1811", 4)], 2), bells, frames=2)
+sym("r5_dingbell_view", stand_art(label=False) + on([ell(175, 215, 90, 90, "#c0392b", "#5e1811", 4)], 2), bells, frames=2)
 
 
 # ---------------------------------------------------------------- scrowcup: the lidded cup (300 x 360)
@@ -392,6 +417,9 @@ def table_art():
          ell(556, 118, 54, 54, METAL, METAL_DARK, 3), rect(573, 135, 20, 20, "#1a1a1a")]
     for f in range(1, 7):
         out = [0, 0, 20, 45, 70, 95][f - 1]
+        if out:
+            # the drawer pulled out shows its dark inside above its front
+            a += [rect(126, 100, 288, 10 + out * 0.3, "#2a180c", WOOD_DARK, 2, frames=f)]
         a += [rect(120, 110 + out * 0.3, 300, 70 + out * 0.4, WOOD_LIGHT, WOOD_DARK, 3, frames=f),
               rect(240, 134 + out * 0.5, 60, 16, BRASS, BRASS_DARK, 2, r=6, frames=f)]
         if f >= 2:
@@ -399,9 +427,9 @@ def table_art():
     return a
 
 
-sym("r5_table", table_art(), [child("object2", "r5_object2", 200, 70, frames=6, buttonMode=True, scale=0.8)],
+sym("r5_table", table_art(), [child("object2", "r5_object2", 218, 46, frames=6, buttonMode=True, scale=0.7)],
     frames=6, cls="r5_table")
-sym("r5_table_view", table_art(), [child("object2", "r5_object2", 200, 70, frames=6, scale=0.8)],
+sym("r5_table_view", table_art(), [child("object2", "r5_object2", 218, 46, frames=6, scale=0.7)],
     frames=6, cls="r5_table_view")
 
 
@@ -414,12 +442,14 @@ def chest_art():
         if f > 1:
             a.append(rect(14, 124, 412, 30, "#1a0c06", frames=f))
         # shut, the lid's top shows; lifting, its dark inner side rises behind the opening
-        h = 80 + lift * 0.8
+        h = 80 + lift * 0.27
         a.append(poly([(0, 120), (440, 120), (420, 120 - h), (20, 120 - h)], "#8a4a2a" if f == 1 else "#5a2e18",
                       "#2a1208", 4, frames=f))
         if f == 1:
             a += on([rect(190, 110, 60, 70, BRASS, BRASS_DARK, 3, r=8), ell(211, 126, 18, 18, "#1a0c06"),
                      rect(216, 138, 8, 26, "#1a0c06")], 1)
+    # what lies inside shows as soon as the lid is up, before it can be taken (frame 7)
+    a += on(gear_art(135, 95, 55) + battery_art(260, 80, 120, 70), [4, 5, 6])
     return a
 
 
@@ -429,40 +459,110 @@ sym("r5_boxx_view", chest_art(), chest_items, frames=7, cls="r5_boxx_view")
 
 
 # ---------------------------------------------------------------- gearfix: the gear machine with the ball maze (900 x 540)
+GEAR_X = 380   # the empty place in the gear train, where the gear goes
+MAZE = json.load(open(PUZZLES))["symbols"]["puzzenter"]
+
+
+def maze_picture(x, y, k, marks=True):
+    """The maze's layout (walls, blocked cells, the marks' places) drawn small at (x, y), scale k."""
+    a = []
+    for shape in MAZE["art"][1:]:  # the floor and the blocked cells, not the plate or its title
+        if shape["type"] == "text":
+            continue
+        a.append(rect(x + shape["x"] * k, y + (shape["y"] - 110.85) * k, shape["w"] * k, shape["h"] * k, shape["fill"]))
+    for c in MAZE["children"]:
+        n = c.get("name", "")
+        if "shape" in c and n[:1] in "rl":
+            w = c["shape"]
+            a.append(rect(x + c["x"] * k, y + (c["y"] - 110.85) * k, w["w"] * k, w["h"] * k, "#5a4632"))
+        elif marks and n[:1] == "k":
+            a.append(ell(x + c["x"] * k, y + (c["y"] - 110.85) * k, 40 * k, 40 * k, "#f2c230", "#8a6419", 1))
+    return a
+
+
 def machine_art(view=False):
     a = [rect(0, 0, 900, 580, "#4d5a63", "#20282e", 5, r=14), rect(14, 14, 872, 552, "none", "#ffffff30", 2, r=10)]
     for x, y in ((20, 20), (866, 20), (20, 546), (866, 546)):
         a.append(ell(x, y, 14, 14, METAL_DARK))
     # the gear train along the bottom edge; the third gear's place is empty until the gear is fitted
-    a += gear_art(90, 528, 40, METAL, METAL_DARK) + gear_art(176, 534, 34, METAL, METAL_DARK)
-    a += on([ell(226, 494, 80, 80, "#20282e", "#ffe08a", 3), ell(258, 526, 16, 16, METAL_DARK)], 1)
-    a += on(gear_art(266, 534, 38), [2, 3])
-    a += gear_art(350, 536, 32, METAL, METAL_DARK)
+    a += gear_art(GEAR_X - 176, 528, 40, METAL, METAL_DARK) + gear_art(GEAR_X - 90, 534, 34, METAL, METAL_DARK)
+    a += on([ell(GEAR_X - 40, 494, 80, 80, "#20282e", "#ffe08a", 3), ell(GEAR_X - 8, 526, 16, 16, METAL_DARK)], 1)
+    a += on(gear_art(GEAR_X, 534, 38), [2, 3])
+    a += gear_art(GEAR_X + 84, 536, 32, METAL, METAL_DARK)
     # the window: dark while the machine stands still
-    a += on([rect(20, 20, 860, 460, "#151b20", "#20282e", 4, r=10),
-             text(20, 220, 860, "the machine is missing a gear", 28, "#8da0ad")], 1)
+    a += on([rect(20, 20, 860, 460, "#151b20", "#20282e", 4, r=10)], 1)
     if view:
-        a += on([rect(20, 20, 860, 460, "#2b241e", r=10), rect(40, 120, 540, 280, "#d9ccb0"),
-                 rect(600, 120, 260, 280, "#20282e", r=10)] +
-                [rect(60 + 90 * i, 160 + 60 * (i % 3), 70, 70, "#6e5a44") for i in range(6)], 2)
-    a += on([rect(20, 20, 860, 460, "#102418", "#20282e", 4, r=10),
-             text(20, 60, 860, "the cupboard under the cup:", 32, "#bff0c8", bold=True)], 3)
+        # from afar, words would be too small: a large gear outline says what is missing
+        a += on([poly(gear_pts(450, 250, 150), "none", "#8da0ad", 10), ell(400, 200, 100, 100, "none", "#8da0ad", 10),
+                 text(350, 196, 200, "?", 110, "#8da0ad", bold=True)], 1)
+        a += on([rect(20, 20, 860, 460, "#2b241e", r=10)] + maze_picture(20, 130, 1.0) +
+                [rect(bx + 20, by + 19.15, 80, 80, "#4a4038", "#1a140f", 3, r=14)
+                 for bx, by in ((685, 145), (770, 230), (685, 315), (600, 230))], 2)
+    else:
+        a += on([text(20, 220, 860, "the machine is missing a gear", 28, "#8da0ad")], 1)
+    a += on([rect(20, 20, 860, 460, "#102418", "#20282e", 4, r=10)], 3)
+    if not view:  # from afar only the digits can be read
+        a += on([text(20, 60, 860, "the cupboard under the blue jar:", 32, "#bff0c8", bold=True)], 3)
     return a
 
 
+# The last gate's lamp: red without power, green once the battery is in the
+# book; beside it the book it draws its power from (not a place for the battery).
 sym("r5_gatelamp", [ell(0, 0, 60, 60, "#5a1a1a", "#222222", 3, frames=1), ell(0, 0, 60, 60, "#5cff7a", "#222222", 3, frames=2),
-                    ell(12, 10, 20, 16, "#ffffff40")] + battery_art(70, 12, 60, 36), frames=2)
+                    ell(12, 10, 20, 16, "#ffffff40"),
+                    line([(60, 30), (84, 30)], "#f0d23a", 4)] + book_art(86, 2, 44, 56), frames=2)
+
+
+# The maze as room 5 shows it: the puzzle's own walls and buttons, with a line
+# on how the ball moves, marks that light green once passed, a small lamp that
+# shows whether the ball rolls (it is no button), a flash when a wall sends the
+# ball back, and a notice when mark 10 is reached without power.
+def maze_symbol():
+    for n in range(1, 11):
+        sym("r5_mark%d" % n, [ell(0, 0, 40, 40, "#f2c23060", "#c9a24a", 2, frames=1),
+                              text(0, 8, 40, str(n), 18, "#6b5216", bold=True, frames=1),
+                              ell(0, 0, 40, 40, "#3fcf5a", "#0f3a18", 3, frames=2),
+                              text(0, 8, 40, str(n), 20, "#ffffff", bold=True, frames=2)], frames=2)
+    sym("r5_maze_light", [ell(0, 0, 40, 40, "#6a2420", "#1a140f", 3, frames=1),
+                          ell(0, 0, 40, 40, "#3fcf5a", "#1a140f", 3, frames=2),
+                          ell(9, 7, 12, 9, "#ffffff60"),
+                          text(-30, 44, 100, "rolling", 18, "#e9dcc0")], frames=2)
+    bump = sym("r5_maze_bump", [rect(0, 110.85, 570, 330, "#d6454160"),
+                                rect(95, 250, 380, 50, "#2a1a10e0", r=10),
+                                text(95, 260, 380, "a wall! back to the start", 26, "#ffffff", bold=True)])
+    unpowered = sym("r5_maze_unpowered", [rect(0, 0, 570, 100, "#5a1a1ae8", "#d64541", 3, r=10),
+                                          text(0, 14, 570, "mark 10 has no power:", 28, "#ffffff", bold=True),
+                                          text(0, 52, 570, "its gate lamp is still red", 26, "#ffd0c8")])
+    art = [a for a in MAZE["art"] if a["type"] != "text"]
+    art += [text(0, 16, 570, "Tap an arrow: the ball rolls that way", 24, "#e9dcc0", bold=True),
+            text(0, 46, 570, "until you tap another. Pass 1 to 10 in order.", 22, "#e9dcc0"),
+            text(0, 76, 570, "A wall sends the ball back to the start.", 22, "#e9dcc0")]
+    kids = []
+    for c in MAZE["children"]:
+        c = dict(c)
+        n = c.get("name", "")
+        if n[:1] == "k" and n[1:].isdigit():
+            c["symbol"] = "r5_mark%s" % n[1:]
+        elif n == "g":
+            c.update(symbol="r5_maze_light", x=790, y=330)
+        kids.append(c)
+    kids.insert(len(kids) - 1, child("bump", bump, 0, 0, visible=False, passThrough=True))
+    kids.insert(len(kids) - 1, child("unpowered", unpowered, 0, 0, visible=False, passThrough=True))
+    return sym("r5_maze", art, kids, cls="puzzenter")
+
+
+maze_symbol()
 code3 = digits_row([6, 9, 8, 7], 250, 140, 100, frames=3)
 sym("r5_gearfix", machine_art(),
-    [child("puzzenter", "puzzenter", 20, 20, frames=2),
+    [child("puzzenter", "r5_maze", 20, 20, frames=2),
      child("lamp", "r5_gatelamp", 700, 16, frames=2),
-     child(None, sym("r5_gate_note", [text(0, 0, 260, "last gate", 22, CREAM, "left")]), 560, 34, frames=2)] + code3, frames=3)
+     child(None, sym("r5_gate_note", [text(0, 0, 150, "gate 10", 22, CREAM, "right")]), 540, 34, frames=2)] + code3, frames=3)
 sym("r5_gearfix_view", machine_art(view=True), code3, frames=3)
 
 
 # ---------------------------------------------------------------- escapeway: the door's lock (400 x 400) and the door (400 x 640)
 def lock_art():
-    a = [rect(0, 0, 400, 400, "#6b747c", "#2a2f33", 5, r=30), rect(20, 20, 360, 360, "none", "#ffffff50", 2, r=22),
+    a = [rect(0, 0, 400, 400, BRASS, BRASS_DARK, 5, r=30), rect(20, 20, 360, 360, "none", "#ffffff60", 2, r=22),
          ell(150, 110, 100, 100, "#1a120a"), poly([(175, 180), (225, 180), (240, 290), (160, 290)], "#1a120a")]
     for f in range(2, 7):
         deg = [0, 0, 30, 60, 90, 90][f - 1]
@@ -495,7 +595,9 @@ sym("r5_door", door_art(), frames=6, cls="r5_door")
 # ---------------------------------------------------------------- the panels' props
 def brbox_art():
     a = [rect(-220, -40, 440, 200, "#26262b", "#0c0c10", 5, r=8)]
-    a += on([rect(-232, -120, 464, 90, "#34343c", "#0c0c10", 5, r=8)], 1)
+    a += on([rect(-232, -120, 464, 90, "#34343c", "#0c0c10", 5, r=8)] +
+            [ell(-150 + 100 * i - 14, 70, 28, 28, c, "#0c0c10", 2)
+             for i, c in enumerate(["#d64541", "#f0c419", "#3fa34d", "#3b7dd8"])], 1)
     a += on([rect(-206, -30, 412, 60, "#0c0c10"), poly([(-232, -40), (232, -40), (250, -270), (-250, -270)], "#34343c", "#0c0c10", 4)], 2)
     a += on([rect(-206, -30, 412, 90, "#0c0c10"), poly([(-232, -40), (232, -40), (210, -200), (-210, -200)], "#34343c", "#0c0c10", 4)], 3)
     return a
@@ -516,8 +618,8 @@ def hollow_book_art():
              rect(10, -186, 290, 372, PAPER, "#b8ab8a", 2), line([(0, -190), (0, 190)], "#8a7a5a", 3)]
     # the hollow in the right page, shaped for the battery, and the wire that runs to the machine's last gate
     sketch = [rect(-280, -160, 250, 170, "#4d5a63", INK, 3, r=8), rect(-266, -146, 160, 120, "#d9ccb0", INK, 2)]
-    sketch += [rect(-256 + 34 * i, -136 + 30 * (i % 3), 24, 24, "#6e5a44") for i in range(4)]
-    sketch += [text(-150, -100, 40, "10", 22, INK, bold=True),
+    sketch += maze_picture(-262, -130, 0.27)
+    sketch += [text(-100, -58, 60, "10", 20, INK, bold=True),
                text(-290, 24, 270, "the machine's last", 24, INK, bold=True),
                text(-290, 56, 270, "gate needs power", 24, INK, bold=True),
                line([(-30, -90), (24, -90), (24, 10), (50, 10)], INK, 3)]
@@ -526,11 +628,11 @@ def hollow_book_art():
     a += on(pages + sketch + hollow, [2, 3])
     # the machine's lamp in the drawing: dark until the battery is in
     a += [ell(-90, -100, 40, 40, "#5a1a1a", INK, 2, frames=2), ell(-90, -100, 40, 40, "#5cff7a", INK, 2, frames=3)]
-    a += on(battery_art(60, -30, 180, 90), 3)
+    a += on(battery_art(70, -36, 170, 90), 3)
     return a
 
 
-sym("r5_books_cover", [rect(0, 0, 600, 400, "#ffffff08", CREAM, 3, r=14), text(0, 330, 600, "open the book", 28, CREAM)])
+sym("r5_books_cover", [rect(0, 0, 600, 400, "#ffffff08", CREAM, 3, r=14), text(0, 364, 600, "open the book", 28, CREAM)])
 sym("r5_books", hollow_book_art(),
     [child("books", "r5_books_cover", -300, -200, frames=1, buttonMode=True),
      child("hitobj3", target("r5_tg_hitobj3", 240, 160), 40, -70, frames=2, buttonMode=True)], frames=3, cls="r5_books")
@@ -547,12 +649,18 @@ sym("r5_clue", clue_art, clue_kids + [child("clpaper", "r5_clpaper", -150, -130,
     frames=2, cls="r5_clue")
 
 
+# The common panel frame, narrowed on its left so that it stays clear of the
+# options button in the top-left corner of the screen.
+sym("r5_panel_frame", [rect(-400, -300, 850, 600, "#efe6d2", "#5a4630", 6, r=24),
+                       rect(-380, -280, 810, 560, "none", "#b59c78", 2, r=16)])
+
+
 def panel(m, contents):
-    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 350, -290, buttonMode=True)]
+    kids = [child(None, "r5_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 350, -290, buttonMode=True)]
     return sym("r5_panel%d" % m, None, kids)
 
 
-panel(1, [child("brbox", "r5_brbox", 0, 110)])
+panel(1, [child("brbox", "r5_brbox", 0, 20)])
 panel(2, [child("books", "r5_books", 0, 30)])
 panel(3, [child("clue", "r5_clue", 0, 20)])
 
@@ -680,13 +788,14 @@ scene("s11", closeup(horizon=520),
       tg("hitobj2", "s11", 245 + 180 * 1.5, 130 + 100 * 1.5, 120, 130))
 scene("s13", closeup(horizon=520) + armchair(300, 200, 1.6),
       child("object7", "r5_object7", 470, 330, buttonMode=True, scale=1.1))
-scene("s14", closeup(WALL_DARK, horizon=600) + [rect(760, 384, 340, 240, WOOD, WOOD_DARK, 4), rect(750, 374, 360, 20, WOOD_LIGHT, WOOD_DARK, 3)],
+scene("s14", closeup(WALL_DARK, horizon=600),
+      prop("keycupboard", "r5_keycupboard_view", 772, 392, 0.8),
       prop("gearfix", "r5_gearfix_view", 90, 120, 0.7),
       prop("scrowcup", "r5_scrowcup_view", 800, 100, 0.8),
       hs("hitap", "s14", 90, 120, 630, 406))
 scene("s15", closeup("#3a4a52"),
       prop("gearfix", "r5_gearfix", 60, 36, 1.1),
-      tg("hitobj9", "s15", 60 + 266 * 1.1 - 50, 36 + 534 * 1.1 - 50, 100, 100))
+      tg("hitobj9", "s15", 60 + GEAR_X * 1.1 - 50, 36 + 534 * 1.1 - 50, 100, 100))
 scene("s16", closeup(WALL_DARK, horizon=640),
       prop("scrowcup", "r5_scrowcup_view", 430, -330, 1.3),
       prop("keycupboard", "r5_keycupboard", 280, 200, 1.5),

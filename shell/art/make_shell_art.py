@@ -227,7 +227,10 @@ arrow("shell_page_on", right=True)      # prevlevel: the page after
 
 sym("shell_holder")  # cont_mc: the room goes in here
 
-loader_art = [text(-300, 90, 600, "Opening the room\u2026", 30, color=MUTED)]
+# loader_mc: a turning ring over one line of status that the level start
+# writes (the room opening, how far a download has come, or that it failed)
+# and, after a failure, a button that tries again.
+loader_art = []
 for k in range(8):
     a = 2 * math.pi * k / 8 - math.pi / 2
     cx, cy = 55 * math.cos(a), 55 * math.sin(a)
@@ -235,7 +238,11 @@ for k in range(8):
         lit = (k == step)
         loader_art.append(ell(round(cx - 13, 2), round(cy - 13, 2), 26, 26, LAMP if lit else "#3d4668",
                                   frames=[[step * 3 + 1, step * 3 + 3]]))
-sym("shell_loader", frames=24, art=loader_art)
+button("shell_retry_btn", 300, 96, "Try again", size=40)
+sym("shell_loader", frames=24, art=loader_art, children=[
+    child("status_txt", shape=text(-400, 90, 800, "Opening the room\u2026", 30, color=MUTED)),
+    child("retry_btn", "shell_retry_btn", x=-150, y=150, visible=False),
+])
 
 gear = [ell(15, 15, 60, 60, PALE), ell(32, 32, 26, 26, PANEL)]
 for k in range(8):

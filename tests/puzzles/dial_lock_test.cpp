@@ -212,5 +212,45 @@ TEST_F(DialLock, ALockMayComeWithoutAdvertAndArmSooner) {
     EXPECT_EQ(adverts(), 0);
 }
 
+// A lock that shows its wait draws its dials dimmed until every flag it
+// needs is set, then bright; a lock without it never dims.
+TEST_F(DialLock, OnlyLocksThatShowTheirWaitDimUntilTheirFlagsAreSet) {
+    const struct { const char* name; const char* flag; int dials; bool shows; } cases[] = {
+        {"puzzleff1", "ph6", 4, true},
+        {"puzzleff2", "count3", 4, true},
+        {"puzzleff3", "ph16", 5, true},
+        {"puzzlec2", "use4", 4, false},
+    };
+    for (const auto& c : cases) {
+        newRoom();
+        host(c.name);
+        advance(300);
+        const double waiting = c.shows ? Puzzle::kWaitingAlpha : 1;
+        for (int d = 1; d <= c.dials; ++d) EXPECT_EQ(piece("z" + std::to_string(d)).alpha, waiting) << c.name << d;
+        room->setFlag(c.flag);
+        advance(250);
+        for (int d = 1; d <= c.dials; ++d) EXPECT_EQ(piece("z" + std::to_string(d)).alpha, 1) << c.name << d;
+    }
+}
+
+// The right combination while the room is not ready for it yet: no solution,
+// but the lock says "right, not yet" (a pale glow for a moment, a soft sound),
+// and a wrong combination says nothing.
+TEST_F(DialLock, ARightCombinationBeforeItsPreconditionSaysNotYet) {
+    host("puzzlec4");  // 9 6 5 7, needs ph19
+    advance(300);
+    tapN(piece("z1"), 8);
+    tapN(piece("z2"), 5);
+    tapN(piece("z3"), 4);
+    EXPECT_FALSE(puzzle()->glow.has_value());
+    tapN(piece("z4"), 6);
+    EXPECT_EQ(puzzle()->glow, esc::Puzzle::kWaitingGlow);
+    EXPECT_EQ(fakes.sound.effects, std::vector<std::string>{"locked"});
+    advance(esc::Puzzle::kWaitingShown);
+    EXPECT_FALSE(puzzle()->glow.has_value());
+    EXPECT_FALSE(room->flag("opendoor"));
+    EXPECT_EQ(adverts(), 0);
+}
+
 }  // namespace
 }  // namespace esc::test

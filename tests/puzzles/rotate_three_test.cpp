@@ -80,5 +80,27 @@ TEST_F(RotateThree, InPlaceWithoutPh4ThenARowTurnedAwayAndBackSolvesIt) {
     EXPECT_TRUE(room->flag("openflower"));
 }
 
+// Before the card is read the rows turn but draw dimmed, with the note beside
+// the puzzle shown; reading the card while the puzzle is on view brightens it
+// within a quarter second, and the same turns then solve it.
+TEST_F(RotateThree, WaitsDimmedForPh4AndBrightensWhileOnView) {
+    auto note = Clip::make(ctx, "puzzlefl_waiting");
+    holderClip->addChild(note);
+    leave();
+    comeBack();
+    advance(0);
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(piece("s" + std::to_string(i)).alpha, Puzzle::kWaitingAlpha) << i;
+    EXPECT_TRUE(note->visible);
+    press(1);
+    EXPECT_EQ(frameOf("s1"), 2) << "a waiting puzzle still turns";
+    room->setFlag("ph4");
+    advance(250);
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(piece("s" + std::to_string(i)).alpha, 1) << i;
+    EXPECT_FALSE(note->visible);
+    press(4);
+    press(7);
+    EXPECT_TRUE(room->flag("openflower"));
+}
+
 }  // namespace
 }  // namespace esc::test

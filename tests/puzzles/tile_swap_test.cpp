@@ -114,6 +114,7 @@ TEST_F(TileSwap, APickIsMarkedUntilItEndsAndTappingThePickedTileAgainEndsIt) {
     ASSERT_NE(swap, nullptr);
     EXPECT_EQ(swap->picked(), 3);
     EXPECT_TRUE(piece("s3").glow.has_value()) << "the picked tile is marked";
+    EXPECT_LT(piece("s3").alpha, 1.0) << "and shows lifted, also where later tiles cover its glow";
     tap(piece("s3"));
     EXPECT_EQ(frames(4), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(swap->picked(), 0);
@@ -122,7 +123,10 @@ TEST_F(TileSwap, APickIsMarkedUntilItEndsAndTappingThePickedTileAgainEndsIt) {
     EXPECT_TRUE(piece("s1").glow.has_value());
     tap(piece("s4"));  // picks anew
     EXPECT_EQ(frames(4), (std::vector<int>{4, 2, 3, 1}));
-    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(piece("s" + std::to_string(i)).glow.has_value()) << i;
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(piece("s" + std::to_string(i)).glow.has_value()) << i;
+        EXPECT_EQ(piece("s" + std::to_string(i)).alpha, 1.0) << i;
+    }
 }
 
 TEST_F(TileSwap, ATapBeforeTheStartDoesNothing) {

@@ -66,12 +66,16 @@ TEST_F(ItemUse, AMisfitShakesTheIconAndSoundsAndTheTargetShowsThePress) {
     tap("room.hitobj1");
     EXPECT_EQ(fakes.sound.effects.back(), "wrong");
     double furthest = 0;
+    bool reddened = false;
     for (int i = 0; i < 10; ++i) {
         advance(35);
         furthest = std::max(furthest, std::abs(obj(5).x - slotX));
+        reddened = reddened || (obj(5).glow && obj(5).glow->color != Room::glowVarh.color);
     }
     EXPECT_GE(furthest, 5) << "the icon moved";
+    EXPECT_TRUE(reddened) << "and glowed in another colour than the selection's";
     EXPECT_EQ(obj(5).x, slotX) << "and came back to its slot";
+    EXPECT_FALSE(obj(5).glow.has_value()) << "with no glow left";
 
     size_t sounds = fakes.sound.effects.size();
     tap("room.inventory.obj1");

@@ -203,20 +203,7 @@ TEST_F(Room3Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     advance(1);
     EXPECT_EQ(scene(), "s23");
     EXPECT_TRUE(blocked());
-    EXPECT_FALSE(shown("room.backbtn"));
-    EXPECT_FALSE(shown("options"));
-    EXPECT_EQ(shell->tId[3], 0);
-    const int seconds = shell->timeCount[3];
-    EXPECT_GT(seconds, t0);
-    EXPECT_EQ(shell->gameScore[3], int(50000.0 / seconds * 100.0));
-    const auto& doc = fakes.storage.docs.at("Zedaz");
-    EXPECT_EQ(doc.at("gameScore3").get<double>(), shell->gameScore[3]);
-    EXPECT_EQ(doc.at("timeCount3").get<double>(), seconds);
-    advance(399);
-    EXPECT_NE(*shell->currentLabel(), "escapepage");
-    advance(1);
-    EXPECT_EQ(*shell->currentLabel(), "escapepage");
-    EXPECT_EQ(at("levelscore_txt").text, std::to_string(shell->gameScore[3]));
+    expectEscaped(3, t0);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Room 3's rules, played on the real assets: the two counted items, the stick
 // frame and its take-back, uses with the wrong item, the number box's panel,
 // timed props left mid-way, the removals, and what a finger can press.
-#include "room_layout.h"
+#include <algorithm>
+#include <cmath>
+
 #include "room3_fixture.h"
+#include "room_layout.h"
 
 namespace esc::test {
 namespace {
@@ -131,12 +134,43 @@ TEST_F(Room3Sticks, TheTenthStickOpensTheBookCupboardAtOnce) {
     EXPECT_FALSE(shown("room.hita3"));
 }
 
-TEST_F(Room3Sticks, WithoutTheWholePlanTheFrameTakesNoStick) {
-    room->setFlag("use3", false);
-    lay(1);
-    useOn(17, 15);
-    EXPECT_FALSE(laid(1));
-    EXPECT_EQ(numberText(17, "stic_txt"), "10");
+// A press of the sticks that the frame does not take must not pass silently:
+// the sticks shake with the misfit sound, and nothing on the frame changes.
+TEST_F(Room3Sticks, ASticksPressTheFrameRefusesShakesThemAndChangesNothing) {
+    struct Case {
+        const char* name;
+        bool plan;       // the clue fixed on the plan (use3)
+        int laidFirst;   // a place filled before the press, 0 for none
+        int target;      // hitobj number pressed
+    };
+    const Case cases[] = {
+        {"a place, before the plan is whole", false, 0, 5},
+        {"the rim, before the plan is whole", false, 0, 15},
+        {"a place that holds a stick already", true, 3, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        room->setFlag("use3", true);
+        useOn(17, 15);  // every place empty again
+        if (c.laidFirst) lay(c.laidFirst);
+        room->setFlag("use3", c.plan);
+        const std::string before = numberText(17, "stic_txt");
+        const double slotX = room->slot(1)->x;
+        fakes.sound.effects.clear();
+
+        useOn(17, c.target);
+        ASSERT_FALSE(fakes.sound.effects.empty());
+        EXPECT_EQ(fakes.sound.effects.back(), "wrong");
+        double furthest = 0;
+        for (int i = 0; i < 10; ++i) {
+            advance(35);
+            furthest = std::max(furthest, std::abs(obj(17).x - slotX));
+        }
+        EXPECT_GE(furthest, 5) << "the sticks shook";
+        EXPECT_EQ(numberText(17, "stic_txt"), before);
+        for (int p = 1; p <= 10; ++p) EXPECT_EQ(laid(p), p == c.laidFirst) << p;
+        EXPECT_EQ(room->selected(), 0);
+    }
 }
 
 // A selected item pressed on a target that is not its own: nothing happens but
@@ -345,6 +379,54 @@ TEST_F(Room3, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
             advance(0);
             expectFingerSized(*room, "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
         }
+    }
+}
+
+// Once its stick is taken, the main scene's hotspot of a stick's close-up
+// fades, but it still leads there; the hotspots of sticks still lying about,
+// and of the shelf view that holds stick 25 among other things, stay bright.
+TEST_F(Room3, AHotspotWhoseStickIsTakenFadesButStillLeadsToItsCloseUp) {
+    struct Case {
+        int hit;
+        const char* scene;
+        int stick;  // taken in this test, 0 for none
+    };
+    const Case cases[] = {{6, "s43", 17}, {9, "s9", 20}, {20, "s26", 26}, {7, "s7", 0}, {13, "s13", 0}, {3, "s4", 0}};
+    for (const Case& c : cases)
+        if (c.stick) {
+            goTo(c.scene);
+            tap("room.sticks" + std::to_string(c.stick));
+        }
+    goTo("s14");
+    tap("room.sticks25");
+    goTo("bg1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hit);
+        const std::string hit = "room.hit" + std::to_string(c.hit);
+        if (c.stick)
+            EXPECT_LT(at(hit).alpha, 0.5);
+        else
+            EXPECT_EQ(at(hit).alpha, 1);
+        tap(hit);
+        EXPECT_EQ(scene(), c.scene);
+        tap("room.backbtn");
+    }
+}
+
+// An examine panel slid in lies over the scene but must leave the options
+// button free, whatever it shows.
+TEST_F(Room3, EveryPanelSlidInLeavesTheOptionsButtonFree) {
+    const std::pair<int, int> itemAndPanel[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 5}, {8, 6},
+                                                {9, 7}, {10, 8}, {12, 9}, {14, 10}, {15, 11}};
+    for (auto [k, m] : itemAndPanel) {
+        SCOPED_TRACE(m);
+        room->addstorage(*room->item(k), k);
+        examine(k);
+        Clip& panel = at("room.panel" + std::to_string(m) + "_mc");
+        ASSERT_LT(panel.screenBounds().left, 600) << "slid in";
+        EXPECT_FALSE(panel.screenBounds().intersects(Rect::of(10, 10, 90, 90)));
+        closePanel(m);
+        room->removeItem(k);  // the next one in the first slot again
     }
 }
 

@@ -187,20 +187,7 @@ TEST_F(Room4Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     advance(1);
     EXPECT_EQ(scene(), "s22");
     EXPECT_EQ(frameAt("room.escapeway"), 7);
-    EXPECT_FALSE(shown("room.backbtn"));
-    EXPECT_FALSE(shown("options"));
-    EXPECT_EQ(shell->tId[4], 0);
-    const int seconds = shell->timeCount[4];
-    EXPECT_GT(seconds, t0);
-    EXPECT_EQ(shell->gameScore[4], int(50000.0 / seconds * 100.0));
-    const auto& doc = fakes.storage.docs.at("Zedaz");
-    EXPECT_EQ(doc.at("gameScore4").get<double>(), shell->gameScore[4]);
-    EXPECT_EQ(doc.at("timeCount4").get<double>(), seconds);
-    advance(399);
-    EXPECT_NE(*shell->currentLabel(), "escapepage");
-    advance(1);
-    EXPECT_EQ(*shell->currentLabel(), "escapepage");
-    EXPECT_EQ(at("levelscore_txt").text, std::to_string(shell->gameScore[4]));
+    expectEscaped(4, t0);
 }
 
 }  // namespace

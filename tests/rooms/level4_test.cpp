@@ -1,6 +1,7 @@
 // Room 4's rules, played on the real assets: the counted items, the meter's
 // timing game, the uses, the panels' closing steps, the hole panel, and the
 // timed steps that go on while scenes change.
+#include "puzzles/puzzle.h"
 #include "room_layout.h"
 #include "room4_fixture.h"
 
@@ -42,6 +43,66 @@ TEST_F(Room4, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
     }
 }
 
+
+// Once the book and the crowbar are taken, their places in the room lose the
+// frame and badge that said something lies there; a press still leads there.
+TEST_F(Room4, TakenThingsLeaveTheirPlacesFramelessButStillLeadThere) {
+    struct Case { int item; const char* hotspot; const char* scene; };
+    const Case cases[] = {{7, "room.hit11", "s20"}, {12, "room.hit15", "s28"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hotspot);
+        goTo("bg1");
+        EXPECT_EQ(frameAt(c.hotspot), 1);
+        tap(c.hotspot);
+        take(c.item);
+        goTo("bg1");
+        EXPECT_EQ(frameAt(c.hotspot), 2);
+        tap(c.hotspot);
+        EXPECT_EQ(scene(), c.scene);
+    }
+}
+
+// A lock or label reached before what it needs is found is drawn dimmed, with
+// a note saying what it waits for; the note is the one beside that puzzle.
+TEST_F(Room4, PuzzlesReachedTooEarlySayWhatTheyWaitFor) {
+    struct Case { const char* scene; const char* puzzle; const char* piece; const char* flag; };
+    const Case cases[] = {
+        {"s24", "room.puzzleff2", "z1", "count3"},
+        {"s25", "room.puzzleff3", "z1", "ph16"},
+        {"s26", "room.puzzlefl", "s1", "ph4"},
+        {"", "room.panel1_mc.yboxx.puzzleff1", "z1", "ph6"},  // inside the yellow box's panel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.puzzle);
+        if (*c.scene) {
+            goTo(c.scene);
+        } else {
+            give(6);
+            examine(6);
+            tap("room.panel1_mc.yboxx.numclue");
+        }
+        advance(300);
+        const std::string note = std::string(c.puzzle) + "_waiting";
+        EXPECT_TRUE(shown(note));
+        EXPECT_EQ(at(std::string(c.puzzle) + "." + c.piece).alpha, Puzzle::kWaitingAlpha);
+        room->setFlag(c.flag);
+        advance(250);
+        EXPECT_FALSE(shown(note));
+        EXPECT_EQ(at(std::string(c.puzzle) + "." + c.piece).alpha, 1);
+    }
+}
+
+// Pulled out, the red book swings aside on the steel plate of the lock: a
+// press on the plate opens the lock as well as one on the book.
+TEST_F(Room4, ThePlateBehindThePulledBookLeadsToTheLockToo) {
+    goTo("s3");
+    tap("room.bookstall.book1");
+    ASSERT_TRUE(flag("ph3"));
+    Clip& book = at("room.bookstall.book1");
+    const Rect b = book.screenBounds();
+    tapXY(b.left + 20, (b.top + b.bottom) / 2);  // the plate's side of the press area
+    EXPECT_EQ(scene(), "s24");
+}
 
 // --- the counted items ---
 
@@ -245,6 +306,22 @@ TEST_F(Room4, AWrongItemOnATargetCostsOnlyTheSelection) {
         EXPECT_EQ(playedRoom()->selected(), 0);
         EXPECT_FALSE(blocked());
     }
+}
+
+// The black book's keyhole inside panel 3 answers a wrong item as every
+// target of the room does: the item shakes with the "wrong" sound and stays.
+TEST_F(Room4, TheBooksKeyholeRefusesAnythingButItsKey) {
+    give(7);
+    give(12);
+    examine(7);
+    tap("room.panel3_mc.blackbook.box1");
+    const size_t sounds = fakes.sound.effects.size();
+    useOn(12, 14);
+    ASSERT_GT(fakes.sound.effects.size(), sounds);
+    EXPECT_EQ(fakes.sound.effects.back(), "wrong");
+    EXPECT_FALSE(flag("use14"));
+    EXPECT_NE(slotOf(12), 0);
+    EXPECT_EQ(frameAt("room.panel3_mc.blackbook"), 2);
 }
 
 TEST_F(Room4, EachSingleUseShowsItsChangeAndAllButTheStonesAskForAnAdvert) {

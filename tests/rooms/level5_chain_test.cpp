@@ -145,20 +145,7 @@ TEST_F(Room5Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     EXPECT_EQ(scene(), "s18");
     advance(1);
     EXPECT_EQ(scene(), "s19");
-    EXPECT_FALSE(shown("room.backbtn"));
-    EXPECT_FALSE(shown("options"));
-    EXPECT_EQ(shell->tId[5], 0);
-    const int seconds = shell->timeCount[5];
-    EXPECT_GT(seconds, t0);
-    EXPECT_EQ(shell->gameScore[5], int(50000.0 / seconds * 100.0));
-    const auto& doc = fakes.storage.docs.at("Zedaz");
-    EXPECT_EQ(doc.at("gameScore5").get<double>(), shell->gameScore[5]);
-    EXPECT_EQ(doc.at("timeCount5").get<double>(), seconds);
-    advance(399);
-    EXPECT_NE(*shell->currentLabel(), "escapepage");
-    advance(1);
-    EXPECT_EQ(*shell->currentLabel(), "escapepage");
-    EXPECT_EQ(at("levelscore_txt").text, std::to_string(shell->gameScore[5]));
+    expectEscaped(5, t0);
 }
 
 }  // namespace

@@ -59,6 +59,25 @@ TEST_F(Room5, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
     }
 }
 
+// A panel slid in, in every frame of the prop it holds, leaves the options
+// button in the top-left corner uncovered.
+TEST_F(Room5, ThePanelsKeepClearOfTheOptionsButton) {
+    room->setFlag("ph3");
+    const std::pair<const char*, const char*> props[] = {
+        {"panel1_mc", "brbox"}, {"panel2_mc", "books"}, {"panel3_mc", "clue"}};
+    for (auto& [panel, prop] : props) {
+        Clip& p = at(std::string("room.") + panel);
+        p.x = kSlideVertical.inX;
+        p.y = kSlideVertical.inY;
+        Clip& holder = at(std::string("room.") + panel + "." + prop);
+        for (int f = 1; f <= holder.totalFrames(); ++f) {
+            holder.gotoAndStop(f);
+            advance(300);
+            EXPECT_FALSE(p.screenBounds().intersects(Rect::of(10, 10, 100, 100))) << prop << " frame " << f;
+        }
+    }
+}
+
 // The same for the three panels, slid in, in every frame of the prop they hold.
 TEST_F(Room5, EverythingPressableInThePanelsIsFingerSized) {
     room->setFlag("ph3");  // the black box's lock is armed
@@ -259,6 +278,24 @@ TEST_F(Room5, TheCupEmptiesOnlyWhenBothItsThingsAreTaken) {
     }
 }
 
+// The key cupboard looks the same from every view that shows it, including
+// the one beside the machine, where the jar stands on it.
+TEST_F(Room5, TheKeyCupboardShowsItsStateInEveryViewOfIt) {
+    struct Case {
+        std::vector<const char*> flags;
+        int frame;
+    };
+    const Case cases[] = {{{}, 1}, {{"opencup"}, 2}, {{"opencup", "n8"}, 3}};
+    for (const Case& c : cases) {
+        enterLevel();
+        for (const char* f : c.flags) room->setFlag(f);
+        for (const char* s : {"bg1", "s6", "s14", "s16"}) {
+            goTo(s);
+            EXPECT_EQ(frameAt("room.keycupboard"), c.frame) << s << " with " << c.flags.size() << " flags";
+        }
+    }
+}
+
 // A use target pressed with an item that does not belong there changes nothing
 // but the selection.
 TEST_F(Room5, AUseTargetPressedWithTheWrongItemChangesNothing) {
@@ -398,6 +435,8 @@ TEST_F(Room5, TheMazeNeedsTheBatteryForItsLastGateAndTheCupboardNeedsTheMaze) {
     advance(2000);
     EXPECT_FALSE(flag("openenter")) << "without power the last gate does not count";
     EXPECT_EQ(room->at("gearfix.puzzenter")->child("ball")->x, puzzenter::kStartX);
+    EXPECT_TRUE(shown("room.gearfix.puzzenter.unpowered")) << "the maze says why mark 10 did not count";
+    EXPECT_EQ(frameAt("room.gearfix.puzzenter.k1"), 1) << "the wall put the marks out again";
 
     // The battery goes into the book with the machine in view: its lamp turns green.
     examine(7);

@@ -120,7 +120,7 @@ TEST(Settings, ShippedFileHasEveryValue) {
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(s.walkthrough[n].rfind("https://", 0), 0u) << n;
     EXPECT_FALSE(s.moreGames.empty());
     EXPECT_FALSE(s.socialPage.empty());
-    EXPECT_FALSE(s.contentServer.empty());
+    EXPECT_TRUE(s.contentServer.empty());  // the modules installed with the game
 }
 
 TEST(Settings, FaultsNameTheFieldButNeverTheKey) {
@@ -184,10 +184,11 @@ TEST(Settings, HostileFilesAreOneFaultEach) {
 TEST(Settings, ModuleAddressesComeFromTheContentServer) {
     ShellGame g;
     g.boot();
-    std::string base = g.main().settings().contentServer;
+    g.main().setContentServer("https://levels.example.com/");
     ASSERT_EQ(g.main().URLArray.size(), 5u);
-    EXPECT_EQ(g.main().URLArray.at(7), base + "/game/varnholt/level7");
+    EXPECT_EQ(g.main().URLArray.at(7), "https://levels.example.com/game/varnholt/level7.lvl");
     EXPECT_EQ(g.main().URLArray.count(5), 0u);
+    EXPECT_EQ(g.main().URLArray.count(11), 0u);
 }
 
 }  // namespace

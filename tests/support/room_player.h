@@ -82,6 +82,27 @@ public:
         select(k);
         advance(1000);
     }
+    // The exit prop has just reached its final frame: the back and options buttons
+    // are gone, the level's clock stopped at more than `startedAt` seconds, the
+    // score follows the formula and is saved, and the level-complete screen comes
+    // 400 ms later showing it.
+    void expectEscaped(int level, int startedAt) {
+        EXPECT_FALSE(shown("room.backbtn"));
+        EXPECT_FALSE(shown("options"));
+        EXPECT_EQ(shell->tId[level], 0);
+        const int seconds = shell->timeCount[level];
+        EXPECT_GT(seconds, startedAt);
+        EXPECT_EQ(shell->gameScore[level], int(50000.0 / seconds * 100.0));
+        const auto& doc = fakes.storage.docs.at("Zedaz");
+        const std::string n = std::to_string(level);
+        EXPECT_EQ(doc.at("gameScore" + n).get<double>(), shell->gameScore[level]);
+        EXPECT_EQ(doc.at("timeCount" + n).get<double>(), seconds);
+        advance(399);
+        EXPECT_NE(*shell->currentLabel(), "escapepage");
+        advance(1);
+        EXPECT_EQ(*shell->currentLabel(), "escapepage");
+        EXPECT_EQ(at("levelscore_txt").text, std::to_string(shell->gameScore[level]));
+    }
     // Closes panel m and waits for it to slide out.
     void closePanel(int m) {
         tap("room.panel" + std::to_string(m) + "_mc.close" + std::to_string(m));

@@ -1,0 +1,68 @@
+// CurlHttp: the real HTTP service. Each download runs on a thread of its own
+// (libcurl's easy interface), so the game's thread never waits; its progress
+// and its result are handed to the event loop (EventLoop::postFromThread) and
+// run there, in turn with everything else.
+//
+// A download is the whole file into memory, over http, https or file
+// addresses only, with connect and total timeouts, a size cap, a few
+// redirects (to the same scheme only) and verified TLS certificates. Nothing
+// is cached.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/event_loop.h"
+#include "platform/services.h"
+
+namespace esc {
+
+struct CurlHttpOptions {
+    long connectTimeoutMs = 5000;
+    long totalTimeoutMs = 60000;
+    int64_t maxBytes = 8 << 20;  // a level module is far smaller
+    long maxRedirects = 3;
+};
+
+class CurlHttp : public Http {
+public:
+    explicit CurlHttp(EventLoop& loop, CurlHttpOptions options = {});
+    ~CurlHttp() override;  // stops the downloads under way; their results never arrive
+    CurlHttp(const CurlHttp&) = delete;
+    CurlHttp& operator=(const CurlHttp&) = delete;
+
+    void get(const std::string& url, std::function<void(HttpResult)> done) override;
+    void get(const std::string& url, std::function<void(HttpResult)> done, HttpProgress progress) override;
+
+    // Downloads whose result has not yet been handed to the loop.
+    int underWay() const;
+    // Blocks until every download has handed its result to the loop, or ms
+    // passed; true when none is left. (Scripted play and tests on the virtual
+    // clock wait here before letting virtual time pass.)
+    bool waitIdle(double ms) const;
+
+    const CurlHttpOptions& options() const { return options_; }
+
+private:
+    struct Transfer {
+        std::thread thread;
+        std::atomic<bool> stop{false};
+        bool finished = false;
+    };
+    void run(Transfer& t, std::string url, std::function<void(HttpResult)> done, HttpProgress progress);
+    void reap();  // joins the threads of finished downloads
+
+    EventLoop& loop_;
+    CurlHttpOptions options_;
+    mutable std::mutex lock_;
+    mutable std::condition_variable changed_;
+    std::list<Transfer> transfers_;
+};
+
+}  // namespace esc

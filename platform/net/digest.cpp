@@ -1,0 +1,41 @@
+#include "platform/net/digest.h"
+
+#include <cctype>
+
+#include <openssl/evp.h>
+
+namespace esc {
+
+namespace {
+
+std::string hexOf(const unsigned char* data, unsigned n) {
+    static const char* kHex = "0123456789abcdef";
+    std::string out;
+    out.reserve(n * 2);
+    for (unsigned i = 0; i < n; ++i) {
+        out += kHex[data[i] >> 4];
+        out += kHex[data[i] & 15];
+    }
+    return out;
+}
+
+std::string sha256Of(const void* data, size_t size) {
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned n = 0;
+    if (EVP_Digest(data, size, md, &n, EVP_sha256(), nullptr) != 1) return {};
+    return hexOf(md, n);
+}
+
+}  // namespace
+
+std::string sha256Hex(const std::vector<uint8_t>& bytes) { return sha256Of(bytes.data(), bytes.size()); }
+std::string sha256Hex(const std::string& bytes) { return sha256Of(bytes.data(), bytes.size()); }
+
+bool sameDigest(const std::string& a, const std::string& b) {
+    if (a.size() != b.size() || a.empty()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i])) return false;
+    return true;
+}
+
+}  // namespace esc

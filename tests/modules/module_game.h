@@ -1,0 +1,51 @@
+// The shell with the real module machinery: the libcurl client, the digest
+// check and the module loader, against a loopback server serving the test
+// content (level 7, built from tests/modules/content/level7).
+#pragma once
+
+#include <string>
+
+#include "modules/module_room.h"
+#include "platform/net/curl_http.h"
+#include "shell/shell_game.h"
+#include "support/http_server.h"
+
+namespace esc::test {
+
+// Short timeouts: a test that waits on the network never waits long.
+inline CurlHttpOptions testHttpOptions() { return {.connectTimeoutMs = 1000, .totalTimeoutMs = 3000}; }
+
+std::string readFile(const std::string& path);
+// The test module as the build packed it, and the digests it shipped.
+std::string testModuleBytes();
+std::map<int, std::string> testDigests();
+inline const char* kLevel7Path = "/game/varnholt/level7.lvl";
+
+class ModuleGame : public ShellGame {
+public:
+    explicit ModuleGame(CurlHttpOptions options = testHttpOptions());
+
+    TestHttpServer server;
+    CurlHttp http;
+    GameModuleLoader loader{ctx};
+
+    // Boots with levels 1 to 7 open, the server as the content server and the
+    // test digests shipped.
+    void bootForModules();
+    // From the title to the level screen of level 7 (the 10 ms start included).
+    void startLevel7();
+    // From the level select: the page of level 7, then its button.
+    void chooseLevel7();
+    // Waits (real time) until every download has been handed to the loop, then
+    // runs what it handed over.
+    void settle();
+    // The test room from its first scene to its exit.
+    void playLevel7ToExit();
+    // The level screen's options panel, then the title screen.
+    void leaveThroughOptions(const char* button = "optionsPanel.menuBtn");
+
+    const Mainclass::ModuleStatus& module() { return main().moduleStatus(); }
+    size_t holderChildren();
+};
+
+}  // namespace esc::test

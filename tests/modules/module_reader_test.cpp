@@ -1,0 +1,215 @@
+// The module reader: the test module reads whole, and each kind of fault is
+// refused whole with a message naming where it is.
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "modules/module_game.h"
+#include "modules/module_reader.h"
+#include "modules/module_room.h"
+#include "shell/register.h"
+
+namespace esc::test {
+namespace {
+
+using nlohmann::json;
+
+// The game's shared art (what a module may place) and the shell's classes
+// (what it may not).
+class ReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerShellClasses(h.ctx.library);
+        h.loadAssetFile(ESCAPE_SOURCE_ASSETS "/room_common.json", "room_common.json");
+        h.loadAssetFile(ESCAPE_SOURCE_ASSETS "/shell.json", "shell.json");
+    }
+    ModuleRead read(const std::string& bytes, int level = 7, ModuleLimits limits = {}) {
+        return readModule(bytes, level, h.ctx, limits);
+    }
+    Harness h;
+};
+
+TEST_F(ReaderTest, TheTestModuleReadsIntoTheRoomTablesItWrites) {
+    ModuleRead r = read(testModuleBytes());
+    ASSERT_TRUE(r.faults.empty()) << r.faults[0];
+    ASSERT_TRUE(r.module);
+    const RoomDef& d = r.module->room;
+    EXPECT_EQ(d.level, 7);
+    EXPECT_EQ(d.items, 2);
+    EXPECT_EQ(d.zoomarr, (std::vector<std::string>{"", "s1", "s2"}));
+    ASSERT_EQ(d.uses.size(), 2u);
+    EXPECT_EQ(d.uses[1].item, 2);
+    EXPECT_TRUE(d.uses[1].block);
+    EXPECT_FALSE(d.uses[1].advert);
+    EXPECT_TRUE(d.uses[1].consume);  // a default the module leaves unsaid
+    ASSERT_EQ(d.restores.size(), 2u);
+    EXPECT_EQ(d.restores[0].frames[0].when.text(), "use1");
+    ASSERT_EQ(r.module->dialLocks.size(), 1u);
+    EXPECT_EQ(r.module->dialLocks[0].target, (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(r.module->dialLocks[0].outcome.next.kind, NextView::RoomClip);
+    ASSERT_EQ(r.module->props.size(), 2u);
+}
+
+struct Fault {
+    const char* name;
+    std::function<void(json&)> change;
+    std::string message;  // a part of one of the faults
+};
+
+// A ball maze of two checkpoints and a wall each side, added to the module.
+void addMaze(json& m, int checkpoints) {
+    json box = {{"type", "rect"}, {"w", 20}, {"h", 20}};
+    json children = {{{"name", "ball"}, {"shape", box}}};
+    for (const char* n : {"s1", "s2", "s3", "s4", "k1", "k2", "r1", "l1"}) children.push_back({{"name", n}, {"shape", box}});
+    m["symbols"]["level7_maze"] = {{"children", children}};
+    m["puzzles"].push_back({{"family", "ballMaze"}, {"name", "level7_maze"}, {"checkpoints", checkpoints},
+                            {"sideWalls", 1}, {"innerWalls", 1}, {"startX", 5}, {"startY", 6},
+                            {"outcome", {{"solvedFlag", "openmaze"}, {"next", {{"scene", "s2"}}}}}});
+}
+
+json nest(int depth) {
+    json j = json::array();
+    for (int i = 0; i < depth; ++i) j = json::array({j});
+    return j;
+}
+
+TEST_F(ReaderTest, EachFaultRefusesTheWholeModuleWithItsMessage) {
+    const Fault faults[] = {
+        {"unknown symbol", [](json& m) { m["symbols"]["level7_lock"]["children"][0]["symbol"] = "nosuch"; },
+         "level7: symbols.level7_lock.children[0]: unknown symbol 'nosuch'"},
+        {"bad path", [](json& m) { m["room"]["restores"][0]["frames"][0]["path"] = "drawer.knob"; },
+         "level7: room.restores[0].frames[0].path: no clip 'drawer.knob' (no 'knob' in drawer)"},
+        {"frame the clip lacks", [](json& m) { m["room"]["uses"][0]["frames"][0]["frame"] = 9; },
+         "level7: room.uses[0].frames[0].path: 'drawer' has no frame 9 (it has 4)"},
+        {"no such use target", [](json& m) { m["room"]["uses"][1]["targets"][0] = 12; },
+         "level7: room.uses[1].targets[0]: no use target hitobj12"},
+        {"item beyond the room's", [](json& m) { m["room"]["uses"][0]["item"] = 5; },
+         "level7: room.uses[0].item: no item 5 (the room has 2)"},
+        {"unknown scene", [](json& m) { m["room"]["zoomarr"][2] = "s9"; }, "level7: room.zoomarr[2]: no scene 's9'"},
+        {"unknown field", [](json& m) { m["room"]["uses"][0]["effect"] = "anything"; },
+         "level7: room.uses[0]: unknown field 'effect'"},
+        {"bad condition", [](json& m) { m["room"]["restores"][0]["frames"][0]["when"] = "use1 & & x"; },
+         "level7: room.restores[0].frames[0].when: bad condition 'use1 & & x'"},
+        {"unknown puzzle family", [](json& m) { m["puzzles"][0]["family"] = "slidingTiles"; },
+         "level7: puzzles[0].family: unknown puzzle family 'slidingTiles'"},
+        {"bad puzzle row", [](json& m) { m["puzzles"][0]["target"] = {1, 2}; },
+         "level7: puzzles[0].target: expected 3 states, one per dial"},
+        {"dial with fewer states than the row", [](json& m) { m["puzzles"][0]["states"] = 5; },
+         "level7: puzzles[0].dials: piece z1 has 3 frames, fewer than its 5 states"},
+        {"puzzle without its symbol", [](json& m) { m["puzzles"][0]["name"] = "level7_safe"; },
+         "level7: puzzles[0].name: no symbol 'level7_safe' in the module"},
+        {"maze without all its checkpoints", [](json& m) { addMaze(m, 3); },
+         "level7: puzzles[1].checkpoints: no piece k3 in level7_maze"},
+        {"unknown prop action", [](json& m) { m["props"]["level7_door"][0]["do"] = "openLink"; },
+         "level7: props.level7_door[0].do: unknown prop action 'openLink'"},
+        {"prop action on a frame the prop lacks", [](json& m) { m["props"]["level7_door"][2]["frame"] = 7; },
+         "level7: props.level7_door[2].frame: expected a whole number from 1 to 4"},
+        {"a class of the game's code", [](json& m) { m["symbols"]["level7_door"]["class"] = "level2"; },
+         "level7: symbols.level7_door.class: a module cannot bind a symbol to the game's code"},
+        {"placing a symbol that runs code",
+         [](json& m) { m["symbols"]["level7_lock"]["children"][0]["symbol"] = "shell_preloader"; },
+         "symbol 'shell_preloader' runs the game's own code"},
+        {"a frame count past the bound", [](json& m) { m["symbols"]["level7_dial"]["frames"] = 4294967297LL; },
+         "level7: symbols.level7_dial.frames: expected a frame count from 1 to 400"},
+        {"a shape type that is not text", [](json& m) { m["symbols"]["level7_key"]["art"][0]["type"] = 5; },
+         "level7: symbols.level7_key.art[0]: missing field 'type'"},
+        {"an image file", [](json& m) { m["symbols"]["level7_key"]["art"][0] = {{"type", "image"}, {"file", "../../etc/passwd"}, {"w", 9}, {"h", 9}}; },
+         "level7: symbols.level7_key.art[0]: a module cannot read image files"},
+        {"over-deep nesting of symbols",
+         [](json& m) {
+             for (int i = 0; i < 13; ++i)
+                 m["symbols"]["deep" + std::to_string(i)] = {{"children", {{{"symbol", "deep" + std::to_string(i + 1)}}}}};
+             m["symbols"]["deep13"] = json::object();
+         },
+         "symbols nested deeper than 12"},
+        {"a symbol holding itself", [](json& m) { m["symbols"]["loop"] = {{"children", {{{"symbol", "loop"}}}}}; },
+         "level7: symbols.loop: symbols nested deeper than 12"},
+        {"over-deep nesting of the file", [](json& m) { m["comment"] = nest(30); },
+         "level7: (file): nesting deeper than 24 levels"},
+        {"over-long name", [](json& m) { m["room"]["uses"][0]["flag"] = std::string(100, 'x'); },
+         "level7: room.uses[0].flag: expected text of at most 64 characters"},
+        {"over-long file", [](json& m) { m["comment"] = std::string(5 << 20, ' '); }, "allowed"},
+        {"another format version", [](json& m) { m["version"] = 2; },
+         "level7: version: format version 2; this game reads version 1"},
+        {"another level's module", [](json& m) { m["level"] = 8; },
+         "level7: level: expected 7, the level this module was fetched for"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        json m = json::parse(testModuleBytes());
+        f.change(m);
+        ModuleRead r = read(m.dump());
+        EXPECT_FALSE(r.module);
+        std::string all;
+        for (auto& x : r.faults) all += x + "\n";
+        EXPECT_NE(all.find(f.message), std::string::npos) << all;
+    }
+}
+
+TEST_F(ReaderTest, AMazeRowGivesTheGamesMazeItsLayout) {
+    json m = json::parse(testModuleBytes());
+    addMaze(m, 2);
+    std::string bytes = m.dump();
+    ModuleRead r = read(bytes);
+    ASSERT_TRUE(r.faults.empty()) << r.faults[0];
+    ASSERT_EQ(r.module->ballMazes.size(), 1u);
+    const BallMazeRules& b = r.module->ballMazes[0];
+    EXPECT_EQ(b.checkpoints, 2);
+    EXPECT_EQ(b.lastNeeds, "");  // the room's own maze waits for use3; a module's only if it says so
+    EXPECT_EQ(b.outcome.next.target, "s2");
+
+    // Loaded, the maze's symbol is the game's maze with the module's row.
+    GameModuleLoader loader(h.ctx);
+    ModuleLoad l = loader.load(7, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(l.root) << l.faults[0];
+    std::string maze;
+    for (auto& name : h.ctx.library.symbolNames())
+        if (name.size() > 12 && name.compare(name.size() - 12, 12, "/level7_maze") == 0) maze = name;
+    auto clip = h.ctx.library.createAs<puzzenter>(maze);
+    ASSERT_TRUE(clip) << maze;
+    EXPECT_EQ(clip->rules().checkpoints, 2);
+    EXPECT_EQ(clip->rules().startX, 5);
+}
+
+TEST_F(ReaderTest, NotJsonAtAllIsRefused) {
+    ModuleRead r = read("{\"format\": \"escape-level-module\", ");
+    EXPECT_FALSE(r.module);
+    ASSERT_EQ(r.faults.size(), 1u);
+    EXPECT_EQ(r.faults[0], "level7: (file): not valid JSON");
+}
+
+}  // namespace
+}  // namespace esc::test
+
+namespace esc::test {
+namespace {
+
+// Every value of the test module replaced by a value of each other kind: the
+// reader must answer each with faults or a module, and never fail otherwise.
+TEST_F(ReaderTest, AnyValueOfAnyKindIsAnsweredWithFaultsNotACrash) {
+    json good = json::parse(testModuleBytes());
+    const json others[] = {nullptr, -1, 4294967297LL, 2.5, "x", json::array(), json::object(), true};
+    std::vector<json::json_pointer> paths;
+    std::function<void(const json&, const json::json_pointer&)> walk = [&](const json& j, const json::json_pointer& p) {
+        if (!p.empty()) paths.push_back(p);
+        if (j.is_object())
+            for (auto& [k, v] : j.items()) walk(v, p / k);
+        else if (j.is_array())
+            for (size_t i = 0; i < j.size(); ++i) walk(j[i], p / i);
+    };
+    walk(good, json::json_pointer());
+    int refused = 0;
+    for (size_t i = 0; i < paths.size(); i += 3) {  // a third of them keeps the test quick
+        for (const json& o : others) {
+            json m = good;
+            m[paths[i]] = o;
+            ModuleRead r = read(m.dump());
+            EXPECT_EQ(r.module == nullptr, !r.faults.empty()) << paths[i].to_string();
+            refused += r.module ? 0 : 1;
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace esc::test
