@@ -66,7 +66,7 @@ case "$mode" in
     build fuzz
     seconds=${2:-600}
     pids=()
-    for t in assets store settings script; do
+    for t in assets store settings script module; do
       tests/fuzz/run_fuzz.sh "build/fuzz/tests/fuzz/fuzz_$t" "$seconds" "tests/fuzz/corpus/$t" \
         "tests/fuzz/regressions/$t" "build/fuzz/long/$t" >"build/fuzz/long-$t.txt" 2>&1 &
       pids+=($!)
@@ -75,7 +75,7 @@ case "$mode" in
     for i in "${!pids[@]}"; do
       wait "${pids[$i]}" || status=1
     done
-    for t in assets store settings script; do echo "== fuzz_$t"; cat "build/fuzz/long-$t.txt"; done
+    for t in assets store settings script module; do echo "== fuzz_$t"; cat "build/fuzz/long-$t.txt"; done
     exit $status
     ;;
   *)

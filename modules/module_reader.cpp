@@ -100,11 +100,13 @@ private:
             return false;
         }
         bool ok = true;
-        for (auto& [k, v] : j.items())
+        for (auto& item : j.items()) {
+            const std::string& k = item.key();  // a named copy: clang 14 lambdas cannot capture a binding
             if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) {
                 fault(where, "unknown field '" + k + "'");
                 ok = false;
             }
+        }
         return ok;
     }
 

@@ -42,6 +42,7 @@
 #include "progress/save_store.h"
 #include "progress/scoring.h"
 #include "puzzles/register.h"
+#include "modules/module_room.h"
 #include "room/room_base.h"
 #include "rooms/register.h"
 #include "shell/mainclass.h"
@@ -58,6 +59,7 @@ struct Options {
     uint64_t firstSeed = 1;
     std::string assets = ESCAPE_SOURCE_ASSETS;
     std::string log = "monkey-stderr.log";
+    std::string modules = ESCAPE_MODULES_DIR;  // the built level modules and their digests
     int trace = 0;  // a game whose every event is printed (to see how an invariant broke)
 };
 
@@ -75,11 +77,36 @@ long peakKiB() {
     return u.ru_maxrss;
 }
 
-// The rooms the art holds: level1 .. level18, whichever exist.
-std::vector<int> roomsIn(const SymbolLibrary& library) {
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The level modules the build packed (levels 6 to 10) and their digests, served
+// to the game by the fake HTTP client as the content server would.
+struct Modules {
+    static constexpr const char* kServer = "https://content.invalid";
+    std::map<int, std::string> bytes, digests;
+    explicit Modules(const std::string& dir) {
+        nlohmann::json d = nlohmann::json::parse(slurp(dir + "/module_digests.json"), nullptr, false);
+        for (int n = 6; n <= 10; ++n) {
+            std::string file = dir + "/content/game/varnholt/level" + std::to_string(n) + ".lvl";
+            if (!d.is_object() || !d.contains(std::to_string(n)) || !fs::exists(file)) continue;
+            bytes[n] = slurp(file);
+            digests[n] = d[std::to_string(n)].get<std::string>();
+        }
+    }
+};
+
+// The rooms there are: level1 .. level5 of the art, whichever exist, then the
+// level modules the build packed.
+std::vector<int> roomsIn(const SymbolLibrary& library, const Modules& modules) {
     std::vector<int> rooms;
     for (int n = 1; n <= kLevels; ++n)
         if (library.find("level" + std::to_string(n))) rooms.push_back(n);
+    for (auto& [n, b] : modules.bytes) rooms.push_back(n);
     return rooms;
 }
 
@@ -99,7 +126,9 @@ struct Report {
 // cost of a start).
 class Game {
 public:
-    Game(const Options& o, const std::string& dataDir, uint64_t seed) : fakes_(ctx, seed), dataDir_(dataDir) {
+    Game(const Options& o, const std::string& dataDir, uint64_t seed, const Modules& modules)
+        : fakes_(ctx, seed), dataDir_(dataDir), modules_(modules), loader_(ctx) {
+        ctx.services.modules = &loader_;
         ctx.library.assetDir = o.assets;
         registerShellClasses(ctx.library);
         registerRoomClasses(ctx.library);
@@ -130,7 +159,10 @@ public:
         const std::string* l = main().currentLabel();
         return l ? *l : std::to_string(main().currentFrame());
     }
-    void settle() { ctx.loop.runUntilUs(ctx.loop.nowUs()); }
+    void settle() {
+        ctx.loop.runUntilUs(ctx.loop.nowUs());
+        fakes_.http.requests.clear();  // the fake's own record of addresses, not the game's memory
+    }
 
     // Shown clips that take presses, with their centres on the stage.
     std::vector<Point> pressables() {
@@ -175,18 +207,29 @@ private:
         ctx.services.storage = disk_.get();
         ctx.stage.setRoot(ctx.library.create("Mainclass"));
         settle();
+        main().setContentServer(Modules::kServer);
+        main().shippedDigests = modules_.digests;
+        for (auto& [n, b] : modules_.bytes) {
+            HttpResult r;
+            r.ok = true;
+            r.status = 200;
+            r.bytes.assign(b.begin(), b.end());
+            fakes_.http.responses[main().URLArray[n]] = std::move(r);
+        }
         ctx.loop.advance(6000);  // the preloader
     }
 
     Fakes fakes_;
     std::string dataDir_;
+    const Modules& modules_;
+    GameModuleLoader loader_;
     std::unique_ptr<FileStorage> disk_;
     std::vector<std::string> faults_;
 };
 
 class Monkey {
 public:
-    Monkey(const Options& o, Report& r) : opt_(o), report_(r) {}
+    Monkey(const Options& o, Report& r) : opt_(o), report_(r), modules_(o.modules) {}
 
     long events = 0;
     long inRooms = 0;  // events played with a room on the stage
@@ -202,12 +245,12 @@ public:
         stored_.clear();
         if (!probed_) {
             probed_ = true;
-            Game probe(opt_, dir, seed);
+            Game probe(opt_, dir, seed, modules_);
             if (!probe.faults().empty()) {
                 for (auto& f : probe.faults()) report_.fail("assets", f);
                 return;
             }
-            rooms = roomsIn(probe.ctx.library);
+            rooms = roomsIn(probe.ctx.library, modules_);
         }
         std::vector<int> targets{0};
         targets.insert(targets.end(), rooms.begin(), rooms.end());
@@ -224,7 +267,7 @@ private:
     void session(uint64_t seed, int target, long count, const std::string& dir) {
         std::mt19937_64 rng(seed * 7919 + (uint64_t)target);
         long done = 0;
-        Game g(opt_, dir, rng());
+        Game g(opt_, dir, rng(), modules_);
         for (auto& f : g.faults()) report_.fail("assets", f);
         if (!g.faults().empty()) return;
         for (bool first = true; done < count; first = false) {
@@ -321,7 +364,7 @@ private:
                 report_.fail(at, "level " + std::to_string(n) + "'s clock ran " + std::to_string(t - before[n]) + " s in " +
                                      std::to_string((int)waited) + " ms");
         }
-        auto* room = dynamic_cast<RoomBase*>(m.bgClip());
+        auto* room = dynamic_cast<RoomBase*>(m.levelRoom());
         if (!room || !room->onStage()) return;
         ++inRooms;
         if (roll_ % 64 == 0) {  // now and then: how far random play gets in the room
@@ -393,6 +436,7 @@ private:
 
     const Options& opt_;
     Report& report_;
+    Modules modules_;
     std::string where_;
     std::map<std::string, double> stored_;
     long logRead_ = 0;
