@@ -376,8 +376,14 @@ void l1_clock::grab(const std::string& hand) {
     held_ = hand;
     std::weak_ptr<Clip> weak = weak_from_this();
     ctx().loop.addFrameListener(weak, "clockhand", [this] { follow(); });
+    // A quick flick can press, move and lift within one frame, before any tick
+    // has read the pointer: the hand takes the place where the finger lifted.
     stage().addReleaseListener("l1_clock", [weak] {
-        if (auto p = weak.lock()) static_cast<l1_clock*>(p.get())->letGo();
+        if (auto p = weak.lock()) {
+            auto* clock = static_cast<l1_clock*>(p.get());
+            clock->follow();
+            clock->letGo();
+        }
     });
 }
 

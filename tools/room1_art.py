@@ -249,7 +249,11 @@ ICON_BG = [rect(4, 4, 97, 97, "#00000000")]
 def icon(k):
     """(frames, art, children) of item k's icon."""
     if k == 1:
-        return 1, egg_art(34, 34, 0.9) + egg_art(16, 52, 0.8) + egg_art(58, 52, 0.8), []
+        # The eggs share one slot: frame n shows the n eggs held.
+        a = on(egg_art(34, 24, 1.1), 1)
+        a += on(egg_art(14, 30, 0.95) + egg_art(53, 30, 0.95), 2)
+        a += on(egg_art(34, 14, 0.85) + egg_art(14, 50, 0.85) + egg_art(56, 50, 0.85), 3)
+        return 3, a, []
     if k == 2:
         a = on(jewel_box_art(6, 12, 0.92), [1, 3]) + on(jewel_box_art(6, 20, 0.92, opened=True), 4)
         return 4, a, []
@@ -563,14 +567,17 @@ sym("r1_remote", on(remote_art(0, 0, 2.0, back=True, cover=False), 3) +
 # the planter (the hits prop): dig its soil with the trowel and find the bag of bird seed (item 9)
 def planter_art():
     a = [poly([(0, 120), (400, 120), (370, 300), (30, 300)], "#b05a30", "#5a2a10", 5), rect(-10, 100, 420, 30, "#c06a3a", "#5a2a10", 4)]
-    a += on([rect(10, 100, 380, 20, "#4a3020")] + [ell(40 + 60 * k, 30, 40, 80, GREEN, "#1a4a1a", 3) for k in range(6)], 1)
+    # The plants stay when the soil is dug: the hole opens among them.
+    a += [rect(10, 100, 380, 20, "#4a3020")] + [ell(40 + 60 * k, 30, 40, 80, GREEN, "#1a4a1a", 3) for k in range(6)]
     a += on([ell(120, 40, 200, 90, "#4a3020", "#2a1a10", 3)], 2)
     a += on([ell(240, 50, 150, 70, "#4a3020", "#2a1a10", 3)], 3)
     return a
 
 
-sym("r1_soil", [rect(0, 0, 240, 120, "#ffffff10", "#ffe08a", 3, r=12), text(0, 44, 240, "dig here?", 24, "#fff6d8")])
-sym("r1_hits", planter_art(), [child("hits", "r1_soil", 80, 40, frames=1, buttonMode=True),
+# The place to dig is the soil and the pot's rim, below the plants; the wall's way into the
+# close-up lies over the pot below.
+sym("r1_soil", [rect(0, 0, 280, 100, "#ffffff10", "#ffe08a", 3, r=12), text(0, 44, 280, "dig here?", 26, "#fff6d8")])
+sym("r1_hits", planter_art(), [child("hits", "r1_soil", 60, 95, frames=1, buttonMode=True),
                                child("object9", "r1_object9", 90, 20, frames=3, buttonMode=True)], frames=3, cls="l1_hits")
 
 
@@ -623,9 +630,16 @@ sym("r1_keybox", chest_art(), [child("hit_key", "r1_lockplate", 145, 80, frames=
 # the plaque by the window (the gum prop): scraped clean of its gum, it shows the table's three dials
 def plaque_art():
     a = [rect(0, 0, 520, 300, "#c8b88a", "#6a5a30", 6, r=16), rect(20, 20, 480, 260, "#e8dcb8", "#8a7a50", 2, r=10)]
-    blobs = [(60, 70, 140, 120), (190, 60, 150, 140), (330, 80, 150, 120)]
+    # Under the gum the plaque is printed: the ink corners of its shapes show at the blobs' rims, and
+    # a few scratches say the gum comes off with a blade.
+    blobs = [(60, 70, 135, 120), (195, 60, 140, 140), (335, 80, 135, 115)]
+    corners = [[(118, 50), (130, 74), (106, 74)], [(263, 40), (275, 62), (251, 62)], [(392, 188), (405, 202), (392, 216), (379, 202)]]
+    a += on([poly(c, INK) for c in corners], [1, 2])
+    a += on([poly(corners[2], INK)], 3)
     a += on([ell(x, y, w, h, PINK, "#b0507a", 4) for (x, y, w, h) in blobs], [1, 2])
     a += on([ell(x, y, w, h, PINK, "#b0507a", 4) for (x, y, w, h) in blobs[2:]], 3)
+    a += on([line([(150 + 14 * i, 96 + 3 * i), (178 + 14 * i, 150 + 3 * i)], "#f8d0e0", 3) for i in range(3)], [1, 2])
+    a += on([text(20, 236, 480, "something is printed under the gum", 24, INK)], [1, 2])
     a += on([text(20, 236, 480, "the table's dials", 26, INK)], [3, 4])
     return a
 
@@ -659,8 +673,10 @@ def hand(length, width, col, offset):
     def rot(px, py):
         return (px * c - py * s, px * s + py * c)
     body = [rot(-14, -width / 2), rot(length - 20, -width / 2), rot(length, 0), rot(length - 20, width / 2), rot(-14, width / 2)]
-    grip = [rot(-30, -40), rot(length + 20, -40), rot(length + 20, 40), rot(-30, 40)]
-    return [poly(grip, "#00000000"), poly(body, col, "#101010", 2), ell(-14, -14, 28, 28, "#202020")]
+    # The grip reaches well past the tip and to both sides, so a finger that lands near a hand takes it;
+    # its faint outline shows where the hand can be taken.
+    grip = [rot(-30, -48), rot(length + 55, -48), rot(length + 55, 48), rot(-30, 48)]
+    return [poly(grip, "#ffe08a22", "#ffe08a", 2), poly(body, col, "#101010", 2), ell(-14, -14, 28, 28, "#202020")]
 
 
 def clock_face():
@@ -785,7 +801,7 @@ sym("r1_eggcup", [rect(0, 0, 140, 140, "#ffffff10", "#ffe08a", 3, r=16, frames=1
 sym("r1_tray", [rect(0, 100, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=1),
                 rect(0, -160, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=2),
                 rect(40, 120, 520, 100, "#3a2a14", frames=2),
-                text(0, 236, 600, "three cups, three eggs", 26, INK, frames=1)],
+                text(0, 236, 600, "three cups, three eggs", 36, INK, bold=True, frames=1)],
     [child("s%d" % j, "r1_eggcup", 40 + 190 * (j - 1), 30, frames=1, buttonMode=True) for j in range(1, 4)] +
     [child("object18", "r1_object18", 255, 130, frames=2, buttonMode=True)], frames=2, cls="l1_tray")
 
@@ -1012,7 +1028,7 @@ scene("pg3", wall(WALL3) + window_art(150, 60, 220, 170) + [rect(140, 230, 240, 
       prop("tray", "r1_tray_view", 650, 160, 0.4),
       prop("dra", "r1_dra_view", 650, 390, 0.4),
       prop("micro", "r1_micro_view", 950, 330, 0.3),
-      hs("hit6", "pg3", 420, 130, 70, 70),
+      hs("hit6", "pg3", 170, 230, 210, 62),
       hs("hit1", "pg3", 130, 380, 260, 250),
       hs("hit2", "pg3", 440, 260, 220, 260),
       hs("hit5", "pg3", 650, 140, 250, 110),
