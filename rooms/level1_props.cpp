@@ -375,13 +375,18 @@ void l1_clock::onCreated() {
 void l1_clock::grab(const std::string& hand) {
     held_ = hand;
     std::weak_ptr<Clip> weak = weak_from_this();
-    ctx().loop.addFrameListener(weak, "clockhand", [this] { follow(); });
+    ctx().loop.addFrameListener(weak, "clockhand", [this] {
+        followed_ = true;
+        follow();
+    });
+    followed_ = false;
     // A quick flick can press, move and lift within one frame, before any tick
-    // has read the pointer: the hand takes the place where the finger lifted.
+    // has read the pointer: then the hand takes the place where the finger
+    // lifted. A drag the ticks have followed stops where they left it.
     stage().addReleaseListener("l1_clock", [weak] {
         if (auto p = weak.lock()) {
             auto* clock = static_cast<l1_clock*>(p.get());
-            clock->follow();
+            if (!clock->followed_) clock->follow();
             clock->letGo();
         }
     });

@@ -83,6 +83,7 @@ private:
     void follow();
     void letGo();
     std::string held_;
+    bool followed_ = false;  // a frame tick has turned the held hand since the press
 };
 
 class l1_tray : public Prop1 { void onCreated() override; };  // the egg tray: three eggs give item 18

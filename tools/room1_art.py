@@ -575,7 +575,7 @@ def planter_art():
 
 
 # The place to dig is the soil and the pot's rim, below the plants; the wall's way into the
-# close-up lies over the pot below.
+# close-up lies just under the pot.
 sym("r1_soil", [rect(0, 0, 280, 100, "#ffffff10", "#ffe08a", 3, r=12), text(0, 44, 280, "dig here?", 26, "#fff6d8")])
 sym("r1_hits", planter_art(), [child("hits", "r1_soil", 60, 95, frames=1, buttonMode=True),
                                child("object9", "r1_object9", 90, 20, frames=3, buttonMode=True)], frames=3, cls="l1_hits")
@@ -692,7 +692,7 @@ sym("r1_small_hand", hand(110, 22, "#202020", SMALL_OFFSET))
 sym("r1_big_hand", hand(160, 12, "#3a3a3a", BIG_OFFSET))
 sym("r1_clock", on(clock_face(), [1, 2]) +
     on([rect(-40, -40, 480, 560, WOOD, WOOD_DARK, 6, r=30), ell(0, 0, 400, 400, "#2a1a10", "#3a2a1a", 6),
-        ell(-150, 0, 110, 400, PAPER, "#3a2a1a", 4)], 3),
+        ell(-150, 60, 110, 360, PAPER, "#3a2a1a", 4)], 3),  # the face swung open, clear of the options button
     [child("s_mc", "r1_small_hand", 200, 200, rotation=15, frames=[[1, 2]]),
      child("b_mc", "r1_big_hand", 200, 200, rotation=161, frames=[[1, 2]]),
      child("object5", "r1_object5", 155, 155, frames=3, buttonMode=True)], frames=3, cls="l1_clock")
@@ -1028,7 +1028,7 @@ scene("pg3", wall(WALL3) + window_art(150, 60, 220, 170) + [rect(140, 230, 240, 
       prop("tray", "r1_tray_view", 650, 160, 0.4),
       prop("dra", "r1_dra_view", 650, 390, 0.4),
       prop("micro", "r1_micro_view", 950, 330, 0.3),
-      hs("hit6", "pg3", 170, 230, 210, 62),
+      hs("hit6", "pg3", 165, 296, 220, 66),
       hs("hit1", "pg3", 130, 380, 260, 250),
       hs("hit2", "pg3", 440, 260, 220, 260),
       hs("hit5", "pg3", 650, 140, 250, 110),

@@ -88,9 +88,13 @@ TEST_F(Room1, TheCountReadsOneEggOrSeveralEggs) {
         giveEgg(eggs);
         select(1);
         EXPECT_EQ(at("room.name_txt").text, text);
+        EXPECT_EQ(obj(1).currentFrame(), eggs) << "the icon draws the eggs held";
         tapXY(600, 650);
     }
-    for (int k = 0; k < 3; ++k) room->dropEgg();
+    room->dropEgg();
+    goTo("pg2");
+    EXPECT_EQ(obj(1).currentFrame(), 2) << "one egg in the tray, two drawn, on any wall";
+    for (int k = 0; k < 2; ++k) room->dropEgg();
     room->zoomin(obj(1));
     EXPECT_FALSE(shown("room.name_txt")) << "no eggs held, no count";
 }
@@ -332,6 +336,57 @@ TEST_F(Room1, AHandStopsWhenTheFingerLiftsAnywhere) {
     ctx.stage.pointerMove({300, 600});
     advance(100);
     EXPECT_EQ(hand.rotation, held);
+}
+
+// A finger that lands near a hand takes it, and a flick that presses, moves and
+// lifts within one frame still leaves the hand where the finger lifted.
+struct GrabCase { const char* hand; double along, across; };
+
+class Room1Grab : public Room1, public ::testing::WithParamInterface<GrabCase> {};
+
+TEST_P(Room1Grab, AQuickFlickTurnsTheHandToWhereTheFingerLifts) {
+    const GrabCase c = GetParam();
+    room->setFlag("last2");
+    enter(1, 3);
+    const bool big = std::string(c.hand) == "b_mc";
+    const int offset = big ? l1_clock::kBigOffset : l1_clock::kSmallOffset;
+    Clip& hand = at(std::string("room.clock.") + c.hand);
+    const Point pivot = at("room.clock").localToGlobal({hand.x, hand.y});
+    const double a = (hand.rotation + offset) * M_PI / 180;
+    const Point press{pivot.x + c.along * std::cos(a) - c.across * std::sin(a),
+                      pivot.y + c.along * std::sin(a) + c.across * std::cos(a)};
+    const Point lift{pivot.x + 120, pivot.y + 90};  // well away from where it pointed
+    ctx.stage.pointerDown(press);
+    ctx.stage.pointerMove(lift);
+    ctx.stage.pointerUp(lift);
+    EXPECT_EQ(hand.rotation, l1_clock::handRotation(pivot, lift, offset));
+    advance(100);
+    ctx.stage.pointerMove({pivot.x - 150, pivot.y});
+    advance(100);
+    EXPECT_EQ(hand.rotation, l1_clock::handRotation(pivot, lift, offset)) << "let go, it stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Grips, Room1Grab, ::testing::Values(
+    GrabCase{"s_mc", 60, 0},      // on the small hand
+    GrabCase{"s_mc", 138, 0},     // just past its tip
+    GrabCase{"s_mc", 100, 40},    // beside it
+    GrabCase{"b_mc", 100, 0},     // on the big hand
+    GrabCase{"b_mc", 190, -40}),  // past its tip and to one side
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(Room1, FlicksWithinOneFrameStillOpenTheClock) {
+    room->setFlag("last2");
+    enter(1, 3);
+    const Point pivot = at("room.clock").localToGlobal({200, 200});
+    for (auto [hand, to] : {std::pair{"room.clock.s_mc", Point{pivot.x + 150, pivot.y}},
+                            std::pair{"room.clock.b_mc", Point{pivot.x - 150, pivot.y}}}) {
+        Rect b = at(hand).screenBounds();
+        ctx.stage.pointerDown({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+        ctx.stage.pointerMove(to);
+        ctx.stage.pointerUp(to);
+    }
+    EXPECT_TRUE(flag("ph10"));
+    EXPECT_EQ(frameAt("room.clock"), 3);
 }
 
 TEST_F(Room1, AnOpenedClockStaysOpenWithItsHandsHidden) {
