@@ -130,7 +130,7 @@ def slotbox_art(x, y, s=1.0):
     """Item 3: the wooden box with four shaped hollows on its lid."""
     a = [rect(x, y, 100 * s, 70 * s, WOOD_LIGHT, WOOD_DARK, 3 * s, r=6 * s)]
     for i in range(4):
-        a += shifted(token_art(i + 1, hollow=True), x + (14 + 24 * i) * s, y + 24 * s, 0.2 * s)
+        a += shifted(token_art(i + 1, hollow=True), x + (10 + 22 * i) * s, y + 24 * s, 0.2 * s)  # all four inside the lid
     return a
 
 
@@ -260,7 +260,7 @@ def icon(k):
     if k == 3:
         a = on(slotbox_art(4, 20, 0.97), 1) + on([rect(4, 20, 97, 68, GOLD, GOLD_DARK, 3, r=6)] +
                                                  [text(4, 42, 97, "FULL", 18, INK, bold=True)], 2)
-        kids = [child("f%d" % i, sym("r1_obj3_f%d" % i, token_art(i)), 4 + (14 + 24 * (i - 1)) * 0.97, 20 + 24 * 0.97,
+        kids = [child("f%d" % i, sym("r1_obj3_f%d" % i, token_art(i)), 4 + (10 + 22 * (i - 1)) * 0.97, 20 + 24 * 0.97,
                       scale=0.2 * 0.97, alpha=0, frames=1) for i in range(1, 5)]
         return 2, a, kids
     if k == 4:
@@ -268,7 +268,7 @@ def icon(k):
     if k == 5:
         return 1, token_small(1, 12, 12, 0.8), []
     if k == 6:
-        return 1, knife_art(2, 42, 0.85), []
+        return 1, knife_art(8, 44, 0.76), []
     if k == 7:
         # frame 2: opened once, a bookmark shows
         return 2, book_art(12, 4, 0.92) + [rect(40, 0, 12, 30, RED, frames=2)], []
@@ -286,10 +286,10 @@ def icon(k):
     if k == 13:
         return 1, batteries_art(17, 16, 1.0), []
     if k == 14:
-        a = on(remote_art(30, -10, 0.76), 1) + on(remote_art(30, -10, 0.76, back=True), [2, 2]) + \
-            on(remote_art(30, -10, 0.76, back=True, cover=False), 3) + \
-            on(remote_art(30, -10, 0.76, back=True, cover=False, cells=True), 4) + \
-            on(remote_art(30, -10, 0.76, back=True, cells=True), 5) + on(remote_art(30, -10, 0.76, cells=True), 6)
+        a = on(remote_art(34, 6, 0.62), 1) + on(remote_art(34, 6, 0.62, back=True), [2, 2]) + \
+            on(remote_art(34, 6, 0.62, back=True, cover=False), 3) + \
+            on(remote_art(34, 6, 0.62, back=True, cover=False, cells=True), 4) + \
+            on(remote_art(34, 6, 0.62, back=True, cells=True), 5) + on(remote_art(34, 6, 0.62, cells=True), 6)
         return 6, a, []
     if k == 15:
         return 1, token_small(4, 12, 12, 0.8), []
@@ -298,9 +298,9 @@ def icon(k):
     if k == 18:
         return 1, token_small(2, 12, 12, 0.8), []
     if k == 19:
-        return 1, doorkey_art(6, 30, 1.0), []
+        return 1, doorkey_art(10, 34, 0.88), []
     if k == 20:
-        return 1, remote_art(30, -10, 0.76, lit=True), []
+        return 1, remote_art(34, 6, 0.62, lit=True), []
     # items 10, 17 and 21 are never found in this room: a plain slot filler
     return 1, [ell(40, 40, 25, 25, "#ffffff30")], []
 
@@ -336,7 +336,10 @@ objsym(15, token_small(4, 0, 0, 0.9))
 objsym(16, smallkey_art(0, 14, 1.2), (-6, -6, 110, 70))
 objsym(18, token_small(2, 0, 0, 0.9))
 objsym(19, doorkey_art(0, 14, 1.2), (-6, -6, 120, 80))
-objsym(20, remote_art(0, 0, 1.5, lit=True))
+# The working remote as it lies in item 14's panel: as large and in the same place as the remote was
+# while mended, its caption on a patch of the panel's paper that hides the words beneath it.
+objsym(20, remote_art(0, 0, 2.0, lit=True) + [rect(-200, 314, 520, 40, "#efe6d2"),
+                                                text(-200, 320, 520, "it works: take it", 22, INK, bold=True)])
 sym("r1_stone", [rect(-12, -8, 74, 76, "#00000000")] + egg_art(0, 0, 1.2))
 
 
@@ -352,7 +355,7 @@ def obj(k, x, y, scale=None, pressable=True, name=None, frames=None):
 # ---------------------------------------------------------------- dials of the prop-built locks
 def moon(x, y, s=1.0):
     return [ell(x + 18 * s, y + 14 * s, 64 * s, 72 * s, "#e8e4c8", "#6a6440", 3 * s),
-            ell(x + 40 * s, y + 6 * s, 64 * s, 72 * s, "#2a3050")]
+            ell(x + 34 * s, y + 8 * s, 58 * s, 72 * s, "#2a3050")]  # the shadow stays on its tile
 
 
 def sun(x, y, s=1.0):
@@ -402,7 +405,9 @@ def pillow_art():
     return [ell(0, 40, 360, 150, "#00000030", frames=1),
             rect(10, 20, 340, 150, "#f4f0f8", "#9a90b0", 4, r=60, frames=1),
             line([(60, 60), (120, 90)], "#c8c0d8", 3, frames=1), line([(240, 70), (300, 110)], "#c8c0d8", 3, frames=1),
-            rect(140, -90, 340, 150, "#f4f0f8", "#9a90b0", 4, r=60, frames=2),
+            # pushed aside, it lies on the blanket at the bed's foot end
+            ell(250, 150, 330, 50, "#00000030", frames=2),
+            rect(240, 40, 340, 150, "#f4f0f8", "#9a90b0", 4, r=60, frames=2),
             ell(20, 120, 200, 60, "#00000025", frames=2)]
 
 
@@ -414,13 +419,14 @@ sym("r1_pillow_view", pillow_art(), [child("object3", "r1_object3", 60, 60, fram
 def flower_art(f):
     a = [poly([(60, 200), (200, 200), (180, 380), (80, 380)], "#3a7ab0", "#1a3a5a", 4),
          rect(50, 190, 160, 22, "#4a8ac0", "#1a3a5a", 3)]
-    stems = [(90, 60), (130, 30), (170, 70)]
-    dy = 0 if f == 1 else -120
-    dx = 0 if f == 1 else 140
-    for (sx, sy) in stems:
-        a += [line([(130 + dx, 200 + dy), (sx + dx, sy + 40 + dy)], GREEN, 5),
-              poly([(sx - 20 + dx, sy + 40 + dy), (sx - 22 + dx, sy + dy), (sx + dx, sy + 20 + dy), (sx + 22 + dx, sy + dy),
-                    (sx + 20 + dx, sy + 40 + dy)], RED, "#6a1a1a", 3)]
+    if f == 1:  # standing in the vase
+        for (sx, sy) in [(90, 60), (130, 30), (170, 70)]:
+            a += [line([(130, 200), (sx, sy + 40)], GREEN, 5),
+                  poly([(sx - 20, sy + 40), (sx - 22, sy), (sx, sy + 20), (sx + 22, sy), (sx + 20, sy + 40)], RED, "#6a1a1a", 3)]
+    else:  # lifted out, they lie on the stand at the vase's foot, their heads to the right
+        for (hx, hy) in [(180, 336), (196, 350), (176, 361)]:
+            a += [line([(30, 372), (hx, hy)], GREEN, 5),
+                  poly([(hx, hy - 20), (hx + 40, hy - 22), (hx + 20, hy), (hx + 40, hy + 22), (hx, hy + 20)], RED, "#6a1a1a", 3)]
     return on(a, f)
 
 
@@ -555,7 +561,7 @@ sym("r1_remote", on(remote_art(0, 0, 2.0, back=True, cover=False), 3) +
     on([rect(170, 60, 96, 200, "#4a4a56", "#15151a", 4, r=8)], 4) +
     sum([on([text(-200, 320, 520, t, 22, INK)], f) for f, t in
          [(1, "turn it over"), (2, "slide the cover off"), (3, "the cells go in here"), (4, "the cover back on"),
-          (5, "turn it over")]], []),
+          (5, "turn it over"), (6, "the working remote is in your bag")]], []),
     [child("r1_mc", "r1_remote_face", 0, 0, frames=1, buttonMode=True),
      child("back_mc", "r1_remote_back", 0, 0, frames=2, buttonMode=True),
      child("bat_mc", "r1_bat_bay", 12, 76, frames=3, buttonMode=True),
@@ -847,8 +853,9 @@ def table_art():
 sym("r1_table", table_art(), [child("puzzle1", "puzzle1", 170, 70, frames=1),
                               child("object7", "r1_object7", 270, 70, frames=3, buttonMode=True)], frames=3, cls="l1_table")
 sym("r1_object7_drawn", book_art(0, 0, 1.1))
-sym("r1_table_view", table_art() + on([rect(170, 70, 300, 100, "#3b3128", "#1a140f", 3, r=10)] +
-                                      [ell(200 + 100 * k, 90, 40, 60, "#f4efe2") for k in range(3)], 1),
+# Seen from the wall, the drawer's three dials show the shape each starts a visit on.
+sym("r1_table_view", table_art() + on([rect(170, 70, 300, 100, "#3b3128", "#1a140f", 3, r=10)], 1),
+    [child(None, "dial4_state1", 170 + 100 * k, 70, frames=1) for k in range(3)] +
     [child("sobj7_mc", "r1_object7_drawn", 270, 70, frames=3)], frames=3, cls="l1_view")
 
 
