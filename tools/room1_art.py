@@ -804,10 +804,13 @@ sym("r1_micro_view", safe_art() + on([rect(65 + 115 * (d % 3), 60 + 115 * (d // 
 # the egg tray: three cups for the three golden eggs; full, it lifts off a green triangle (item 18)
 sym("r1_eggcup", [rect(0, 0, 140, 140, "#ffffff10", "#ffe08a", 3, r=16, frames=1),
                   ell(20, 70, 100, 60, "#e8e0d0", "#7a6a50", 4)] + on(egg_art(40, 20, 1.5), 2), frames=2)
-sym("r1_tray", [rect(0, 100, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=1),
-                rect(0, -160, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=2),
+# Full, the cup board stands tilted up behind its base, the eggs still in their cups, over the hollow it hid.
+tray_up = [rect(0, -10, 600, 110, "#9a8a70", "#4a3a20", 5, r=20)]
+for j in range(3):
+    tray_up += [ell(60 + 190 * j, 20, 100, 50, "#e8e0d0", "#7a6a50", 4)] + egg_art(80 + 190 * j, -24, 1.5)
+sym("r1_tray", [rect(0, 100, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=[1, 2])] + on(tray_up, 2) + [
                 rect(40, 120, 520, 100, "#3a2a14", frames=2),
-                text(0, 236, 600, "three cups, three eggs", 36, INK, bold=True, frames=1)],
+                text(0, 250, 600, "three cups, three eggs", 36, INK, bold=True, frames=1)],
     [child("s%d" % j, "r1_eggcup", 40 + 190 * (j - 1), 30, frames=1, buttonMode=True) for j in range(1, 4)] +
     [child("object18", "r1_object18", 255, 130, frames=2, buttonMode=True)], frames=2, cls="l1_tray")
 
@@ -1054,7 +1057,7 @@ scene("s7", closeup(WALL, 660), prop("door", "r1_door", 360, 30))
 scene("s8", closeup(WALL2, 560), prop("table", "r1_table", 250, 200))
 scene("s9", closeup(WALL2, 600) + [rect(390, 580, 360, 30, WOOD_LIGHT, WOOD_DARK, 3)], prop("flower_mc", "r1_flower", 440, 180, 1.05))
 scene("s10", closeup(WALL3, 580), prop("armchair", "r1_pillow2", 320, 170, 1.05))
-scene("s11", closeup(WALL3) + shelf_art(200, 500, 720), prop("tray", "r1_tray", 260, 230))
+scene("s11", closeup(WALL3) + shelf_art(200, 500, 720), prop("tray", "r1_tray", 260, 280))  # standing on its shelf
 scene("s12", closeup(WALL2, 560), prop("chest", "r1_keybox", 370, 240))
 scene("s13", closeup(WALL2, 640), prop("coat", "r1_dress", 300, 40), obj(12, 640, 420, 1.5))
 scene("s14", closeup(WALL, 600) + sofa_art(150, 250, 1.4), obj(14, 500, 300, 1.2, name=None))
