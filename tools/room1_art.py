@@ -811,7 +811,7 @@ for j in range(3):
     tray_up += [ell(60 + 190 * j, 20, 100, 50, "#e8e0d0", "#7a6a50", 4)] + egg_art(80 + 190 * j, -24, 1.5)
 sym("r1_tray", [rect(0, 100, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=[1, 2])] + on(tray_up, 2) + [
                 rect(40, 120, 520, 100, "#3a2a14", frames=2),
-                text(0, 250, 600, "three cups, three eggs", 36, INK, bold=True, frames=1)],
+                text(0, -34, 500, "three cups, three eggs", 36, INK, bold=True, frames=1)],
     [child("s%d" % j, "r1_eggcup", 40 + 190 * (j - 1), 30, frames=1, buttonMode=True) for j in range(1, 4)] +
     [child("object18", "r1_object18", 255, 130, frames=2, buttonMode=True)], frames=2, cls="l1_tray")
 

@@ -572,6 +572,54 @@ TEST_F(Room1, EveryPressableThingIsFingerSizedAndClearOfTheOptionsButton) {
     }
 }
 
+TEST_F(Room1, EveryIconKeepsInsideItsSlotInEveryFrame) {
+    // Items 10, 17 and 21 are never found here; the eggs come as eggs.
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 18, 19, 20}) {
+        if (k == 1) giveEgg(1);
+        else give(k);
+        Clip& icon = obj(k);
+        // The box's tokens are drawn on its icon as they go in: show all four.
+        for (int i = 1; i <= 4 && k == 3; ++i) icon.child("f" + std::to_string(i))->alpha = 1;
+        const Rect in = room->slot(slotOf(k))->screenBounds();
+        for (int f = 1; f <= icon.totalFrames(); ++f) {
+            icon.gotoAndStop(f);
+            const Rect b = icon.screenBounds();
+            EXPECT_TRUE(b.left >= in.left && b.right <= in.right && b.top >= in.top && b.bottom <= in.bottom)
+                << "item " << k << " frame " << f << ": " << b.left << "," << b.top << " .. " << b.right << "," << b.bottom
+                << " in " << in.left << "," << in.top << " .. " << in.right << "," << in.bottom;
+        }
+        room->setFlag("mi" + std::to_string(k));
+        if (k == 6) room->setFlag("mi61");
+        room->moveinventory();
+        ASSERT_EQ(slotOf(k), 0);
+    }
+}
+
+// Furniture seen from a wall stays inside the frame of the hotspot that leads
+// to it, in each of its states: nothing moved aside seems to float off.
+struct Framed { const char* page; const char* prop; const char* hotspot; };
+
+class Room1Framed : public Room1, public ::testing::WithParamInterface<Framed> {};
+
+TEST_P(Room1Framed, AWallsFurnitureStaysInsideItsHotspotInEveryState) {
+    const Framed c = GetParam();
+    goTo(c.page);
+    const Rect frame = at(std::string("room.") + c.hotspot).screenBounds();
+    Clip& prop = at(std::string("room.") + c.prop);
+    for (int f = 1; f <= prop.totalFrames(); ++f) {
+        prop.gotoAndStop(f);
+        const Rect b = prop.screenBounds();
+        EXPECT_TRUE(b.left >= frame.left - 2 && b.right <= frame.right + 2 && b.top >= frame.top - 2 && b.bottom <= frame.bottom + 2)
+            << c.prop << " frame " << f << ": " << b.left << "," << b.top << " .. " << b.right << "," << b.bottom;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, Room1Framed, ::testing::Values(
+    Framed{"pg2", "flower_mc", "hit5"},   // the tulips, lifted out of their vase
+    Framed{"pg2", "pillow_mc", "hit2"},   // the pillow, pushed aside
+    Framed{"pg3", "tray", "hit5"}),       // the egg tray, full and tilted up
+    [](const auto& info) { return std::string(info.param.prop); });
+
 TEST_F(Room1, NoHotspotOfAWallLiesOverAnother) {
     for (const char* page : {"pg1", "pg2", "pg3"}) {
         goTo(page);
