@@ -419,7 +419,8 @@ sym("r1_pillow_view", pillow_art(), [child("object3", "r1_object3", 60, 60, fram
 def flower_art(f):
     a = [poly([(60, 200), (200, 200), (180, 380), (80, 380)], "#3a7ab0", "#1a3a5a", 4),
          rect(50, 190, 160, 22, "#4a8ac0", "#1a3a5a", 3)]
-    if f == 1:  # standing in the vase
+    if f == 1:  # standing in the vase; a finger anywhere on the bouquet lifts it
+        a.append(rect(60, 20, 140, 180, "#00000000"))
         for (sx, sy) in [(90, 60), (130, 30), (170, 70)]:
             a += [line([(130, 200), (sx, sy + 40)], GREEN, 5),
                   poly([(sx - 20, sy + 40), (sx - 22, sy), (sx, sy + 20), (sx + 22, sy), (sx + 20, sy + 40)], RED, "#6a1a1a", 3)]
