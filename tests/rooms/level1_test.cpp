@@ -2,6 +2,7 @@
 // count, selection and use flags, the knife's two uses, the panels, and the
 // props whose rules could break: the egg tray, the keypad, the clock and the
 // timed steps of a scene left midway.
+#include <algorithm>
 #include <tuple>
 
 #include "room1_fixture.h"
@@ -157,6 +158,41 @@ TEST_F(Room1, AWrongItemOnATargetCostsOnlyTheSelection) {
     EXPECT_FALSE(flag("h6"));
     EXPECT_FALSE(glows(6));
 }
+
+// Every use target of the room answers a misfit the same way: the item shakes
+// in its slot with the "wrong" sound, stays, and the selection ends.
+struct Misfit { const char* name; int page, hotspot; int item; const char* target; };
+
+class Room1Misfit : public Room1, public ::testing::WithParamInterface<Misfit> {};
+
+TEST_P(Room1Misfit, ShakesTheItemAndSoundsWrong) {
+    const Misfit c = GetParam();
+    if (c.item == 1) giveEgg(1);
+    else give(c.item);
+    enter(c.page, c.hotspot);
+    select(c.item);
+    fakes.sound.effects.clear();
+    const double home = room->slot(slotOf(c.item))->x;
+    tap(c.target);
+    ASSERT_FALSE(fakes.sound.effects.empty());
+    EXPECT_EQ(fakes.sound.effects.back(), "wrong");
+    double furthest = 0;
+    for (int i = 0; i < 10; ++i) {
+        advance(35);
+        furthest = std::max(furthest, std::abs(obj(c.item).x - home));
+    }
+    EXPECT_GT(furthest, 3) << "the item shakes";
+    EXPECT_EQ(obj(c.item).x, home) << "and comes to rest in its slot";
+    EXPECT_NE(slotOf(c.item), 0);
+    EXPECT_FALSE(flag(("h" + std::to_string(c.item)).c_str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, Room1Misfit, ::testing::Values(
+    Misfit{"feeder", 2, 8, 4, "room.cage.hitg"},        // the clock key in the bird's feeder
+    Misfit{"planter", 3, 6, 6, "room.hits_mc.hits"},    // the knife on the soil
+    Misfit{"television", 1, 4, 6, "room.tv.tv_mc"},     // the knife on the television
+    Misfit{"oneEgg", 3, 5, 1, "room.tray.s1"}),         // one egg of three in the tray
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Room1, AnExaminableItemPressedWhileAPanelIsOpenIsOnlySelected) {
     give(2);
