@@ -609,6 +609,8 @@ def cage_art():
     a += [rect(90, 410, 320, 24, BRASS, BRASS_DARK, 3), ell(120, 150, 140, 50, "#7a5a30", "#3a2a10", 4),   # the nest
           rect(290, 370, 90, 40, "#c0c0c8", "#505058", 3, r=6)]                                      # the feeder
     a += [text(60, 444, 380, "the bird's feeder is empty", 22, INK, frames=1)]
+    # While the bird comes down the way back is hidden: the caption says what to wait for.
+    a += [text(60, 444, 380, "the bird comes down to eat...", 22, INK, frames=[[2, 8]])]
     for f in range(1, 10):
         a += cage_frame(f)
     return a
