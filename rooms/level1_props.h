@@ -73,6 +73,8 @@ public:
     static constexpr int kSmallOffset = 195, kBigOffset = 109;
     // The rotation of a hand that points from its pivot towards p, in whole degrees.
     static int handRotation(Point pivot, Point p, int offset);
+    // Wound, the clock outlines where each hand can be taken.
+    static void showGrips(RoomBase& r);
 
 protected:
     void onCreated() override;

@@ -683,10 +683,11 @@ def hand(length, width, col, offset):
     def rot(px, py):
         return (px * c - py * s, px * s + py * c)
     body = [rot(-14, -width / 2), rot(length - 20, -width / 2), rot(length, 0), rot(length - 20, width / 2), rot(-14, width / 2)]
-    # The grip reaches well past the tip and to both sides, so a finger that lands near a hand takes it;
-    # its faint outline shows where the hand can be taken.
+    # The grip reaches well past the tip and to both sides, so a finger that lands near a hand takes it.
+    # Frame 2, once the clock is wound, outlines it faintly: the hands can be set now.
     grip = [rot(-30, -48), rot(length + 55, -48), rot(length + 55, 48), rot(-30, 48)]
-    return [poly(grip, "#ffe08a22", "#ffe08a", 2), poly(body, col, "#101010", 2), ell(-14, -14, 28, 28, "#202020")]
+    return [poly(grip, "#00000000", frames=1), poly(grip, "#ffe08a22", "#ffe08a", 2, frames=2),
+            poly(body, col, "#101010", 2), ell(-14, -14, 28, 28, "#202020")]
 
 
 def clock_face():
@@ -698,8 +699,8 @@ def clock_face():
     return a
 
 
-sym("r1_small_hand", hand(110, 22, "#202020", SMALL_OFFSET))
-sym("r1_big_hand", hand(160, 12, "#3a3a3a", BIG_OFFSET))
+sym("r1_small_hand", hand(110, 22, "#202020", SMALL_OFFSET), frames=2)
+sym("r1_big_hand", hand(160, 12, "#3a3a3a", BIG_OFFSET), frames=2)
 sym("r1_clock", on(clock_face(), [1, 2]) +
     on([rect(-40, -40, 480, 560, WOOD, WOOD_DARK, 6, r=30), ell(0, 0, 400, 400, "#2a1a10", "#3a2a1a", 6),
         ell(-150, 60, 110, 360, PAPER, "#3a2a1a", 4)], 3),  # the face swung open, clear of the options button

@@ -425,6 +425,20 @@ TEST_F(Room1, FlicksWithinOneFrameStillOpenTheClock) {
     EXPECT_EQ(frameAt("room.clock"), 3);
 }
 
+TEST_F(Room1, TheHandsShowWhereToTakeThemOnceTheClockIsWound) {
+    give(4);
+    enter(1, 3);
+    EXPECT_EQ(frameAt("room.clock.s_mc"), 1);
+    select(4);
+    tap("room.winder.hit1");
+    advance(400);
+    ASSERT_TRUE(flag("last2"));
+    for (const char* h : {"room.clock.s_mc", "room.clock.b_mc"}) EXPECT_EQ(frameAt(h), 2) << h;
+    tap("room.back_btn");
+    tap("room.hit3");
+    for (const char* h : {"room.clock.s_mc", "room.clock.b_mc"}) EXPECT_EQ(frameAt(h), 2) << h << ", coming back";
+}
+
 TEST_F(Room1, AnOpenedClockStaysOpenWithItsHandsHidden) {
     room->setFlag("last2");
     enter(1, 3);
