@@ -8,7 +8,8 @@ room's code drives.
 
 The room is three walls side by side (hub pages pg1 .. pg3); every piece of
 furniture on them leads to a close-up scene. Where a puzzle's answer is drawn:
-  - the table's three shape dials: under the gum on the plaque by the window (s20);
+  - the table's three shape dials: under the gum on the plaque by the window (s20), whose
+    ink corners peek out at the blobs' rims and whose caption says something is printed there;
   - the clock's hands: the sketch pinned under the clock (s5);
   - the bookcase's four sun / moon / star dials: inside the book (item 7's panel);
   - the desk drawer's four number dials: the note in the heart of the parcel (item 12's panel);
