@@ -1,6 +1,7 @@
 // Room 1 (see level1.h): its hub pages, scenes, use flags, removals and panels.
 #include "rooms/level1.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -124,6 +125,7 @@ void level1::hubHook(int page) {
 }
 
 void level1::wireItems() {
+    showEggsHeld();
     for (int k = 1; k <= kItems; ++k)
         if (Clip* it = item(k)) it->on(PointerEvent::Over, "zoomin", [this](Clip& self) { zoomin(self); });
 }
@@ -156,6 +158,7 @@ void level1::pre1func() {
 void level1::sceneHook(int scene) {
     stop();
     sceneLabel_ = numbered("s", scene);
+    showEggsHeld();
     // Scene items stay hidden once taken, wherever they lie.
     for (auto& c : children()) {
         int k = numberAfter(c->name, "object");
@@ -219,10 +222,17 @@ void level1::addstone(Clip& egg) {
         inv().addstorage(1);
         move_inv();
     }
+    showEggsHeld();
 }
 
 void level1::dropEgg() {
     if (counters_["stonecount"] > 0) --counters_["stonecount"];
+    showEggsHeld();
+}
+
+void level1::showEggsHeld() {
+    // The eggs' icon draws as many eggs as are held (its frames 1 to 3).
+    if (Clip* it = item(1); it && stonecount() > 0) it->gotoAndStop(std::min(stonecount(), it->totalFrames()));
 }
 
 void level1::zoomin(Clip& it) {

@@ -36,6 +36,7 @@ public:
     int sncnt() const { return counterValue("sncnt"); }
     // One egg goes into the tray: the eggs held go down by one.
     void dropEgg();
+    void showEggsHeld();                     // the eggs' icon draws the eggs held
 
     // --- selection, use flags and removals ---
     bool useFlag(int k) const { return flag("h" + std::to_string(k)); }

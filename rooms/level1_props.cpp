@@ -257,6 +257,7 @@ void l1_winder::onCreated() {
     onFrame(1, [this] { takes("hit1", 4, "mi4", [this] { gotoAndStop(2); }); });
     stepEvery(300, 2, 2);
     flagOn(3, "last2");
+    roomOn(3, [](RoomBase& r) { l1_clock::showGrips(r); });
 }
 
 void l1_tv::onCreated() {
@@ -368,16 +369,33 @@ void l1_clock::onCreated() {
         }
         pressable("s_mc", [this] { grab("s_mc"); });
         pressable("b_mc", [this] { grab("b_mc"); });
+        if (RoomBase* r = room(); r && r->flag("last2")) showGrips(*r);
     });
     onFrame(3, [this] { pickable("object5"); });
+}
+
+void l1_clock::showGrips(RoomBase& r) {
+    for (const char* h : {"clock.s_mc", "clock.b_mc"})
+        if (Clip* c = r.at(h)) c->gotoAndStop(2);
 }
 
 void l1_clock::grab(const std::string& hand) {
     held_ = hand;
     std::weak_ptr<Clip> weak = weak_from_this();
-    ctx().loop.addFrameListener(weak, "clockhand", [this] { follow(); });
+    ctx().loop.addFrameListener(weak, "clockhand", [this] {
+        followed_ = true;
+        follow();
+    });
+    followed_ = false;
+    // A quick flick can press, move and lift within one frame, before any tick
+    // has read the pointer: then the hand takes the place where the finger
+    // lifted. A drag the ticks have followed stops where they left it.
     stage().addReleaseListener("l1_clock", [weak] {
-        if (auto p = weak.lock()) static_cast<l1_clock*>(p.get())->letGo();
+        if (auto p = weak.lock()) {
+            auto* clock = static_cast<l1_clock*>(p.get());
+            if (!clock->followed_) clock->follow();
+            clock->letGo();
+        }
     });
 }
 

@@ -73,6 +73,8 @@ public:
     static constexpr int kSmallOffset = 195, kBigOffset = 109;
     // The rotation of a hand that points from its pivot towards p, in whole degrees.
     static int handRotation(Point pivot, Point p, int offset);
+    // Wound, the clock outlines where each hand can be taken.
+    static void showGrips(RoomBase& r);
 
 protected:
     void onCreated() override;
@@ -83,6 +85,7 @@ private:
     void follow();
     void letGo();
     std::string held_;
+    bool followed_ = false;  // a frame tick has turned the held hand since the press
 };
 
 class l1_tray : public Prop1 { void onCreated() override; };  // the egg tray: three eggs give item 18

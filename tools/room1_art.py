@@ -8,7 +8,8 @@ room's code drives.
 
 The room is three walls side by side (hub pages pg1 .. pg3); every piece of
 furniture on them leads to a close-up scene. Where a puzzle's answer is drawn:
-  - the table's three shape dials: under the gum on the plaque by the window (s20);
+  - the table's three shape dials: under the gum on the plaque by the window (s20), whose
+    ink corners peek out at the blobs' rims and whose caption says something is printed there;
   - the clock's hands: the sketch pinned under the clock (s5);
   - the bookcase's four sun / moon / star dials: inside the book (item 7's panel);
   - the desk drawer's four number dials: the note in the heart of the parcel (item 12's panel);
@@ -130,7 +131,7 @@ def slotbox_art(x, y, s=1.0):
     """Item 3: the wooden box with four shaped hollows on its lid."""
     a = [rect(x, y, 100 * s, 70 * s, WOOD_LIGHT, WOOD_DARK, 3 * s, r=6 * s)]
     for i in range(4):
-        a += shifted(token_art(i + 1, hollow=True), x + (14 + 24 * i) * s, y + 24 * s, 0.2 * s)
+        a += shifted(token_art(i + 1, hollow=True), x + (10 + 22 * i) * s, y + 24 * s, 0.2 * s)  # all four inside the lid
     return a
 
 
@@ -249,14 +250,18 @@ ICON_BG = [rect(4, 4, 97, 97, "#00000000")]
 def icon(k):
     """(frames, art, children) of item k's icon."""
     if k == 1:
-        return 1, egg_art(34, 34, 0.9) + egg_art(16, 52, 0.8) + egg_art(58, 52, 0.8), []
+        # The eggs share one slot: frame n shows the n eggs held.
+        a = on(egg_art(34, 24, 1.1), 1)
+        a += on(egg_art(14, 30, 0.95) + egg_art(53, 30, 0.95), 2)
+        a += on(egg_art(34, 14, 0.85) + egg_art(14, 50, 0.85) + egg_art(56, 50, 0.85), 3)
+        return 3, a, []
     if k == 2:
         a = on(jewel_box_art(6, 12, 0.92), [1, 3]) + on(jewel_box_art(6, 20, 0.92, opened=True), 4)
         return 4, a, []
     if k == 3:
         a = on(slotbox_art(4, 20, 0.97), 1) + on([rect(4, 20, 97, 68, GOLD, GOLD_DARK, 3, r=6)] +
                                                  [text(4, 42, 97, "FULL", 18, INK, bold=True)], 2)
-        kids = [child("f%d" % i, sym("r1_obj3_f%d" % i, token_art(i)), 4 + (14 + 24 * (i - 1)) * 0.97, 20 + 24 * 0.97,
+        kids = [child("f%d" % i, sym("r1_obj3_f%d" % i, token_art(i)), 4 + (10 + 22 * (i - 1)) * 0.97, 20 + 24 * 0.97,
                       scale=0.2 * 0.97, alpha=0, frames=1) for i in range(1, 5)]
         return 2, a, kids
     if k == 4:
@@ -264,7 +269,7 @@ def icon(k):
     if k == 5:
         return 1, token_small(1, 12, 12, 0.8), []
     if k == 6:
-        return 1, knife_art(2, 42, 0.85), []
+        return 1, knife_art(8, 44, 0.76), []
     if k == 7:
         # frame 2: opened once, a bookmark shows
         return 2, book_art(12, 4, 0.92) + [rect(40, 0, 12, 30, RED, frames=2)], []
@@ -282,10 +287,10 @@ def icon(k):
     if k == 13:
         return 1, batteries_art(17, 16, 1.0), []
     if k == 14:
-        a = on(remote_art(30, -10, 0.76), 1) + on(remote_art(30, -10, 0.76, back=True), [2, 2]) + \
-            on(remote_art(30, -10, 0.76, back=True, cover=False), 3) + \
-            on(remote_art(30, -10, 0.76, back=True, cover=False, cells=True), 4) + \
-            on(remote_art(30, -10, 0.76, back=True, cells=True), 5) + on(remote_art(30, -10, 0.76, cells=True), 6)
+        a = on(remote_art(34, 6, 0.62), 1) + on(remote_art(34, 6, 0.62, back=True), [2, 2]) + \
+            on(remote_art(34, 6, 0.62, back=True, cover=False), 3) + \
+            on(remote_art(34, 6, 0.62, back=True, cover=False, cells=True), 4) + \
+            on(remote_art(34, 6, 0.62, back=True, cells=True), 5) + on(remote_art(34, 6, 0.62, cells=True), 6)
         return 6, a, []
     if k == 15:
         return 1, token_small(4, 12, 12, 0.8), []
@@ -294,9 +299,9 @@ def icon(k):
     if k == 18:
         return 1, token_small(2, 12, 12, 0.8), []
     if k == 19:
-        return 1, doorkey_art(6, 30, 1.0), []
+        return 1, doorkey_art(10, 34, 0.88), []
     if k == 20:
-        return 1, remote_art(30, -10, 0.76, lit=True), []
+        return 1, remote_art(34, 6, 0.62, lit=True), []
     # items 10, 17 and 21 are never found in this room: a plain slot filler
     return 1, [ell(40, 40, 25, 25, "#ffffff30")], []
 
@@ -332,7 +337,10 @@ objsym(15, token_small(4, 0, 0, 0.9))
 objsym(16, smallkey_art(0, 14, 1.2), (-6, -6, 110, 70))
 objsym(18, token_small(2, 0, 0, 0.9))
 objsym(19, doorkey_art(0, 14, 1.2), (-6, -6, 120, 80))
-objsym(20, remote_art(0, 0, 1.5, lit=True))
+# The working remote as it lies in item 14's panel: as large and in the same place as the remote was
+# while mended, its caption on a patch of the panel's paper that hides the words beneath it.
+objsym(20, remote_art(0, 0, 2.0, lit=True) + [rect(-200, 314, 520, 40, "#efe6d2"),
+                                                text(-200, 320, 520, "it works: take it", 22, INK, bold=True)])
 sym("r1_stone", [rect(-12, -8, 74, 76, "#00000000")] + egg_art(0, 0, 1.2))
 
 
@@ -348,7 +356,7 @@ def obj(k, x, y, scale=None, pressable=True, name=None, frames=None):
 # ---------------------------------------------------------------- dials of the prop-built locks
 def moon(x, y, s=1.0):
     return [ell(x + 18 * s, y + 14 * s, 64 * s, 72 * s, "#e8e4c8", "#6a6440", 3 * s),
-            ell(x + 40 * s, y + 6 * s, 64 * s, 72 * s, "#2a3050")]
+            ell(x + 34 * s, y + 8 * s, 58 * s, 72 * s, "#2a3050")]  # the shadow stays on its tile
 
 
 def sun(x, y, s=1.0):
@@ -398,7 +406,9 @@ def pillow_art():
     return [ell(0, 40, 360, 150, "#00000030", frames=1),
             rect(10, 20, 340, 150, "#f4f0f8", "#9a90b0", 4, r=60, frames=1),
             line([(60, 60), (120, 90)], "#c8c0d8", 3, frames=1), line([(240, 70), (300, 110)], "#c8c0d8", 3, frames=1),
-            rect(140, -90, 340, 150, "#f4f0f8", "#9a90b0", 4, r=60, frames=2),
+            # pushed aside, it lies on the blanket at the bed's foot end
+            ell(250, 150, 330, 50, "#00000030", frames=2),
+            rect(240, 40, 340, 150, "#f4f0f8", "#9a90b0", 4, r=60, frames=2),
             ell(20, 120, 200, 60, "#00000025", frames=2)]
 
 
@@ -410,13 +420,15 @@ sym("r1_pillow_view", pillow_art(), [child("object3", "r1_object3", 60, 60, fram
 def flower_art(f):
     a = [poly([(60, 200), (200, 200), (180, 380), (80, 380)], "#3a7ab0", "#1a3a5a", 4),
          rect(50, 190, 160, 22, "#4a8ac0", "#1a3a5a", 3)]
-    stems = [(90, 60), (130, 30), (170, 70)]
-    dy = 0 if f == 1 else -120
-    dx = 0 if f == 1 else 140
-    for (sx, sy) in stems:
-        a += [line([(130 + dx, 200 + dy), (sx + dx, sy + 40 + dy)], GREEN, 5),
-              poly([(sx - 20 + dx, sy + 40 + dy), (sx - 22 + dx, sy + dy), (sx + dx, sy + 20 + dy), (sx + 22 + dx, sy + dy),
-                    (sx + 20 + dx, sy + 40 + dy)], RED, "#6a1a1a", 3)]
+    if f == 1:  # standing in the vase; a finger anywhere on the bouquet lifts it
+        a.append(rect(60, 20, 140, 180, "#00000000"))
+        for (sx, sy) in [(90, 60), (130, 30), (170, 70)]:
+            a += [line([(130, 200), (sx, sy + 40)], GREEN, 5),
+                  poly([(sx - 20, sy + 40), (sx - 22, sy), (sx, sy + 20), (sx + 22, sy), (sx + 20, sy + 40)], RED, "#6a1a1a", 3)]
+    else:  # lifted out, they lie on the stand at the vase's foot, their heads to the right
+        for (hx, hy) in [(180, 336), (196, 350), (176, 361)]:
+            a += [line([(30, 372), (hx, hy)], GREEN, 5),
+                  poly([(hx, hy - 20), (hx + 40, hy - 22), (hx + 20, hy), (hx + 40, hy + 22), (hx, hy + 20)], RED, "#6a1a1a", 3)]
     return on(a, f)
 
 
@@ -551,7 +563,7 @@ sym("r1_remote", on(remote_art(0, 0, 2.0, back=True, cover=False), 3) +
     on([rect(170, 60, 96, 200, "#4a4a56", "#15151a", 4, r=8)], 4) +
     sum([on([text(-200, 320, 520, t, 22, INK)], f) for f, t in
          [(1, "turn it over"), (2, "slide the cover off"), (3, "the cells go in here"), (4, "the cover back on"),
-          (5, "turn it over")]], []),
+          (5, "turn it over"), (6, "the working remote is in your bag")]], []),
     [child("r1_mc", "r1_remote_face", 0, 0, frames=1, buttonMode=True),
      child("back_mc", "r1_remote_back", 0, 0, frames=2, buttonMode=True),
      child("bat_mc", "r1_bat_bay", 12, 76, frames=3, buttonMode=True),
@@ -563,14 +575,17 @@ sym("r1_remote", on(remote_art(0, 0, 2.0, back=True, cover=False), 3) +
 # the planter (the hits prop): dig its soil with the trowel and find the bag of bird seed (item 9)
 def planter_art():
     a = [poly([(0, 120), (400, 120), (370, 300), (30, 300)], "#b05a30", "#5a2a10", 5), rect(-10, 100, 420, 30, "#c06a3a", "#5a2a10", 4)]
-    a += on([rect(10, 100, 380, 20, "#4a3020")] + [ell(40 + 60 * k, 30, 40, 80, GREEN, "#1a4a1a", 3) for k in range(6)], 1)
+    # The plants stay when the soil is dug: the hole opens among them.
+    a += [rect(10, 100, 380, 20, "#4a3020")] + [ell(40 + 60 * k, 30, 40, 80, GREEN, "#1a4a1a", 3) for k in range(6)]
     a += on([ell(120, 40, 200, 90, "#4a3020", "#2a1a10", 3)], 2)
     a += on([ell(240, 50, 150, 70, "#4a3020", "#2a1a10", 3)], 3)
     return a
 
 
-sym("r1_soil", [rect(0, 0, 240, 120, "#ffffff10", "#ffe08a", 3, r=12), text(0, 44, 240, "dig here?", 24, "#fff6d8")])
-sym("r1_hits", planter_art(), [child("hits", "r1_soil", 80, 40, frames=1, buttonMode=True),
+# The place to dig is the soil and the pot's rim, below the plants; the wall's way into the
+# close-up lies just under the pot.
+sym("r1_soil", [rect(0, 0, 280, 100, "#ffffff10", "#ffe08a", 3, r=12), text(0, 44, 280, "dig here?", 26, "#fff6d8")])
+sym("r1_hits", planter_art(), [child("hits", "r1_soil", 60, 95, frames=1, buttonMode=True),
                                child("object9", "r1_object9", 90, 20, frames=3, buttonMode=True)], frames=3, cls="l1_hits")
 
 
@@ -594,6 +609,9 @@ def cage_art():
     a += [line([(100 + 30 * k, 40), (100 + 30 * k, 420)], BRASS, 4) for k in range(11)]
     a += [rect(90, 410, 320, 24, BRASS, BRASS_DARK, 3), ell(120, 150, 140, 50, "#7a5a30", "#3a2a10", 4),   # the nest
           rect(290, 370, 90, 40, "#c0c0c8", "#505058", 3, r=6)]                                      # the feeder
+    a += [text(60, 444, 380, "the bird's feeder is empty", 22, INK, frames=1)]
+    # While the bird comes down the way back is hidden: the caption says what to wait for.
+    a += [text(60, 444, 380, "the bird comes down to eat...", 22, INK, frames=[[2, 8]])]
     for f in range(1, 10):
         a += cage_frame(f)
     return a
@@ -623,9 +641,16 @@ sym("r1_keybox", chest_art(), [child("hit_key", "r1_lockplate", 145, 80, frames=
 # the plaque by the window (the gum prop): scraped clean of its gum, it shows the table's three dials
 def plaque_art():
     a = [rect(0, 0, 520, 300, "#c8b88a", "#6a5a30", 6, r=16), rect(20, 20, 480, 260, "#e8dcb8", "#8a7a50", 2, r=10)]
-    blobs = [(60, 70, 140, 120), (190, 60, 150, 140), (330, 80, 150, 120)]
+    # Under the gum the plaque is printed: the ink corners of its shapes show at the blobs' rims, and
+    # a few scratches say the gum comes off with a blade.
+    blobs = [(60, 70, 135, 120), (195, 60, 140, 140), (335, 80, 135, 115)]
+    corners = [[(118, 50), (130, 74), (106, 74)], [(263, 40), (275, 62), (251, 62)], [(392, 188), (405, 202), (392, 216), (379, 202)]]
+    a += on([poly(c, INK) for c in corners], [1, 2])
+    a += on([poly(corners[2], INK)], 3)
     a += on([ell(x, y, w, h, PINK, "#b0507a", 4) for (x, y, w, h) in blobs], [1, 2])
     a += on([ell(x, y, w, h, PINK, "#b0507a", 4) for (x, y, w, h) in blobs[2:]], 3)
+    a += on([line([(150 + 14 * i, 96 + 3 * i), (178 + 14 * i, 150 + 3 * i)], "#f8d0e0", 3) for i in range(3)], [1, 2])
+    a += on([text(20, 236, 480, "something is printed under the gum", 24, INK)], [1, 2])
     a += on([text(20, 236, 480, "the table's dials", 26, INK)], [3, 4])
     return a
 
@@ -659,8 +684,11 @@ def hand(length, width, col, offset):
     def rot(px, py):
         return (px * c - py * s, px * s + py * c)
     body = [rot(-14, -width / 2), rot(length - 20, -width / 2), rot(length, 0), rot(length - 20, width / 2), rot(-14, width / 2)]
-    grip = [rot(-30, -40), rot(length + 20, -40), rot(length + 20, 40), rot(-30, 40)]
-    return [poly(grip, "#00000000"), poly(body, col, "#101010", 2), ell(-14, -14, 28, 28, "#202020")]
+    # The grip reaches well past the tip and to both sides, so a finger that lands near a hand takes it.
+    # Frame 2, once the clock is wound, outlines it faintly: the hands can be set now.
+    grip = [rot(-30, -48), rot(length + 55, -48), rot(length + 55, 48), rot(-30, 48)]
+    return [poly(grip, "#00000000", frames=1), poly(grip, "#ffe08a22", "#ffe08a", 2, frames=2),
+            poly(body, col, "#101010", 2), ell(-14, -14, 28, 28, "#202020")]
 
 
 def clock_face():
@@ -672,11 +700,11 @@ def clock_face():
     return a
 
 
-sym("r1_small_hand", hand(110, 22, "#202020", SMALL_OFFSET))
-sym("r1_big_hand", hand(160, 12, "#3a3a3a", BIG_OFFSET))
+sym("r1_small_hand", hand(110, 22, "#202020", SMALL_OFFSET), frames=2)
+sym("r1_big_hand", hand(160, 12, "#3a3a3a", BIG_OFFSET), frames=2)
 sym("r1_clock", on(clock_face(), [1, 2]) +
     on([rect(-40, -40, 480, 560, WOOD, WOOD_DARK, 6, r=30), ell(0, 0, 400, 400, "#2a1a10", "#3a2a1a", 6),
-        ell(-150, 0, 110, 400, PAPER, "#3a2a1a", 4)], 3),
+        ell(-150, 60, 110, 360, PAPER, "#3a2a1a", 4)], 3),  # the face swung open, clear of the options button
     [child("s_mc", "r1_small_hand", 200, 200, rotation=15, frames=[[1, 2]]),
      child("b_mc", "r1_big_hand", 200, 200, rotation=161, frames=[[1, 2]]),
      child("object5", "r1_object5", 155, 155, frames=3, buttonMode=True)], frames=3, cls="l1_clock")
@@ -782,10 +810,13 @@ sym("r1_micro_view", safe_art() + on([rect(65 + 115 * (d % 3), 60 + 115 * (d // 
 # the egg tray: three cups for the three golden eggs; full, it lifts off a green triangle (item 18)
 sym("r1_eggcup", [rect(0, 0, 140, 140, "#ffffff10", "#ffe08a", 3, r=16, frames=1),
                   ell(20, 70, 100, 60, "#e8e0d0", "#7a6a50", 4)] + on(egg_art(40, 20, 1.5), 2), frames=2)
-sym("r1_tray", [rect(0, 100, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=1),
-                rect(0, -160, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=2),
+# Full, the cup board stands tilted up behind its base, the eggs still in their cups, over the hollow it hid.
+tray_up = [rect(0, -10, 600, 110, "#9a8a70", "#4a3a20", 5, r=20)]
+for j in range(3):
+    tray_up += [ell(60 + 190 * j, 20, 100, 50, "#e8e0d0", "#7a6a50", 4)] + egg_art(80 + 190 * j, -24, 1.5)
+sym("r1_tray", [rect(0, 100, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=[1, 2])] + on(tray_up, 2) + [
                 rect(40, 120, 520, 100, "#3a2a14", frames=2),
-                text(0, 236, 600, "three cups, three eggs", 26, INK, frames=1)],
+                text(0, -34, 500, "three cups, three eggs", 36, INK, bold=True, frames=1)],
     [child("s%d" % j, "r1_eggcup", 40 + 190 * (j - 1), 30, frames=1, buttonMode=True) for j in range(1, 4)] +
     [child("object18", "r1_object18", 255, 130, frames=2, buttonMode=True)], frames=2, cls="l1_tray")
 
@@ -831,8 +862,9 @@ def table_art():
 sym("r1_table", table_art(), [child("puzzle1", "puzzle1", 170, 70, frames=1),
                               child("object7", "r1_object7", 270, 70, frames=3, buttonMode=True)], frames=3, cls="l1_table")
 sym("r1_object7_drawn", book_art(0, 0, 1.1))
-sym("r1_table_view", table_art() + on([rect(170, 70, 300, 100, "#3b3128", "#1a140f", 3, r=10)] +
-                                      [ell(200 + 100 * k, 90, 40, 60, "#f4efe2") for k in range(3)], 1),
+# Seen from the wall, the drawer's three dials show the shape each starts a visit on.
+sym("r1_table_view", table_art() + on([rect(170, 70, 300, 100, "#3b3128", "#1a140f", 3, r=10)], 1),
+    [child(None, "dial4_state1", 170 + 100 * k, 70, frames=1) for k in range(3)] +
     [child("sobj7_mc", "r1_object7_drawn", 270, 70, frames=3)], frames=3, cls="l1_view")
 
 
@@ -1012,7 +1044,7 @@ scene("pg3", wall(WALL3) + window_art(150, 60, 220, 170) + [rect(140, 230, 240, 
       prop("tray", "r1_tray_view", 650, 160, 0.4),
       prop("dra", "r1_dra_view", 650, 390, 0.4),
       prop("micro", "r1_micro_view", 950, 330, 0.3),
-      hs("hit6", "pg3", 420, 130, 70, 70),
+      hs("hit6", "pg3", 165, 296, 220, 66),
       hs("hit1", "pg3", 130, 380, 260, 250),
       hs("hit2", "pg3", 440, 260, 220, 260),
       hs("hit5", "pg3", 650, 140, 250, 110),
@@ -1031,7 +1063,7 @@ scene("s7", closeup(WALL, 660), prop("door", "r1_door", 360, 30))
 scene("s8", closeup(WALL2, 560), prop("table", "r1_table", 250, 200))
 scene("s9", closeup(WALL2, 600) + [rect(390, 580, 360, 30, WOOD_LIGHT, WOOD_DARK, 3)], prop("flower_mc", "r1_flower", 440, 180, 1.05))
 scene("s10", closeup(WALL3, 580), prop("armchair", "r1_pillow2", 320, 170, 1.05))
-scene("s11", closeup(WALL3) + shelf_art(200, 500, 720), prop("tray", "r1_tray", 260, 230))
+scene("s11", closeup(WALL3) + shelf_art(200, 500, 720), prop("tray", "r1_tray", 260, 280))  # standing on its shelf
 scene("s12", closeup(WALL2, 560), prop("chest", "r1_keybox", 370, 240))
 scene("s13", closeup(WALL2, 640), prop("coat", "r1_dress", 300, 40), obj(12, 640, 420, 1.5))
 scene("s14", closeup(WALL, 600) + sofa_art(150, 250, 1.4), obj(14, 500, 300, 1.2, name=None))

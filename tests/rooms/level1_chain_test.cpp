@@ -163,19 +163,7 @@ TEST_F(Room1Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     use(19, "room.door.hit_key");
     EXPECT_FALSE(shown("room.back_btn"));
     advance(700);
-    EXPECT_FALSE(shown("options"));
-    EXPECT_EQ(shell->tId[1], 0);
-    const int seconds = shell->timeCount[1];
-    ASSERT_GT(seconds, 0);
-    EXPECT_EQ(shell->gameScore[1], int(50000.0 / seconds * 100.0));
-    const auto& doc = fakes.storage.docs.at("Zedaz");
-    EXPECT_EQ(doc.at("gameScore1").get<double>(), shell->gameScore[1]);
-    EXPECT_EQ(doc.at("timeCount1").get<double>(), seconds);
-    advance(399);
-    EXPECT_NE(*shell->currentLabel(), "escapepage");
-    advance(1);
-    EXPECT_EQ(*shell->currentLabel(), "escapepage");
-    EXPECT_EQ(at("levelscore_txt").text, std::to_string(shell->gameScore[1]));
+    expectEscaped(1, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // count, selection and use flags, the knife's two uses, the panels, and the
 // props whose rules could break: the egg tray, the keypad, the clock and the
 // timed steps of a scene left midway.
+#include <algorithm>
 #include <tuple>
 
 #include "room1_fixture.h"
@@ -88,9 +89,13 @@ TEST_F(Room1, TheCountReadsOneEggOrSeveralEggs) {
         giveEgg(eggs);
         select(1);
         EXPECT_EQ(at("room.name_txt").text, text);
+        EXPECT_EQ(obj(1).currentFrame(), eggs) << "the icon draws the eggs held";
         tapXY(600, 650);
     }
-    for (int k = 0; k < 3; ++k) room->dropEgg();
+    room->dropEgg();
+    goTo("pg2");
+    EXPECT_EQ(obj(1).currentFrame(), 2) << "one egg in the tray, two drawn, on any wall";
+    for (int k = 0; k < 2; ++k) room->dropEgg();
     room->zoomin(obj(1));
     EXPECT_FALSE(shown("room.name_txt")) << "no eggs held, no count";
 }
@@ -153,6 +158,41 @@ TEST_F(Room1, AWrongItemOnATargetCostsOnlyTheSelection) {
     EXPECT_FALSE(flag("h6"));
     EXPECT_FALSE(glows(6));
 }
+
+// Every use target of the room answers a misfit the same way: the item shakes
+// in its slot with the "wrong" sound, stays, and the selection ends.
+struct Misfit { const char* name; int page, hotspot; int item; const char* target; };
+
+class Room1Misfit : public Room1, public ::testing::WithParamInterface<Misfit> {};
+
+TEST_P(Room1Misfit, ShakesTheItemAndSoundsWrong) {
+    const Misfit c = GetParam();
+    if (c.item == 1) giveEgg(1);
+    else give(c.item);
+    enter(c.page, c.hotspot);
+    select(c.item);
+    fakes.sound.effects.clear();
+    const double home = room->slot(slotOf(c.item))->x;
+    tap(c.target);
+    ASSERT_FALSE(fakes.sound.effects.empty());
+    EXPECT_EQ(fakes.sound.effects.back(), "wrong");
+    double furthest = 0;
+    for (int i = 0; i < 10; ++i) {
+        advance(35);
+        furthest = std::max(furthest, std::abs(obj(c.item).x - home));
+    }
+    EXPECT_GT(furthest, 3) << "the item shakes";
+    EXPECT_EQ(obj(c.item).x, home) << "and comes to rest in its slot";
+    EXPECT_NE(slotOf(c.item), 0);
+    EXPECT_FALSE(flag(("h" + std::to_string(c.item)).c_str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, Room1Misfit, ::testing::Values(
+    Misfit{"feeder", 2, 8, 4, "room.cage.hitg"},        // the clock key in the bird's feeder
+    Misfit{"planter", 3, 6, 6, "room.hits_mc.hits"},    // the knife on the soil
+    Misfit{"television", 1, 4, 6, "room.tv.tv_mc"},     // the knife on the television
+    Misfit{"oneEgg", 3, 5, 1, "room.tray.s1"}),         // one egg of three in the tray
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Room1, AnExaminableItemPressedWhileAPanelIsOpenIsOnlySelected) {
     give(2);
@@ -332,6 +372,71 @@ TEST_F(Room1, AHandStopsWhenTheFingerLiftsAnywhere) {
     ctx.stage.pointerMove({300, 600});
     advance(100);
     EXPECT_EQ(hand.rotation, held);
+}
+
+// A finger that lands near a hand takes it, and a flick that presses, moves and
+// lifts within one frame still leaves the hand where the finger lifted.
+struct GrabCase { const char* hand; double along, across; };
+
+class Room1Grab : public Room1, public ::testing::WithParamInterface<GrabCase> {};
+
+TEST_P(Room1Grab, AQuickFlickTurnsTheHandToWhereTheFingerLifts) {
+    const GrabCase c = GetParam();
+    room->setFlag("last2");
+    enter(1, 3);
+    const bool big = std::string(c.hand) == "b_mc";
+    const int offset = big ? l1_clock::kBigOffset : l1_clock::kSmallOffset;
+    Clip& hand = at(std::string("room.clock.") + c.hand);
+    const Point pivot = at("room.clock").localToGlobal({hand.x, hand.y});
+    const double a = (hand.rotation + offset) * M_PI / 180;
+    const Point press{pivot.x + c.along * std::cos(a) - c.across * std::sin(a),
+                      pivot.y + c.along * std::sin(a) + c.across * std::cos(a)};
+    const Point lift{pivot.x + 120, pivot.y + 90};  // well away from where it pointed
+    ctx.stage.pointerDown(press);
+    ctx.stage.pointerMove(lift);
+    ctx.stage.pointerUp(lift);
+    EXPECT_EQ(hand.rotation, l1_clock::handRotation(pivot, lift, offset));
+    advance(100);
+    ctx.stage.pointerMove({pivot.x - 150, pivot.y});
+    advance(100);
+    EXPECT_EQ(hand.rotation, l1_clock::handRotation(pivot, lift, offset)) << "let go, it stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Grips, Room1Grab, ::testing::Values(
+    GrabCase{"s_mc", 60, 0},      // on the small hand
+    GrabCase{"s_mc", 138, 0},     // just past its tip
+    GrabCase{"s_mc", 100, 40},    // beside it
+    GrabCase{"b_mc", 100, 0},     // on the big hand
+    GrabCase{"b_mc", 190, -40}),  // past its tip and to one side
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(Room1, FlicksWithinOneFrameStillOpenTheClock) {
+    room->setFlag("last2");
+    enter(1, 3);
+    const Point pivot = at("room.clock").localToGlobal({200, 200});
+    for (auto [hand, to] : {std::pair{"room.clock.s_mc", Point{pivot.x + 150, pivot.y}},
+                            std::pair{"room.clock.b_mc", Point{pivot.x - 150, pivot.y}}}) {
+        Rect b = at(hand).screenBounds();
+        ctx.stage.pointerDown({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+        ctx.stage.pointerMove(to);
+        ctx.stage.pointerUp(to);
+    }
+    EXPECT_TRUE(flag("ph10"));
+    EXPECT_EQ(frameAt("room.clock"), 3);
+}
+
+TEST_F(Room1, TheHandsShowWhereToTakeThemOnceTheClockIsWound) {
+    give(4);
+    enter(1, 3);
+    EXPECT_EQ(frameAt("room.clock.s_mc"), 1);
+    select(4);
+    tap("room.winder.hit1");
+    advance(400);
+    ASSERT_TRUE(flag("last2"));
+    for (const char* h : {"room.clock.s_mc", "room.clock.b_mc"}) EXPECT_EQ(frameAt(h), 2) << h;
+    tap("room.back_btn");
+    tap("room.hit3");
+    for (const char* h : {"room.clock.s_mc", "room.clock.b_mc"}) EXPECT_EQ(frameAt(h), 2) << h << ", coming back";
 }
 
 TEST_F(Room1, AnOpenedClockStaysOpenWithItsHandsHidden) {
@@ -516,6 +621,54 @@ TEST_F(Room1, EveryPressableThingIsFingerSizedAndClearOfTheOptionsButton) {
         }
     }
 }
+
+TEST_F(Room1, EveryIconKeepsInsideItsSlotInEveryFrame) {
+    // Items 10, 17 and 21 are never found here; the eggs come as eggs.
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 18, 19, 20}) {
+        if (k == 1) giveEgg(1);
+        else give(k);
+        Clip& icon = obj(k);
+        // The box's tokens are drawn on its icon as they go in: show all four.
+        for (int i = 1; i <= 4 && k == 3; ++i) icon.child("f" + std::to_string(i))->alpha = 1;
+        const Rect in = room->slot(slotOf(k))->screenBounds();
+        for (int f = 1; f <= icon.totalFrames(); ++f) {
+            icon.gotoAndStop(f);
+            const Rect b = icon.screenBounds();
+            EXPECT_TRUE(b.left >= in.left && b.right <= in.right && b.top >= in.top && b.bottom <= in.bottom)
+                << "item " << k << " frame " << f << ": " << b.left << "," << b.top << " .. " << b.right << "," << b.bottom
+                << " in " << in.left << "," << in.top << " .. " << in.right << "," << in.bottom;
+        }
+        room->setFlag("mi" + std::to_string(k));
+        if (k == 6) room->setFlag("mi61");
+        room->moveinventory();
+        ASSERT_EQ(slotOf(k), 0);
+    }
+}
+
+// Furniture seen from a wall stays inside the frame of the hotspot that leads
+// to it, in each of its states: nothing moved aside seems to float off.
+struct Framed { const char* page; const char* prop; const char* hotspot; };
+
+class Room1Framed : public Room1, public ::testing::WithParamInterface<Framed> {};
+
+TEST_P(Room1Framed, AWallsFurnitureStaysInsideItsHotspotInEveryState) {
+    const Framed c = GetParam();
+    goTo(c.page);
+    const Rect frame = at(std::string("room.") + c.hotspot).screenBounds();
+    Clip& prop = at(std::string("room.") + c.prop);
+    for (int f = 1; f <= prop.totalFrames(); ++f) {
+        prop.gotoAndStop(f);
+        const Rect b = prop.screenBounds();
+        EXPECT_TRUE(b.left >= frame.left - 2 && b.right <= frame.right + 2 && b.top >= frame.top - 2 && b.bottom <= frame.bottom + 2)
+            << c.prop << " frame " << f << ": " << b.left << "," << b.top << " .. " << b.right << "," << b.bottom;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, Room1Framed, ::testing::Values(
+    Framed{"pg2", "flower_mc", "hit5"},   // the tulips, lifted out of their vase
+    Framed{"pg2", "pillow_mc", "hit2"},   // the pillow, pushed aside
+    Framed{"pg3", "tray", "hit5"}),       // the egg tray, full and tilted up
+    [](const auto& info) { return std::string(info.param.prop); });
 
 TEST_F(Room1, NoHotspotOfAWallLiesOverAnother) {
     for (const char* page : {"pg1", "pg2", "pg3"}) {
