@@ -58,6 +58,11 @@ int SDL_RenderCopyF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const 
     if (recording) calls.push_back([t, d = *dst](SDL_Renderer* r) { f(r, t, nullptr, &d); });
     return f(r, t, src, dst);
 }
+int SDL_RenderCopy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const SDL_Rect* dst) {
+    static auto f = real<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*)>("SDL_RenderCopy");
+    if (recording) calls.push_back([t](SDL_Renderer* r) { f(r, t, nullptr, nullptr); });
+    return f(r, t, src, dst);
+}
 int SDL_SetRenderDrawColor(SDL_Renderer* r, Uint8 cr, Uint8 cg, Uint8 cb, Uint8 ca) {
     static auto f = real<int (*)(SDL_Renderer*, Uint8, Uint8, Uint8, Uint8)>("SDL_SetRenderDrawColor");
     if (recording) calls.push_back([=](SDL_Renderer* r) { f(r, cr, cg, cb, ca); });
@@ -127,6 +132,18 @@ void BM_BusiestFrame(benchmark::State& state) {
     for (auto _ : state) off.render(g.ctx.stage);
 }
 
+// The same frame when the picture below the panel must be drawn again (the
+// first frame of the open panel, or one after the room behind it changed).
+void BM_BusiestFrameRedrawnBelow(benchmark::State& state) {
+    Game& g = game();
+    sdl::Offscreen off(paths());
+    off.render(g.ctx.stage);
+    for (auto _ : state) {
+        off.renderer().forgetStill();
+        off.render(g.ctx.stage);
+    }
+}
+
 void BM_BusiestFrameRawSdl(benchmark::State& state) {
     Game& g = game();
     sdl::Offscreen off(paths());
@@ -146,6 +163,7 @@ void BM_BusiestFrameRawSdl(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestFrameRedrawnBelow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusiestFrameRawSdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
