@@ -374,6 +374,7 @@ int main(int argc, char** argv) {
                      (unsigned long long)window->redraws(), (unsigned long long)ctx->loop.frameCount(),
                      ctx->loop.now() / 1000, window->rendererName().c_str());
     sv.sound->stopAll();
+    if (sound) sound->leaveForExit();  // quitting does not wait for the audio threads
     ctx->stage.setRoot(nullptr);
     return code;
 }
