@@ -327,10 +327,9 @@ void Renderer::drawSubtree(const Clip& c, const Matrix& parentM, double alpha, d
         else skipArt = true;
     }
     double a = alpha * std::clamp(c.alpha, 0.0, 1.0);
-    if (a <= 0.001) {
-        if (skipArt) skipping_ = false;  // the clip drawn over the picture is not drawn at all
-        return;
-    }
+    // A see-through clip holding it never let the kept picture stop short: the
+    // picture holds everything, and nothing more is drawn over it.
+    if (a <= 0.001) return;
     Matrix m = parentM * c.localMatrix();
     if (&c == held) {
         m = Matrix{1, 0, 0, 1, 0, kPressedOffset} * m;

@@ -3,7 +3,8 @@
 // text through SDL2_ttf (textures cached by text, size and weight), images
 // through SDL2_image, alpha multiplied down the tree, the clips' full 2D
 // transforms, the glow filter as a soft halo and a pressed look for the held
-// button.
+// button. Below a shown over-still clip (an open panel) the picture is kept in a
+// texture and drawn again only when something in it changes.
 #pragma once
 
 #include <cstdint>
