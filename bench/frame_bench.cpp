@@ -162,8 +162,19 @@ void BM_BusiestFrameRawSdl(benchmark::State& state) {
     state.counters["triangles"] = (double)triangles;
 }
 
+// A tap on the open panel's card, away from its pieces, over the whole tree:
+// what a pointer event costs before anything is drawn.
+void BM_TapOnOpenPanel(benchmark::State& state) {
+    Game& g = game();
+    for (auto _ : state) {
+        g.ctx.stage.pointerDown({330, 150});
+        g.ctx.stage.pointerUp({330, 150});
+    }
+}
+
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusiestFrameRedrawnBelow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusiestFrameRawSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TapOnOpenPanel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
