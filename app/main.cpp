@@ -1,6 +1,7 @@
 // escape: the game. Full screen by default; --windowed for desktop work;
 // --headless --script FILE for scripted play on the virtual clock.
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -57,6 +58,8 @@ const char* kUsage =
     "  --log-input         print every press and release in stage units\n"
     "  --where             print the asset folder and the save folder, then stop\n"
     "  --stats             at the end, print how often the window was redrawn\n"
+    "  --first-frame       print when the first frame was presented (microseconds\n"
+    "                      since the epoch), then stop (for start-up measurements)\n"
     "  --ad-placeholders   show a marked placeholder banner and interstitials where\n"
     "                      adverts would be (off by default: nothing covers the game)\n"
     "  --content-server URL  fetch the level modules from URL (http, https or file:)\n"
@@ -64,7 +67,7 @@ const char* kUsage =
 
 struct Options {
     bool windowed = false, headless = false, logInput = false, where = false, stats = false;
-    bool adPlaceholders = false;
+    bool adPlaceholders = false, firstFrame = false;
     int width = 1280, height = 720;
     std::optional<std::string> script, dataDir, assets, contentServer;
     std::optional<uint64_t> seed;
@@ -103,6 +106,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--where") o.where = true;
         else if (a == "--stats") o.stats = true;
         else if (a == "--ad-placeholders") o.adPlaceholders = true;
+        else if (a == "--first-frame") o.firstFrame = true;
         else if (a == "--script") { if (!value(v)) return false; o.script = v; }
         else if (a == "--data-dir") { if (!value(v)) return false; o.dataDir = v; }
         else if (a == "--assets") { if (!value(v)) return false; o.assets = v; }
@@ -129,6 +133,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         else { error = "unknown option '" + a + "'"; return false; }
     }
     if (o.headless && !o.script && !o.where) { error = "--headless needs --script"; return false; }
+    if (o.firstFrame && (o.headless || o.script)) { error = "--first-frame needs a window and no script"; return false; }
     return true;
 }
 
@@ -339,7 +344,12 @@ int main(int argc, char** argv) {
     ctx->loop.runUntilUs(ctx->loop.nowUs());
 
     int code = 0;
-    if (opt.script) {
+    if (opt.firstFrame) {
+        window->run(std::nullopt, [&] { return window->redraws() > 0; });
+        auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
+        std::printf("first frame at %lld\n", (long long)us.count());
+        std::fflush(stdout);
+    } else if (opt.script) {
         std::unique_ptr<sdl::Offscreen> offscreen;
         ScriptHost host;
         host.shot = [&](const std::string& file, std::string& err) {
@@ -399,6 +409,7 @@ int main(int argc, char** argv) {
                      (unsigned long long)window->redraws(), (unsigned long long)ctx->loop.frameCount(),
                      ctx->loop.now() / 1000, window->rendererName().c_str());
     sv.sound->stopAll();
+    if (sound) sound->leaveForExit();  // quitting does not wait for the audio threads
     ctx->stage.setRoot(nullptr);
     return code;
 }

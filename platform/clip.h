@@ -57,6 +57,10 @@ public:
     std::string text;          // what a text child shows
     bool buttonMode = false;   // shows as pressable (hand cursor, pressed look)
     bool passThrough = false;  // presses go to whatever lies under this clip and its children
+    // While this clip is shown, what is drawn before it rarely changes (the room
+    // behind an open panel): a front end may keep that picture and draw only
+    // this clip and what comes after it over it.
+    bool overStill = false;
 
     // --- timeline ---
     int currentFrame() const { return frame_; }

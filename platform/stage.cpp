@@ -30,9 +30,12 @@ Clip* Stage::pressTarget() const {
     return pressed_.front().lock().get();
 }
 
+// Each pointer event looks up what lies under it once: the over, out and move
+// that bring the pointer there and the press, release or click itself all go
+// to that one chain (a deep tree made every tap walk it four times).
 void Stage::pointerDown(Point p) {
-    pointerMove(p);
     Chain chain = chainAt(p);
+    moveTo(p, chain);
     down_ = true;
     pressed_.assign(chain.begin(), chain.end());
     held_.reset();
@@ -42,10 +45,11 @@ void Stage::pointerDown(Point p) {
         if (c->alive()) c->fire(PointerEvent::Press);
 }
 
-void Stage::pointerMove(Point p) {
+void Stage::pointerMove(Point p) { moveTo(p, chainAt(p)); }
+
+void Stage::moveTo(Point p, Chain chain) {
     bool moved = p.x != pointer_.x || p.y != pointer_.y;
     pointer_ = p;
-    Chain chain = chainAt(p);
     auto old = hovered_;
     hovered_.assign(chain.begin(), chain.end());
     for (auto& w : old)
@@ -66,8 +70,8 @@ void Stage::pointerMove(Point p) {
 }
 
 void Stage::pointerUp(Point p) {
-    pointerMove(p);
     Chain chain = chainAt(p);
+    moveTo(p, chain);
     auto pressed = std::move(pressed_);
     pressed_.clear();
     down_ = false;

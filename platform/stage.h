@@ -68,6 +68,8 @@ public:
 private:
     using Chain = std::vector<std::shared_ptr<Clip>>;
     Chain chainAt(Point p) const;
+    // Over, out and move for the pointer arriving at p, over what lies there.
+    void moveTo(Point p, Chain chain);
 
     Context& ctx_;
     std::shared_ptr<Clip> root_;

@@ -168,6 +168,7 @@ void Room::openPanelOf(int k) {
     openPanel_ = p->panel;
     if (Clip* it = item(k)) it->visible = false;
     panel->visible = true;
+    panel->overStill = true;  // the room and the inventory behind it stand still while it is open
     ctx().loop.tween(panel->shared_from_this(), {def_.slide.inX, def_.slide.inY}, def_.slide.seconds);
     std::string closeName = "close" + std::to_string(p->panel);
     Clip* close = panel->child(closeName);

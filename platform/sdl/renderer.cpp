@@ -247,6 +247,8 @@ double axisLength(double a, double b) { return std::hypot(a, b); }
 
 }  // namespace
 
+uint64_t stillSignature(const Clip& root, const Clip* held, const Clip*& over);
+
 Renderer::Renderer(SDL_Renderer* r, RenderPaths paths) : r_(r), paths_(std::move(paths)) {
     if (!TTF_WasInit()) TTF_Init();
     namespace fs = std::filesystem;
@@ -264,6 +266,7 @@ Renderer::Renderer(SDL_Renderer* r, RenderPaths paths) : r_(r), paths_(std::move
 }
 
 Renderer::~Renderer() {
+    if (still_.tex) SDL_DestroyTexture(still_.tex);
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
     for (auto& [k, i] : images_) if (i.tex) SDL_DestroyTexture(i.tex);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
@@ -279,9 +282,54 @@ void Renderer::drawStage(const Stage& stage) {
     feather_ = 1.0 / std::max(1e-6, pixelScale_);
     SDL_SetRenderDrawColor(r_, red(background), green(background), blue(background), 255);
     SDL_RenderClear(r_);
-    if (Clip* root = stage.root()) drawSubtree(*root, Matrix{}, 1.0, 1.0, stage.heldButton());
+    Clip* root = stage.root();
+    const Clip* held = stage.heldButton();
+    const Clip* over = nullptr;
+    uint64_t below = root ? stillSignature(*root, held, over) : 0;
+    if (root && over && keepStill(*root, *over, below, w, h, sx, sy, held)) {
+        resumeAt_ = over;
+        resumePath_.clear();
+        for (const Clip* p = over->parent(); p; p = p->parent()) resumePath_.push_back(p);
+        skipping_ = true;
+        drawSubtree(*root, Matrix{}, 1.0, 1.0, held);
+        resumeAt_ = nullptr;
+        skipping_ = false;
+    } else if (root) {
+        drawSubtree(*root, Matrix{}, 1.0, 1.0, held);
+    }
     flush();
     trimTextCache();
+}
+
+// Draws (when it changed) everything before `over` into the kept texture, and
+// copies it to the output; false when no texture can be had.
+bool Renderer::keepStill(const Clip& root, const Clip& over, uint64_t signature, int w, int h, float sx, float sy,
+                         const Clip* held) {
+    if (!still_.tex || still_.w != w || still_.h != h) {
+        if (still_.tex) SDL_DestroyTexture(still_.tex);
+        still_ = {};
+        still_.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!still_.tex) return false;
+        still_.w = w;
+        still_.h = h;
+        SDL_SetTextureBlendMode(still_.tex, SDL_BLENDMODE_NONE);  // copied over, pixel for pixel
+    }
+    if (!still_.valid || still_.signature != signature) {
+        if (SDL_SetRenderTarget(r_, still_.tex) != 0) return false;
+        SDL_RenderSetScale(r_, sx, sy);  // a new target starts unscaled
+        SDL_SetRenderDrawColor(r_, red(background), green(background), blue(background), 255);
+        SDL_RenderClear(r_);
+        stopAt_ = &over;
+        drawSubtree(root, Matrix{}, 1.0, 1.0, held);
+        flush();
+        stopAt_ = nullptr;
+        stopped_ = false;
+        SDL_SetRenderTarget(r_, nullptr);  // back to the output, with its scale
+        still_.signature = signature;
+        still_.valid = true;
+    }
+    SDL_RenderCopy(r_, still_.tex, nullptr, nullptr);
+    return true;
 }
 
 void Renderer::drawClip(const Clip& c, const Matrix& parent, double alpha) {
@@ -289,13 +337,26 @@ void Renderer::drawClip(const Clip& c, const Matrix& parent, double alpha) {
 }
 
 void Renderer::drawSubtree(const Clip& c, const Matrix& parentM, double alpha, double shade, const Clip* held) {
-    if (!c.visible || !c.alive()) return;
+    if (!c.visible || !c.alive() || stopped_) return;
+    if (&c == stopAt_) { stopped_ = true; return; }
+    bool skipArt = false;  // over the kept picture: only what comes after it is drawn
+    if (skipping_) {
+        if (&c == resumeAt_) skipping_ = false;
+        else if (std::find(resumePath_.begin(), resumePath_.end(), &c) == resumePath_.end()) return;
+        else skipArt = true;
+    }
     double a = alpha * std::clamp(c.alpha, 0.0, 1.0);
+    // A see-through clip holding it never let the kept picture stop short: the
+    // picture holds everything, and nothing more is drawn over it.
     if (a <= 0.001) return;
     Matrix m = parentM * c.localMatrix();
     if (&c == held) {
         m = Matrix{1, 0, 0, 1, 0, kPressedOffset} * m;
         shade *= kPressedShade;
+    }
+    if (skipArt) {
+        for (auto& ch : c.children()) drawSubtree(*ch, m, a, shade, held);
+        return;
     }
     if (c.glow) drawGlow(c, m, a);
     for (const Shape* s : c.art()) drawShape(*s, s->ownerText ? c.text : s->text, m, a, shade);
@@ -608,6 +669,46 @@ void signClip(Fnv& f, const Clip& c) {
     for (auto& ch : c.children()) signClip(f, *ch);
 }
 }  // namespace
+
+namespace {
+void signOwn(Fnv& f, const Clip& c) {
+    f.add(&c);
+    f.add(c.currentFrame());
+    f.add(c.x); f.add(c.y); f.add(c.scaleX); f.add(c.scaleY); f.add(c.rotation); f.add(c.alpha);
+    f.bytes(c.text.data(), c.text.size());
+    f.add(c.text.size());
+    if (const Shape* s = const_cast<Clip&>(c).ownShape()) {
+        f.add(s->fill); f.add(s->stroke); f.add(s->x); f.add(s->y); f.add(s->w); f.add(s->h);
+        f.bytes(s->text.data(), s->text.size());
+    }
+    if (c.glow) {
+        f.add(c.glow->color); f.add(c.glow->alpha); f.add(c.glow->blurX); f.add(c.glow->blurY); f.add(c.glow->strength);
+    }
+    f.add(c.children().size());
+}
+
+// Signs clips in drawing order up to the first shown over-still clip; true once
+// it is found. A glow around it would depend on what it draws, so then none is kept.
+bool signBefore(Fnv& f, const Clip& c, const Clip* held, bool glowing, const Clip*& over) {
+    if (!c.visible || !c.alive()) return false;
+    if (c.overStill) {
+        over = glowing ? nullptr : &c;
+        return true;
+    }
+    signOwn(f, c);
+    f.add(&c == held);
+    for (auto& ch : c.children())
+        if (signBefore(f, *ch, held, glowing || c.glow, over)) return true;
+    return false;
+}
+}  // namespace
+
+uint64_t stillSignature(const Clip& root, const Clip* held, const Clip*& over) {
+    Fnv f;
+    over = nullptr;
+    signBefore(f, root, held, false, over);
+    return f.h;
+}
 
 uint64_t treeSignature(const Stage& stage) {
     Fnv f;

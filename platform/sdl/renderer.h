@@ -3,7 +3,8 @@
 // text through SDL2_ttf (textures cached by text, size and weight), images
 // through SDL2_image, alpha multiplied down the tree, the clips' full 2D
 // transforms, the glow filter as a soft halo and a pressed look for the held
-// button.
+// button. Below a shown over-still clip (an open panel) the picture is kept in a
+// texture and drawn again only when something in it changes.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,9 @@ public:
     Color background = 0x202020ff;
     bool fontsFound() const { return !fontFile_[0].empty(); }
     size_t cachedTexts() const { return texts_.size(); }
+    // The kept picture below an over-still clip is drawn again next frame (its
+    // texture's content may be lost, as after a device reset).
+    void forgetStill() { still_.valid = false; }
 
 private:
     struct TextTex {
@@ -58,6 +62,7 @@ private:
     };
 
     void drawSubtree(const Clip& c, const Matrix& m, double alpha, double shade, const Clip* held);
+    bool keepStill(const Clip& root, const Clip& over, uint64_t signature, int w, int h, float sx, float sy, const Clip* held);
     void drawShape(const Shape& s, const std::string& text, const Matrix& m, double alpha, double shade);
     void drawGlow(const Clip& c, const Matrix& m, double alpha);
     void drawText(const Shape& s, const std::string& text, const Matrix& m, double alpha, double shade);
@@ -92,6 +97,18 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::unordered_map<std::string, TextTex> texts_;
     std::map<std::string, Image> images_;
+    // The picture below a shown over-still clip, kept while its signature holds.
+    struct Still {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        uint64_t signature = 0;
+        bool valid = false;
+    } still_;
+    const Clip* stopAt_ = nullptr;    // drawing the kept picture: everything before this clip
+    bool stopped_ = false;
+    const Clip* resumeAt_ = nullptr;  // drawing over the kept picture: this clip and after
+    std::vector<const Clip*> resumePath_;  // its ancestors, whose own art is in the picture
+    bool skipping_ = false;
 };
 
 // A cheap signature of everything on screen: changes when any shown clip

@@ -30,9 +30,14 @@ bool SdlSound::open() {
     return true;
 }
 
+void SdlSound::leaveForExit() {
+    stopAll();
+    leftForExit_ = true;
+}
+
 SdlSound::~SdlSound() {
     if (!open_) {
-        if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (audioInit_ && !leftForExit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_HaltMusic();
@@ -41,6 +46,7 @@ SdlSound::~SdlSound() {
         if (m) Mix_FreeMusic(m);
     for (auto& [n, c] : chunks_)
         if (c) Mix_FreeChunk(c);
+    if (leftForExit_) return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

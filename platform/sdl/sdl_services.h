@@ -27,13 +27,17 @@ public:
     void stopAll() override;
     // Opens the audio device if that was not tried yet; whether it is open.
     bool open();
+    // The program is ending: every sound stops now, and the device and the audio
+    // system are left for the end of the process to release, because closing
+    // them waits on their threads (the mixer's last buffer, SDL's device watch).
+    void leaveForExit();
 
 private:
     std::string soundFile(const std::string& name) const;
     Mix_Music* music(const std::string& name);
     Mix_Chunk* chunk(const std::string& name);
     std::string dir_;
-    bool tried_ = false, audioInit_ = false, open_ = false;
+    bool tried_ = false, audioInit_ = false, open_ = false, leftForExit_ = false;
     std::map<std::string, Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: known to be missing or unreadable
 };

@@ -207,6 +207,7 @@ void Window::handle(const SDL_Event& e) {
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+        renderer_->forgetStill();
         dirty_ = true;
         break;
     default: break;

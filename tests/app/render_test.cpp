@@ -258,5 +258,66 @@ TEST_F(RenderTest, SignatureChangesWithWhatIsShownOnly) {
     EXPECT_NE(sdl::treeSignature(ctx.stage), was) << "a button is held";
 }
 
+// A clip shown over a still picture (an open panel over its room) has what is
+// drawn before it kept between frames; whatever changes below it, in it or
+// after it, each frame must match what a fresh renderer draws.
+TEST_F(RenderTest, PictureKeptBelowAClipFollowsEveryChange) {
+    const sdl::RenderPaths paths{ESCAPE_TEST_ASSETS, {std::string(ESCAPE_SOURCE_ASSETS) + "/fonts"}};
+    Clip* it = nullptr;  // the clip over the kept picture
+    auto differingFromFresh = [&](sdl::Offscreen& kept) {
+        sdl::Offscreen fresh(paths);
+        it->overStill = false;  // drawn whole, as if nothing were kept
+        fresh.render(ctx.stage);
+        it->overStill = true;
+        SDL_Surface *a = kept.surface(), *b = fresh.surface();
+        int n = 0;
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x) n += pixel(a, x, y).r != pixel(b, x, y).r || pixel(a, x, y).g != pixel(b, x, y).g ||
+                                                 pixel(a, x, y).b != pixel(b, x, y).b;
+        return n;
+    };
+    Clip& twin = *findPath(root(), "twin").clips.at(0);
+    Clip& disc = at("disc");
+    double heldAlpha = 0;
+    struct Case { const char* what; std::function<void()> change; };
+    const Case cases[] = {
+        {"nothing changes", [] {}},
+        {"a clip below moves", [&] { at("box").x += 7; }},
+        {"code recolours a shape below", [&] { at("box").ownShape()->fill = 0x00ff00ff; }},
+        {"a text below changes", [&] { at("label").text = "Bye"; }},
+        {"a clip below hides or shows", [&] { disc.visible = !disc.visible; }},
+        {"a button below is held", [&] { ctx.stage.pointerDown({1100, 550}); }},
+        {"and released", [&] { ctx.stage.pointerUp({1100, 550}); }},
+        {"a clip after it moves", [&] { twin.y += 30; }},
+        {"it moves", [&] { it->x += 30; }},
+        {"the panel changes frame", [&] { at("panel").gotoAndStop(at("panel").currentFrame() == 3 ? 1 : 3); }},
+        {"it fades out", [&] { it->alpha = 0; }},
+        {"it fades back", [&] { it->alpha = 1; }},
+        {"it hides", [&] { it->visible = false; }},
+        {"a clip below moves while it is hidden", [&] { at("box").y += 9; }},
+        {"it shows again", [&] { it->visible = true; }},
+        {"the clip holding it glows", [&] { it->parent()->glow = Glow{}; }},
+        {"it moves in the glow", [&] { it->x += 40; }},
+        {"and the glow ends", [&] { it->parent()->glow.reset(); }},
+        {"the clip holding it fades out", [&] { std::swap(it->parent()->alpha, heldAlpha); }},
+        {"and back", [&] { std::swap(it->parent()->alpha, heldAlpha); }},
+    };
+    // Over a clip of the root, and over a clip inside another (whose own art
+    // and glow belong to the kept picture).
+    for (const char* over : {"panel", "ghost.inner"}) {
+        SCOPED_TRACE(over);
+        it = &at(over);
+        it->overStill = true;
+        sdl::Offscreen kept(paths);
+        ASSERT_TRUE(kept.ok());
+        for (auto& c : cases) {
+            c.change();
+            kept.render(ctx.stage);
+            EXPECT_EQ(differingFromFresh(kept), 0) << c.what;
+        }
+        it->overStill = false;
+    }
+}
+
 }  // namespace
 }  // namespace esc::test
