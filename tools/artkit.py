@@ -92,6 +92,27 @@ class Symbols(dict):
 
 
 # ---------------------------------------------------------------- numbers and points
+def on(art, frames):
+    """The shapes put on the given frames."""
+    return [dict(a, frames=frames) for a in art]
+
+
+def shifted(art, dx, dy, frames=None):
+    """A copy of a list of shapes moved by (dx, dy), optionally put on frames."""
+    out = []
+    for a in art:
+        b = dict(a)
+        if "points" in b:
+            b["points"] = [[p[0] + dx, p[1] + dy] for p in b["points"]]
+        else:
+            b["x"] = b.get("x", 0) + dx
+            b["y"] = b.get("y", 0) + dy
+        if frames is not None:
+            b["frames"] = frames
+        out.append(b)
+    return out
+
+
 def rnd(v, digits=2):
     """v rounded to two places; a whole number comes back as an int, so that it is written without ".0"."""
     v = round(v, digits)

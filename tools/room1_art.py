@@ -21,7 +21,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, ell, line, poly, rect, text, write  # noqa: E402
+from artkit import Symbols, child, ell, line, on, poly, rect, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room1.json")
@@ -51,10 +51,6 @@ def shifted(art, dx, dy, s=1.0, frames=None):
             b["frames"] = frames
         out.append(b)
     return out
-
-
-def on(art, frames):
-    return [dict(a, frames=frames) for a in art]
 
 
 # ---------------------------------------------------------------- palette

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, ell, line, poly, rect, text, write  # noqa: E402
+from artkit import Symbols, child, ell, line, on, poly, rect, shifted, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room2.json")
@@ -22,26 +22,6 @@ sym = S.sym
 
 
 # ---------------------------------------------------------------- shapes moved or put on frames
-def shifted(art, dx, dy, frames=None):
-    """A copy of a list of shapes moved by (dx, dy), optionally put on frames."""
-    out = []
-    for a in art:
-        b = dict(a)
-        if "points" in b:
-            b["points"] = [[p[0] + dx, p[1] + dy] for p in b["points"]]
-        else:
-            b["x"] = b.get("x", 0) + dx
-            b["y"] = b.get("y", 0) + dy
-        if frames is not None:
-            b["frames"] = frames
-        out.append(b)
-    return out
-
-
-def on(art, frames):
-    return [dict(a, frames=frames) for a in art]
-
-
 # ---------------------------------------------------------------- palette
 WALL = "#d8c49c"
 WALL_DARK = "#b9a47c"

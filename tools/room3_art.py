@@ -11,30 +11,13 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, ell, line, poly, rect, text, write  # noqa: E402
+from artkit import Symbols, child, ell, line, on, poly, rect, shifted, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room3.json")
 
 S = Symbols()
 sym = S.sym
-
-
-def on(art, frames):
-    return [dict(a, frames=frames) for a in art]
-
-
-def shifted(art, dx, dy):
-    out = []
-    for a in art:
-        b = dict(a)
-        if "points" in b:
-            b["points"] = [[p[0] + dx, p[1] + dy] for p in b["points"]]
-        else:
-            b["x"] = b.get("x", 0) + dx
-            b["y"] = b.get("y", 0) + dy
-        out.append(b)
-    return out
 
 
 # ---------------------------------------------------------------- palette

@@ -12,18 +12,13 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, ell, line, poly, rect, text, write  # noqa: E402
+from artkit import Symbols, child, ell, line, on, poly, rect, shifted, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room4.json")
 
 S = Symbols()
 sym = S.sym
-
-
-def on(art, frames):
-    """The shapes put on the given frames."""
-    return [dict(a, frames=frames) for a in art]
 
 
 def tilted(art, deg, cx, cy):
@@ -36,19 +31,6 @@ def tilted(art, deg, cx, cy):
     for a in art:
         b = dict(a)
         b["points"] = [[cx + (p[0] - mx) * c - (p[1] - my) * s_, cy + (p[0] - mx) * s_ + (p[1] - my) * c] for p in a["points"]]
-        out.append(b)
-    return out
-
-
-def shifted(art, dx, dy):
-    out = []
-    for a in art:
-        b = dict(a)
-        if "points" in b:
-            b["points"] = [[p[0] + dx, p[1] + dy] for p in b["points"]]
-        else:
-            b["x"] = b.get("x", 0) + dx
-            b["y"] = b.get("y", 0) + dy
         out.append(b)
     return out
 

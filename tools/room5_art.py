@@ -25,7 +25,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, circle_pts, ell, line, poly, rect, text, write  # noqa: E402
+from artkit import Symbols, child, circle_pts, ell, line, on, poly, rect, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room5.json")
@@ -36,10 +36,6 @@ PUZZLES = os.path.join(HERE, "..", "assets", "puzzles.json")
 
 S = Symbols()
 sym = S.sym
-
-
-def on(art, frames):
-    return [dict(a, frames=frames) for a in art]
 
 
 def moved(art, dx, dy, k=1.0):
