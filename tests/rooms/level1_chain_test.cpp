@@ -16,9 +16,6 @@ protected:
     Room1Hands hands{*this};
     level1* r() const { return hands.r(); }
 
-    void taps(std::initializer_list<std::string> paths) {
-        for (const std::string& p : paths) tap(p);
-    }
     void back() { tap("room.back_btn"); }
     // Presses dial i of the row `dials` (prefix included: "room.bookcase.dials.g") turns[i] times.
     void turn(const std::string& dials, std::initializer_list<int> turns) {
@@ -36,11 +33,8 @@ protected:
 };
 
 TEST_F(Room1Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
-    advance(6000);
-    tap("play_btn");
-    ASSERT_EQ(*shell->currentLabel(), "levelpage");
-    tap("coml..levl1");
-    advance(200);
+    ASSERT_NO_FATAL_FAILURE(startFromTitle(1));
+    advance(190);
     ASSERT_NE(r(), nullptr);
     ASSERT_EQ(scene(), "pg1");
     EXPECT_NE(shell->tId[1], 0);

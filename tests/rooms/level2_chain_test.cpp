@@ -16,9 +16,6 @@ protected:
     // The room the level select put in place.
     Room* room() const { return dynamic_cast<Room*>(playedRoom()); }
 
-    void taps(std::initializer_list<const char*> paths) {
-        for (const char* p : paths) tap(p);
-    }
     // Turns dial `dial` of the puzzle at `puzzle` `times` times.
     void turn(const std::string& puzzle, int dial, int times) {
         for (int i = 0; i < times; ++i) tap(puzzle + ".z" + std::to_string(dial));
@@ -38,13 +35,8 @@ protected:
 };
 
 TEST_F(Room2Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
-    advance(6000);  // the preloader: 100 frames, then 1000 ms, then on to the title
-    tap("play_btn");
-    ASSERT_EQ(*shell->currentLabel(), "levelpage");
-    tap("coml..levl2");
-    advance(10);
+    ASSERT_NO_FATAL_FAILURE(startFromTitle(2));
     ASSERT_NE(room(), nullptr);
-    advance(0);
     const int t0 = shell->timeCount[2];
 
     // 1. The main scene, the clock running, nothing held.

@@ -15,9 +15,6 @@ protected:
     }
     Room* room() const { return dynamic_cast<Room*>(playedRoom()); }
 
-    void taps(std::initializer_list<const char*> paths) {
-        for (const char* p : paths) tap(p);
-    }
     // Sets the dials of the lock at `puzzle` from their first state to `states`.
     void setDials(const std::string& puzzle, std::initializer_list<int> states) {
         int i = 1;
@@ -41,13 +38,8 @@ protected:
 };
 
 TEST_F(Room3Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
-    advance(6000);
-    tap("play_btn");
-    ASSERT_EQ(*shell->currentLabel(), "levelpage");
-    tap("coml..levl3");
-    advance(10);
+    ASSERT_NO_FATAL_FAILURE(startFromTitle(3));
     ASSERT_NE(room(), nullptr);
-    advance(0);
     const int t0 = shell->timeCount[3];
 
     // 1. The main scene, clock 3 running, nothing held.

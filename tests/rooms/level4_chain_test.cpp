@@ -16,13 +16,8 @@ protected:
 };
 
 TEST_F(Room4Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
-    advance(6000);  // the preloader, then the title
-    tap("play_btn");
-    ASSERT_EQ(*shell->currentLabel(), "levelpage");
-    tap("coml..levl4");
-    advance(10);
+    ASSERT_NO_FATAL_FAILURE(startFromTitle(4));
     ASSERT_NE(room(), nullptr);
-    advance(0);
     const int t0 = shell->timeCount[4];
     EXPECT_EQ(scene(), "bg1");
     EXPECT_NE(shell->tId[4], 0);

@@ -15,19 +15,11 @@ protected:
     }
     RoomPlayer& player() override { return *this; }
     RoomBase* room() const { return playedRoom(); }
-    void taps(std::initializer_list<const char*> paths) {
-        for (const char* p : paths) tap(p);
-    }
 };
 
 TEST_F(Room5Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
-    advance(6000);  // the preloader, then the title
-    tap("play_btn");
-    ASSERT_EQ(*shell->currentLabel(), "levelpage");
-    tap("coml..levl5");
-    advance(10);
+    ASSERT_NO_FATAL_FAILURE(startFromTitle(5));
     ASSERT_NE(room(), nullptr);
-    advance(0);
     EXPECT_EQ(scene(), "bg1");
     EXPECT_NE(shell->tId[5], 0);
     const int t0 = shell->timeCount[5];

@@ -70,9 +70,6 @@ protected:
         goTo("pg" + std::to_string(page));
         tap("room.hit" + std::to_string(hotspot));
     }
-    void taps(std::initializer_list<const char*> paths) {
-        for (const char* p : paths) tap(p);
-    }
     bool glows(int k) { return obj(k).glow.has_value(); }
     bool slotGlows(int k) { return slotOf(k) && room->slot(slotOf(k))->glow.has_value(); }
 };

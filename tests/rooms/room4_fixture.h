@@ -15,9 +15,6 @@ namespace esc::test {
 template <class Player>
 class Room4Moves : public Player {
 public:
-    void taps(std::initializer_list<const char*> paths) {
-        for (const char* p : paths) this->tap(p);
-    }
     // Turns a dial of the lock at `puzzle` until it shows `state`.
     void dialTo(const std::string& puzzle, int dial, int state) {
         const std::string path = puzzle + ".z" + std::to_string(dial);

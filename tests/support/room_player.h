@@ -70,6 +70,20 @@ public:
         playedRoom()->showScene(label);
         advance(0);
     }
+    // Taps each path in turn.
+    void taps(std::initializer_list<std::string> paths) {
+        for (const std::string& p : paths) tap(p);
+    }
+    // From a fresh start to level `level`: the preloader, the title's Play, the
+    // level's button, and the 10 ms and 0 ms the shell and the room take to start.
+    void startFromTitle(int level) {
+        advance(6000);  // the preloader: 100 frames, then 1000 ms, then on to the title
+        tap("play_btn");
+        ASSERT_EQ(*shell->currentLabel(), "levelpage");
+        tap("coml..levl" + std::to_string(level));
+        advance(10);
+        advance(0);
+    }
     // Picks up item k wherever it lies in the scene shown.
     void take(int k) { tap("room..object" + std::to_string(k)); }
     void select(int k) { tap("room.inventory.obj" + std::to_string(k)); }
