@@ -5,13 +5,8 @@
 #   xvfb_test.sh ESCAPE SOURCE_DIR
 set -u
 escape=$1 src=$2
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: skipped"; exit 77; }
-done
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system.supp"
+NEEDS="xvfb-run xdotool"
+source "$(dirname "$0")/window_test_lib.sh"
 
 cat >"$tmp/inside.sh" <<INSIDE
 set -u
