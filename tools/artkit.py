@@ -113,6 +113,21 @@ def shifted(art, dx, dy, frames=None):
     return out
 
 
+def closeup_backdrop(wall, floor, floor_edge, floor_line, horizon=None, stripe=42, width=1280, line_inset=0):
+    """A close view's backdrop: one stretch of striped wall, the floor below the
+    horizon (if any) with its boards, and edges darkened like a vignette."""
+    a = [rect(0, 0, width, 720, wall)]
+    for x in range(0, width, 96):
+        a.append(rect(x, 0, stripe, 720, "#ffffff0a"))
+    if horizon:
+        a += [rect(0, horizon, width, 720 - horizon, floor), rect(0, horizon, width, 12, floor_edge)]
+        for y in range(horizon + 60, 720, 70):
+            a.append(line([(0, y), (width - line_inset, y)], floor_line, 3))
+    a += [rect(0, 0, width, 40, "#00000030"), rect(0, 680, width, 40, "#00000030"),
+          rect(0, 0, 40, 720, "#00000020"), rect(width - 40, 0, 40, 720, "#00000020")]
+    return a
+
+
 def rnd(v, digits=2):
     """v rounded to two places; a whole number comes back as an int, so that it is written without ".0"."""
     v = round(v, digits)

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, ell, line, on, poly, rect, shifted, text, write  # noqa: E402
+from artkit import Symbols, child, closeup_backdrop, ell, line, on, poly, rect, shifted, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room4.json")
@@ -849,16 +849,7 @@ def wall_and_floor(horizon=470):
 
 
 def closeup(wall=WALL, horizon=None):
-    a = [rect(0, 0, W, 720, wall)]
-    for x in range(0, W, 96):
-        a.append(rect(x, 0, 42, 720, "#ffffff0a"))
-    if horizon:
-        a += [rect(0, horizon, W, 720 - horizon, FLOOR), rect(0, horizon, W, 12, WOOD_DARK)]
-        for y in range(horizon + 60, 720, 70):
-            a.append(line([(0, y), (W, y)], FLOOR_LINE, 3))
-    a += [rect(0, 0, W, 40, "#00000030"), rect(0, 680, W, 40, "#00000030"),
-          rect(0, 0, 40, 720, "#00000020"), rect(W - 40, 0, 40, 720, "#00000020")]
-    return a
+    return closeup_backdrop(wall, FLOOR, WOOD_DARK, FLOOR_LINE, horizon, width=W)
 
 
 LABELS = {"bg1": 1}

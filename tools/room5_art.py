@@ -25,7 +25,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, circle_pts, ell, line, on, poly, rect, text, write  # noqa: E402
+from artkit import Symbols, child, circle_pts, closeup_backdrop, ell, line, on, poly, rect, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room5.json")
@@ -676,16 +676,7 @@ def wall_and_floor(horizon=500):
 
 
 def closeup(wall=WALL, horizon=None):
-    a = [rect(0, 0, W, 720, wall)]
-    for x in range(0, W, 96):
-        a.append(rect(x, 0, 44, 720, "#ffffff0a"))
-    if horizon:
-        a += [rect(0, horizon, W, 720 - horizon, FLOOR), rect(0, horizon, W, 12, WOOD_DARK)]
-        for y in range(horizon + 60, 720, 70):
-            a.append(line([(0, y), (W, y)], FLOOR_LINE, 3))
-    a += [rect(0, 0, W, 40, "#00000030"), rect(0, 680, W, 40, "#00000030"),
-          rect(0, 0, 40, 720, "#00000020"), rect(W - 40, 0, 40, 720, "#00000020")]
-    return a
+    return closeup_backdrop(wall, FLOOR, WOOD_DARK, FLOOR_LINE, horizon, stripe=44, width=W)
 
 
 def armchair(x, y, k):
