@@ -55,6 +55,8 @@ const char* kUsage =
     "  --symbols FILE      load only this symbol file (repeatable) instead of every\n"
     "                      *.json of the asset folder\n"
     "  --root SYMBOL       the root clip's symbol (default Mainclass)\n"
+    "  --check-assets      read and check every asset file now (a level's files are\n"
+    "                      otherwise read when it first starts), say so, and stop\n"
     "  --log-input         print every press and release in stage units\n"
     "  --where             print the asset folder and the save folder, then stop\n"
     "  --stats             at the end, print how often the window was redrawn\n"
@@ -67,7 +69,7 @@ const char* kUsage =
 
 struct Options {
     bool windowed = false, headless = false, logInput = false, where = false, stats = false;
-    bool adPlaceholders = false, firstFrame = false;
+    bool adPlaceholders = false, firstFrame = false, checkAssets = false;
     int width = 1280, height = 720;
     std::optional<std::string> script, dataDir, assets, contentServer;
     std::optional<uint64_t> seed;
@@ -107,6 +109,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--stats") o.stats = true;
         else if (a == "--ad-placeholders") o.adPlaceholders = true;
         else if (a == "--first-frame") o.firstFrame = true;
+        else if (a == "--check-assets") o.checkAssets = o.headless = true;  // no window, no sound
         else if (a == "--script") { if (!value(v)) return false; o.script = v; }
         else if (a == "--data-dir") { if (!value(v)) return false; o.dataDir = v; }
         else if (a == "--assets") { if (!value(v)) return false; o.assets = v; }
@@ -132,7 +135,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--help" || a == "-h") { std::fputs(kUsage, stdout); std::exit(0); }
         else { error = "unknown option '" + a + "'"; return false; }
     }
-    if (o.headless && !o.script && !o.where) { error = "--headless needs --script"; return false; }
+    if (o.headless && !o.script && !o.where && !o.checkAssets) { error = "--headless needs --script"; return false; }
     if (o.firstFrame && (o.headless || o.script)) { error = "--first-frame needs a window and no script"; return false; }
     return true;
 }
@@ -315,7 +318,12 @@ int main(int argc, char** argv) {
     registerPuzzleClasses(ctx->library);
     std::vector<std::string> faults;
     if (opt.symbols.empty()) {
-        faults = ctx->library.loadDir(assets);
+        // The title and the level select need only the shell's art: each level's
+        // files are read (and checked) when it first starts, unless every file
+        // is to be checked now.
+        static const std::vector<std::string> atLaunch = {"shell.json"};
+        bool lazily = opt.root == "Mainclass" && !opt.checkAssets;
+        faults = ctx->library.loadDir(assets, lazily ? &atLaunch : nullptr);
     } else {
         for (auto& f : opt.symbols) {
             auto more = ctx->library.loadFile(f, fs::path(f).filename().string());
@@ -325,6 +333,10 @@ int main(int argc, char** argv) {
     if (faults.empty()) faults = ctx->library.validate();
     if (faults.empty() && opt.root == "Mainclass") faults = shellAssetFaults(ctx->library);
     for (auto& f : faults) std::fprintf(stderr, "escape: %s\n", f.c_str());
+    if (opt.checkAssets) {
+        if (faults.empty()) std::printf("assets %s: %zu symbols, no faults\n", assets.c_str(), ctx->library.symbolNames().size());
+        return faults.empty() ? 0 : 1;
+    }
     if (!faults.empty()) return 1;
 
     auto root = ctx->library.create(opt.root);

@@ -52,24 +52,33 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes, bool followLi
         ::close(fd);
         return r;
     }
-    // The size may change while we read: the cap holds whatever fstat said.
-    char buf[16384];
+    // Read straight into a buffer of the size fstat gave, then whatever more
+    // there is: the file may change while we read, and the cap holds whatever
+    // it becomes.
+    auto fail = [&](std::string why) {
+        r.status = FileRead::Refused;
+        r.why = std::move(why);
+        r.text.clear();
+        ::close(fd);
+        return r;
+    };
+    size_t have = 0;
+    r.text.resize((size_t)st.st_size);
+    while (have < r.text.size()) {
+        ssize_t n = ::read(fd, r.text.data() + have, r.text.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::strerror(errno));
+        if (n == 0) break;
+        have += (size_t)n;
+    }
+    r.text.resize(have);
+    char buf[4096];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            r.status = FileRead::Refused;
-            r.why = std::strerror(errno);
-            ::close(fd);
-            return r;
-        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::strerror(errno));
         if (n == 0) break;
-        if (r.text.size() + (size_t)n > maxBytes) {
-            r.status = FileRead::Refused;
-            r.why = "is larger than " + sizeText(maxBytes);
-            ::close(fd);
-            return r;
-        }
+        if (r.text.size() + (size_t)n > maxBytes) return fail("is larger than " + sizeText(maxBytes));
         r.text.append(buf, (size_t)n);
     }
     ::close(fd);

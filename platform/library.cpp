@@ -21,6 +21,8 @@
 #include "library.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +30,11 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+// simdjson's inline results leave GCC unsure their parts are set: they are,
+// on every path that reads them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <simdjson.h>
 
 #include "context.h"
 #include "file_read.h"
@@ -35,6 +42,7 @@
 namespace esc {
 
 using nlohmann::json;
+namespace dom = simdjson::dom;
 
 namespace {
 
@@ -54,14 +62,16 @@ struct Range {
 
 // The range of each numeric field, in stage units, degrees and factors:
 // generous beside any real art, small enough that products stay finite.
-Range rangeOf(const char* key) {
-    static const std::map<std::string, Range> ranges = {
+Range rangeOf(std::string_view key) {
+    struct Entry { std::string_view key; Range r; };
+    static constexpr Entry ranges[] = {
         {"x", {-1e5, 1e5}},       {"y", {-1e5, 1e5}},      {"w", {0, 1e5}},         {"h", {0, 1e5}},
         {"radius", {0, 1e5}},     {"strokeWidth", {0, 1e3}}, {"size", {0, 1e3}},     {"scale", {-1e3, 1e3}},
         {"scaleX", {-1e3, 1e3}},  {"scaleY", {-1e3, 1e3}}, {"rotation", {-36000, 36000}}, {"alpha", {0, 1}},
         {"point", {-1e5, 1e5}}};
-    auto it = ranges.find(key);
-    return it == ranges.end() ? Range{-1e5, 1e5} : it->second;
+    for (const Entry& e : ranges)
+        if (e.key == key) return e.r;
+    return {-1e5, 1e5};
 }
 
 std::string numberText(double v) {
@@ -70,17 +80,43 @@ std::string numberText(double v) {
     return os.str();
 }
 
+bool isNumber(dom::element v) {
+    auto t = v.type();
+    return t == dom::element_type::INT64 || t == dom::element_type::UINT64 || t == dom::element_type::DOUBLE;
+}
+bool isWhole(dom::element v) {
+    auto t = v.type();
+    return t == dom::element_type::INT64 || t == dom::element_type::UINT64;
+}
+double numberOf(dom::element v) {
+    switch (v.type()) {
+    case dom::element_type::INT64: return (double)v.get_int64().value_unsafe();
+    case dom::element_type::UINT64: return (double)v.get_uint64().value_unsafe();
+    default: return v.get_double().value_unsafe();
+    }
+}
+
+// A value as the file spells it, for messages (4294967297, 1e+308, "x").
+std::string valueText(dom::element v) {
+    switch (v.type()) {
+    case dom::element_type::INT64: return json(v.get_int64().value_unsafe()).dump();
+    case dom::element_type::UINT64: return json(v.get_uint64().value_unsafe()).dump();
+    case dom::element_type::DOUBLE: return json(v.get_double().value_unsafe()).dump();
+    default: return simdjson::minify(v);
+    }
+}
+
 // A whole number from lo to hi, read without a narrowing cast (4294967297 is
 // not 1, 1e19 is not anything).
-bool wholeIn(const json& v, int64_t lo, int64_t hi, int& out) {
-    if (v.is_number_unsigned()) {
-        uint64_t u = v.get<uint64_t>();
+bool wholeIn(dom::element v, int64_t lo, int64_t hi, int& out) {
+    if (v.type() == dom::element_type::UINT64) {
+        uint64_t u = v.get_uint64().value_unsafe();
         if (u > (uint64_t)hi || (int64_t)u < lo) return false;
         out = (int)u;
         return true;
     }
-    if (!v.is_number_integer()) return false;
-    int64_t i = v.get<int64_t>();
+    if (v.type() != dom::element_type::INT64) return false;
+    int64_t i = v.get_int64().value_unsafe();
     if (i < lo || i > hi) return false;
     out = (int)i;
     return true;
@@ -101,44 +137,95 @@ bool plainRelativePath(const std::string& file) {
     return true;
 }
 
+// Where a value sits in its file ("symbols.title.art[2].fill"). Spelt out only
+// when a fault names it: the art has hundreds of thousands of values, all of
+// them fine in a shipped file.
+struct Where {
+    const Where* up = nullptr;
+    std::string_view key;  // a field's name, or empty for an item of a list
+    size_t index = 0;
+
+    Where field(std::string_view k) const { return {this, k, 0}; }
+    Where item(size_t i) const { return {this, {}, i}; }
+    std::string text() const {
+        std::vector<const Where*> chain;
+        for (const Where* w = this; w; w = w->up) chain.push_back(w);
+        std::string out;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            const Where& w = **it;
+            if (w.key.empty()) out += "[" + std::to_string(w.index) + "]";
+            else {
+                if (!out.empty()) out += '.';
+                out += w.key;
+            }
+        }
+        return out;
+    }
+};
+
+// The fields an object may have, each found in one walk over the object: a
+// name the format does not know is a fault of its own.
+template <size_t N>
+struct Fields {
+    std::array<std::optional<dom::element>, N> at;
+    const std::optional<dom::element>& operator[](size_t i) const { return at[i]; }
+};
+
+// The fields of each kind of object, in the order their slots are named below.
+constexpr std::array<std::string_view, 17> kShapeFields = {"type", "x", "y", "w", "h", "radius", "points", "fill", "stroke",
+                                                           "strokeWidth", "text", "size", "bold", "align", "color", "file",
+                                                           "frames"};
+enum ShapeField { ShType, ShX, ShY, ShW, ShH, ShRadius, ShPoints, ShFill, ShStroke, ShStrokeWidth, ShText, ShSize, ShBold,
+                  ShAlign, ShColor, ShFile, ShFrames };
+constexpr std::array<std::string_view, 5> kSymbolFields = {"class", "frames", "labels", "art", "children"};
+enum SymbolField { SyClass, SyFrames, SyLabels, SyArt, SyChildren };
+constexpr std::array<std::string_view, 14> kChildFields = {"name", "symbol", "shape", "frames", "x", "y", "scale", "scaleX",
+                                                           "scaleY", "rotation", "alpha", "visible", "buttonMode", "passThrough"};
+enum ChildField { ChName, ChSymbol, ChShape, ChFrames, ChX, ChY, ChScale, ChScaleX, ChScaleY, ChRotation, ChAlpha, ChVisible,
+                  ChButtonMode, ChPassThrough };
+
 struct Parser {
     std::string file;
     std::vector<std::string> faults;
     std::string assetDir;  // where image files must be found; empty: not checked
 
-    void fault(const std::string& where, const std::string& what) { faults.push_back(file + ": " + where + ": " + what); }
+    void fault(const Where& where, const std::string& what) { faults.push_back(file + ": " + where.text() + ": " + what); }
 
-    bool checkKeys(const json& j, const std::string& where, std::initializer_list<const char*> allowed) {
+    // names[0, known) are the fields this object may have.
+    template <size_t N>
+    bool fields(dom::object o, const Where& where, const std::array<std::string_view, N>& names, Fields<N>& out,
+                size_t known = N) {
         bool ok = true;
-        for (auto& item : j.items()) {
-            const std::string& k = item.key();
-            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) {
-                fault(where, "unknown field '" + k + "'");
+        for (auto [k, v] : o) {
+            size_t i = 0;
+            while (i < known && names[i] != k) ++i;
+            if (i == known) {
+                fault(where, "unknown field '" + std::string(k) + "'");
                 ok = false;
-            }
+            } else out.at[i] = v;
         }
         return ok;
     }
 
-    bool number(const json& j, const char* key, const std::string& where, double& out, bool required) {
-        if (!j.contains(key)) {
-            if (required) fault(where, std::string("missing field '") + key + "'");
+    bool number(const std::optional<dom::element>& v, std::string_view key, const Where& where, double& out, bool required) {
+        if (!v) {
+            if (required) fault(where, "missing field '" + std::string(key) + "'");
             return !required;
         }
-        if (!j[key].is_number()) { fault(where + "." + key, "expected a number"); return false; }
-        double v = j[key].get<double>();
+        if (!isNumber(*v)) { fault(where.field(key), "expected a number"); return false; }
+        double d = numberOf(*v);
         Range r = rangeOf(key);
-        if (!(v >= r.lo && v <= r.hi)) {
-            fault(where + "." + key, "expected a number from " + numberText(r.lo) + " to " + numberText(r.hi) + ", not " + j[key].dump());
+        if (!(d >= r.lo && d <= r.hi)) {
+            fault(where.field(key), "expected a number from " + numberText(r.lo) + " to " + numberText(r.hi) + ", not " + valueText(*v));
             return false;
         }
-        out = v;
+        out = d;
         return true;
     }
 
     // An image file must lie inside the asset folder and be there now, not
     // only when it is first drawn.
-    bool imageFile(const std::string& name, const std::string& where) {
+    bool imageFile(const std::string& name, const Where& where) {
         namespace fs = std::filesystem;
         if (!plainRelativePath(name)) {
             fault(where, "expected a path inside the asset folder, not '" + name + "'");
@@ -160,17 +247,17 @@ struct Parser {
         return true;
     }
 
-    bool boolean(const json& j, const char* key, const std::string& where, bool& out) {
-        if (!j.contains(key)) return true;
-        if (!j[key].is_boolean()) { fault(where + "." + key, "expected true or false"); return false; }
-        out = j[key].get<bool>();
+    bool boolean(const std::optional<dom::element>& v, std::string_view key, const Where& where, bool& out) {
+        if (!v) return true;
+        if (v->type() != dom::element_type::BOOL) { fault(where.field(key), "expected true or false"); return false; }
+        out = v->get_bool().value_unsafe();
         return true;
     }
 
-    bool color(const json& j, const char* key, const std::string& where, bool& has, Color& out) {
-        if (!j.contains(key)) return true;
-        if (!j[key].is_string()) { fault(where + "." + key, "expected a colour string"); return false; }
-        std::string s = j[key];
+    bool color(const std::optional<dom::element>& v, std::string_view key, const Where& where, bool& has, Color& out) {
+        if (!v) return true;
+        if (v->type() != dom::element_type::STRING) { fault(where.field(key), "expected a colour string"); return false; }
+        std::string_view s = v->get_string().value_unsafe();
         if (s == "none") { has = false; return true; }
         auto hex = [](char c) -> int {
             if (c >= '0' && c <= '9') return c - '0';
@@ -178,11 +265,11 @@ struct Parser {
             if (c >= 'A' && c <= 'F') return c - 'A' + 10;
             return -1;
         };
-        std::string h = s.size() > 1 && s[0] == '#' ? s.substr(1) : "";
+        std::string h = s.size() > 1 && s[0] == '#' ? std::string(s.substr(1)) : "";
         if (h.size() == 3) h = {h[0], h[0], h[1], h[1], h[2], h[2]};
         if (h.size() == 6) h += "ff";
         if (h.size() != 8 || std::any_of(h.begin(), h.end(), [&](char c) { return hex(c) < 0; })) {
-            fault(where + "." + key, "bad colour '" + s + "'");
+            fault(where.field(key), "bad colour '" + std::string(s) + "'");
             return false;
         }
         Color c = 0;
@@ -192,82 +279,86 @@ struct Parser {
         return true;
     }
 
-    bool shape(const json& j, const std::string& where, Shape& s, bool allowFrames) {
-        if (!j.is_object()) { fault(where, "expected an object"); return false; }
-        bool ok = true;
-        if (allowFrames)
-            ok &= checkKeys(j, where, {"type", "x", "y", "w", "h", "radius", "points", "fill", "stroke", "strokeWidth",
-                                       "text", "size", "bold", "align", "color", "file", "frames"});
-        else
-            ok &= checkKeys(j, where, {"type", "x", "y", "w", "h", "radius", "points", "fill", "stroke", "strokeWidth",
-                                       "text", "size", "bold", "align", "color", "file"});
-        if (!j.contains("type") || !j["type"].is_string()) { fault(where, "missing field 'type'"); return false; }
-        static const std::map<std::string, ShapeKind> kinds = {
+    // A shape of the art (which may name its frames) or of an inline child
+    // (which may not); its frames field, if any, is handed back in frames.
+    bool shape(dom::element j, const Where& where, Shape& s, bool allowFrames, std::optional<dom::element>* frames = nullptr) {
+        if (j.type() != dom::element_type::OBJECT) { fault(where, "expected an object"); return false; }
+        Fields<kShapeFields.size()> f;
+        bool ok = fields(j.get_object().value_unsafe(), where, kShapeFields, f, allowFrames ? kShapeFields.size() : size_t(ShFrames));
+        if (frames) *frames = f[ShFrames];
+        if (!f[ShType] || f[ShType]->type() != dom::element_type::STRING) { fault(where, "missing field 'type'"); return false; }
+        static constexpr std::pair<std::string_view, ShapeKind> kinds[] = {
             {"rect", ShapeKind::Rect}, {"roundrect", ShapeKind::RoundRect}, {"ellipse", ShapeKind::Ellipse},
             {"polygon", ShapeKind::Polygon}, {"line", ShapeKind::Line}, {"text", ShapeKind::Text},
             {"image", ShapeKind::Image}};
-        auto k = kinds.find(j["type"].get<std::string>());
-        if (k == kinds.end()) { fault(where + ".type", "unknown shape type '" + j["type"].get<std::string>() + "'"); return false; }
+        std::string_view type = f[ShType]->get_string().value_unsafe();
+        auto k = std::find_if(std::begin(kinds), std::end(kinds), [&](auto& e) { return e.first == type; });
+        if (k == std::end(kinds)) { fault(where.field("type"), "unknown shape type '" + std::string(type) + "'"); return false; }
         s.kind = k->second;
-        ok &= number(j, "x", where, s.x, false);
-        ok &= number(j, "y", where, s.y, false);
-        ok &= number(j, "strokeWidth", where, s.strokeWidth, false);
-        ok &= color(j, "fill", where, s.hasFill, s.fill);
-        ok &= color(j, "stroke", where, s.hasStroke, s.stroke);
+        ok &= number(f[ShX], "x", where, s.x, false);
+        ok &= number(f[ShY], "y", where, s.y, false);
+        ok &= number(f[ShStrokeWidth], "strokeWidth", where, s.strokeWidth, false);
+        ok &= color(f[ShFill], "fill", where, s.hasFill, s.fill);
+        ok &= color(f[ShStroke], "stroke", where, s.hasStroke, s.stroke);
         switch (s.kind) {
         case ShapeKind::Rect:
         case ShapeKind::RoundRect:
         case ShapeKind::Ellipse:
         case ShapeKind::Image:
-            ok &= number(j, "w", where, s.w, true);
-            ok &= number(j, "h", where, s.h, true);
-            if (s.kind == ShapeKind::RoundRect) ok &= number(j, "radius", where, s.radius, true);
+            ok &= number(f[ShW], "w", where, s.w, true);
+            ok &= number(f[ShH], "h", where, s.h, true);
+            if (s.kind == ShapeKind::RoundRect) ok &= number(f[ShRadius], "radius", where, s.radius, true);
             if (s.kind == ShapeKind::Image) {
-                if (!j.contains("file") || !j["file"].is_string()) { fault(where, "missing field 'file'"); ok = false; }
-                else if (!imageFile(j["file"], where + ".file")) ok = false;
-                else s.file = j["file"];
+                if (!f[ShFile] || f[ShFile]->type() != dom::element_type::STRING) { fault(where, "missing field 'file'"); ok = false; }
+                else if (std::string file(f[ShFile]->get_string().value_unsafe()); !imageFile(file, where.field("file"))) ok = false;
+                else s.file = file;
             }
             break;
         case ShapeKind::Polygon:
         case ShapeKind::Line: {
-            if (!j.contains("points") || !j["points"].is_array()) { fault(where, "missing field 'points'"); return false; }
-            const json& pts = j["points"];
-            for (size_t i = 0; i < pts.size(); ++i) {
-                if (!pts[i].is_array() || pts[i].size() != 2 || !pts[i][0].is_number() || !pts[i][1].is_number()) {
-                    fault(where + ".points[" + std::to_string(i) + "]", "expected [x, y]");
+            if (!f[ShPoints] || f[ShPoints]->type() != dom::element_type::ARRAY) { fault(where, "missing field 'points'"); return false; }
+            Where at = where.field("points");
+            dom::array pts = f[ShPoints]->get_array().value_unsafe();
+            s.points.reserve(pts.size());
+            size_t i = 0;
+            for (dom::element pt : pts) {
+                size_t n = i++;
+                dom::array xy;
+                if (pt.get_array().get(xy) || xy.size() != 2 || !isNumber(xy.at(0).value_unsafe()) || !isNumber(xy.at(1).value_unsafe())) {
+                    fault(at.item(n), "expected [x, y]");
                     ok = false;
                     continue;
                 }
                 Range r = rangeOf("point");
-                double px = pts[i][0].get<double>(), py = pts[i][1].get<double>();
+                double px = numberOf(xy.at(0).value_unsafe()), py = numberOf(xy.at(1).value_unsafe());
                 if (!(px >= r.lo && px <= r.hi && py >= r.lo && py <= r.hi)) {
-                    fault(where + ".points[" + std::to_string(i) + "]", "expected coordinates from " + numberText(r.lo) + " to " + numberText(r.hi));
+                    fault(at.item(n), "expected coordinates from " + numberText(r.lo) + " to " + numberText(r.hi));
                     ok = false;
                     continue;
                 }
                 s.points.push_back({px, py});
             }
             size_t need = s.kind == ShapeKind::Polygon ? 3 : 2;
-            if (ok && s.points.size() < need) { fault(where + ".points", "needs at least " + std::to_string(need) + " points"); ok = false; }
-            if (s.kind == ShapeKind::Line) { s.hasStroke = true; if (!j.contains("stroke")) s.stroke = s.fill; s.hasFill = false; }
+            if (ok && s.points.size() < need) { fault(at, "needs at least " + std::to_string(need) + " points"); ok = false; }
+            if (s.kind == ShapeKind::Line) { s.hasStroke = true; if (!f[ShStroke]) s.stroke = s.fill; s.hasFill = false; }
             break;
         }
         case ShapeKind::Text: {
-            if (!j.contains("text") || !j["text"].is_string()) { fault(where, "missing field 'text'"); ok = false; }
-            else s.text = j["text"];
-            ok &= number(j, "size", where, s.fontSize, false);
-            ok &= number(j, "w", where, s.w, true);
+            if (!f[ShText] || f[ShText]->type() != dom::element_type::STRING) { fault(where, "missing field 'text'"); ok = false; }
+            else s.text = f[ShText]->get_string().value_unsafe();
+            ok &= number(f[ShSize], "size", where, s.fontSize, false);
+            ok &= number(f[ShW], "w", where, s.w, true);
             s.h = s.fontSize * 1.3;
-            ok &= number(j, "h", where, s.h, false);
-            ok &= boolean(j, "bold", where, s.bold);
+            ok &= number(f[ShH], "h", where, s.h, false);
+            ok &= boolean(f[ShBold], "bold", where, s.bold);
             s.fill = 0xffffffff;
-            ok &= color(j, "color", where, s.hasFill, s.fill);
-            if (j.contains("align")) {
-                std::string a = j["align"].is_string() ? j["align"].get<std::string>() : "";
+            ok &= color(f[ShColor], "color", where, s.hasFill, s.fill);
+            if (f[ShAlign]) {
+                std::string_view a = f[ShAlign]->type() == dom::element_type::STRING ? f[ShAlign]->get_string().value_unsafe() : "";
                 if (a == "left") s.align = TextAlign::Left;
                 else if (a == "centre" || a == "center") s.align = TextAlign::Centre;
                 else if (a == "right") s.align = TextAlign::Right;
-                else { fault(where + ".align", "expected left, centre or right"); ok = false; }
+                else { fault(where.field("align"), "expected left, centre or right"); ok = false; }
             }
             break;
         }
@@ -276,134 +367,141 @@ struct Parser {
     }
 
     // Frame lists may name frames by number, by label or by [from, to] range.
-    bool frames(const json* j, const std::string& where, const Symbol& owner, FrameSet& out) {
+    bool frames(const std::optional<dom::element>& j, const Where& where, const Symbol& owner, FrameSet& out) {
         out = {};
         if (!j) { out.all = true; return true; }
         out.on.assign(owner.frames + 1, false);
-        auto one = [&](const json& v, const std::string& at) -> bool {
-            auto setFrame = [&](int f, const std::string& a) {
-                if (f < 1 || f > owner.frames) {
-                    fault(a, "bad frame number " + std::to_string(f) + " (symbol '" + owner.name + "' has " +
-                                 std::to_string(owner.frames) + " frames)");
-                    return false;
-                }
+        auto badNumber = [&](const std::string& n, const Where& at) {
+            fault(at, "bad frame number " + n + " (symbol '" + owner.name + "' has " + std::to_string(owner.frames) + " frames)");
+            return false;
+        };
+        auto one = [&](dom::element v, const Where& at) -> bool {
+            if (isWhole(v)) {
+                int f = 0;
+                if (!wholeIn(v, 1, owner.frames, f)) return badNumber(valueText(v), at);
                 out.on[f] = true;
                 return true;
-            };
-            auto outOfRange = [&](const json& n, const std::string& a) {
-                fault(a, "bad frame number " + n.dump() + " (symbol '" + owner.name + "' has " +
-                             std::to_string(owner.frames) + " frames)");
-                return false;
-            };
-            if (v.is_number_integer()) {
-                int f = 0;
-                if (!wholeIn(v, 1, owner.frames, f)) return outOfRange(v, at);
-                return setFrame(f, at);
             }
-            if (v.is_string()) {
-                auto f = owner.frameOf(v.get<std::string>());
-                if (!f) { fault(at, "unknown frame label '" + v.get<std::string>() + "'"); return false; }
-                return setFrame(*f, at);
+            if (v.type() == dom::element_type::STRING) {
+                auto f = owner.frameOf(std::string(v.get_string().value_unsafe()));
+                if (!f) { fault(at, "unknown frame label '" + std::string(v.get_string().value_unsafe()) + "'"); return false; }
+                out.on[*f] = true;
+                return true;
             }
-            if (v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer()) {
+            dom::array range;
+            if (!v.get_array().get(range) && range.size() == 2 && isWhole(range.at(0).value_unsafe()) &&
+                isWhole(range.at(1).value_unsafe())) {
                 int a = 0, b = 0;
-                if (!wholeIn(v[0], 1, owner.frames, a)) return outOfRange(v[0], at);
-                if (!wholeIn(v[1], 1, owner.frames, b)) return outOfRange(v[1], at);
+                if (!wholeIn(range.at(0).value_unsafe(), 1, owner.frames, a)) return badNumber(valueText(range.at(0).value_unsafe()), at);
+                if (!wholeIn(range.at(1).value_unsafe(), 1, owner.frames, b)) return badNumber(valueText(range.at(1).value_unsafe()), at);
                 if (a > b) { fault(at, "range runs backwards"); return false; }
-                bool ok = setFrame(a, at) && setFrame(b, at);
-                for (int f = a; ok && f <= b; ++f) out.on[f] = true;
-                return ok;
+                for (int f = a; f <= b; ++f) out.on[f] = true;
+                return true;
             }
             fault(at, "expected a frame number, a label or a [from, to] range");
             return false;
         };
-        if (j->is_array()) {
+        if (j->type() == dom::element_type::ARRAY) {
             bool ok = true;
-            for (size_t i = 0; i < j->size(); ++i) ok &= one((*j)[i], where + "[" + std::to_string(i) + "]");
+            size_t i = 0;
+            dom::array list = j->get_array().value_unsafe();
+            for (dom::element v : list) ok &= one(v, where.item(i++));
             return ok;
         }
         return one(*j, where);
     }
 
-    void symbol(const std::string& name, const json& j, Symbol& s) {
-        std::string where = "symbols." + name;
+    void symbol(std::string_view name, dom::element j, Symbol& s, const Where& where) {
         s.name = name;
         s.file = file;
-        if (!j.is_object()) { fault(where, "expected an object"); return; }
-        checkKeys(j, where, {"class", "frames", "labels", "art", "children"});
-        if (j.contains("class")) {
-            if (j["class"].is_string()) s.className = j["class"];
-            else fault(where + ".class", "expected a class name");
+        if (j.type() != dom::element_type::OBJECT) { fault(where, "expected an object"); return; }
+        Fields<kSymbolFields.size()> f;
+        fields(j.get_object().value_unsafe(), where, kSymbolFields, f);
+        if (auto& c = f[SyClass]) {
+            if (c->type() == dom::element_type::STRING) s.className = c->get_string().value_unsafe();
+            else fault(where.field("class"), "expected a class name");
         }
-        if (j.contains("frames")) {
+        if (auto& fr = f[SyFrames]) {
             int n = 0;
-            if (!wholeIn(j["frames"], 1, kMaxFrames, n))
-                fault(where + ".frames", "expected a frame count from 1 to " + std::to_string(kMaxFrames));
+            if (!wholeIn(*fr, 1, kMaxFrames, n))
+                fault(where.field("frames"), "expected a frame count from 1 to " + std::to_string(kMaxFrames));
             else s.frames = n;
         }
-        if (j.contains("labels")) {
-            if (!j["labels"].is_object()) fault(where + ".labels", "expected an object of label: frame");
-            else
-                for (auto& [label, f] : j["labels"].items()) {
+        if (auto& l = f[SyLabels]) {
+            if (l->type() != dom::element_type::OBJECT) fault(where.field("labels"), "expected an object of label: frame");
+            else {
+                Where at = where.field("labels");
+                dom::object list = l->get_object().value_unsafe();
+                for (auto [label, v] : list) {
                     int n = 0;
-                    if (!wholeIn(f, 1, s.frames, n))
-                        fault(where + ".labels." + label, "bad frame number " + f.dump() + " (symbol has " + std::to_string(s.frames) + " frames)");
-                    else s.labels[label] = n;
+                    if (!wholeIn(v, 1, s.frames, n))
+                        fault(at.field(label), "bad frame number " + valueText(v) + " (symbol has " + std::to_string(s.frames) + " frames)");
+                    else s.labels[std::string(label)] = n;
                 }
+            }
         }
-        if (j.contains("art")) {
-            if (!j["art"].is_array()) fault(where + ".art", "expected a list of shapes");
-            else
-                for (size_t i = 0; i < j["art"].size(); ++i) {
-                    std::string at = where + ".art[" + std::to_string(i) + "]";
+        if (auto& a = f[SyArt]) {
+            if (a->type() != dom::element_type::ARRAY) fault(where.field("art"), "expected a list of shapes");
+            else {
+                Where art = where.field("art");
+                dom::array list = a->get_array().value_unsafe();
+                s.art.reserve(list.size());
+                size_t i = 0;
+                for (dom::element e : list) {
+                    Where at = art.item(i++);
                     ArtItem item;
-                    const json& a = j["art"][i];
-                    if (shape(a, at, item.shape, true) &&
-                        frames(a.is_object() && a.contains("frames") ? &a["frames"] : nullptr, at + ".frames", s, item.frames))
+                    std::optional<dom::element> fr;
+                    if (shape(e, at, item.shape, true, &fr) && frames(fr, at.field("frames"), s, item.frames))
                         s.art.push_back(std::move(item));
                 }
+            }
         }
-        if (j.contains("children")) {
-            if (!j["children"].is_array()) fault(where + ".children", "expected a list of children");
-            else
-                for (size_t i = 0; i < j["children"].size(); ++i) child(j["children"][i], where + ".children[" + std::to_string(i) + "]", s);
+        if (auto& c = f[SyChildren]) {
+            if (c->type() != dom::element_type::ARRAY) fault(where.field("children"), "expected a list of children");
+            else {
+                Where children = where.field("children");
+                dom::array list = c->get_array().value_unsafe();
+                s.children.reserve(list.size());
+                size_t i = 0;
+                for (dom::element e : list) child(e, children.item(i++), s);
+            }
         }
     }
 
-    void child(const json& j, const std::string& where, Symbol& owner) {
-        if (!j.is_object()) { fault(where, "expected an object"); return; }
-        bool ok = checkKeys(j, where, {"name", "symbol", "shape", "frames", "x", "y", "scale", "scaleX", "scaleY",
-                                       "rotation", "alpha", "visible", "buttonMode", "passThrough"});
+    void child(dom::element j, const Where& where, Symbol& owner) {
+        if (j.type() != dom::element_type::OBJECT) { fault(where, "expected an object"); return; }
+        Fields<kChildFields.size()> f;
+        bool ok = fields(j.get_object().value_unsafe(), where, kChildFields, f);
         Placement p;
-        if (j.contains("name")) {
-            if (j["name"].is_string()) p.name = j["name"];
-            else { fault(where + ".name", "expected an instance name"); ok = false; }
+        if (auto& n = f[ChName]) {
+            if (n->type() == dom::element_type::STRING) p.name = n->get_string().value_unsafe();
+            else { fault(where.field("name"), "expected an instance name"); ok = false; }
         }
-        if (j.contains("symbol") == j.contains("shape")) {
+        if (f[ChSymbol].has_value() == f[ChShape].has_value()) {
             fault(where, "missing field 'symbol' (or 'shape'; one of the two)");
             ok = false;
-        } else if (j.contains("symbol")) {
-            if (j["symbol"].is_string()) p.symbol = j["symbol"];
-            else { fault(where + ".symbol", "expected a symbol name"); ok = false; }
+        } else if (auto& sym = f[ChSymbol]) {
+            if (sym->type() == dom::element_type::STRING) p.symbol = sym->get_string().value_unsafe();
+            else { fault(where.field("symbol"), "expected a symbol name"); ok = false; }
         } else {
             Shape s;
-            if (shape(j["shape"], where + ".shape", s, false)) {
+            if (shape(*f[ChShape], where.field("shape"), s, false)) {
                 s.ownerText = s.kind == ShapeKind::Text;
-                p.shape = s;
+                p.shape = std::move(s);
             } else ok = false;
         }
-        ok &= frames(j.contains("frames") ? &j["frames"] : nullptr, where + ".frames", owner, p.frames);
-        ok &= number(j, "x", where, p.x, false);
-        ok &= number(j, "y", where, p.y, false);
+        ok &= frames(f[ChFrames], where.field("frames"), owner, p.frames);
+        ok &= number(f[ChX], "x", where, p.x, false);
+        ok &= number(f[ChY], "y", where, p.y, false);
         double scale = 1;
-        if (j.contains("scale")) { ok &= number(j, "scale", where, scale, false); p.scaleX = p.scaleY = scale; }
-        ok &= number(j, "scaleX", where, p.scaleX, false);
-        ok &= number(j, "scaleY", where, p.scaleY, false);
-        ok &= number(j, "rotation", where, p.rotation, false);
-        ok &= number(j, "alpha", where, p.alpha, false);
-        ok &= boolean(j, "visible", where, p.visible);
-        ok &= boolean(j, "buttonMode", where, p.buttonMode);
-        ok &= boolean(j, "passThrough", where, p.passThrough);
+        if (f[ChScale]) { ok &= number(f[ChScale], "scale", where, scale, false); p.scaleX = p.scaleY = scale; }
+        ok &= number(f[ChScaleX], "scaleX", where, p.scaleX, false);
+        ok &= number(f[ChScaleY], "scaleY", where, p.scaleY, false);
+        ok &= number(f[ChRotation], "rotation", where, p.rotation, false);
+        ok &= number(f[ChAlpha], "alpha", where, p.alpha, false);
+        ok &= boolean(f[ChVisible], "visible", where, p.visible);
+        ok &= boolean(f[ChButtonMode], "buttonMode", where, p.buttonMode);
+        ok &= boolean(f[ChPassThrough], "passThrough", where, p.passThrough);
         if (ok) owner.children.push_back(std::move(p));
         else owner.children.push_back(Placement{});  // keep indices stable; the symbol is faulty anyway
     }
@@ -418,6 +516,26 @@ std::string position(std::string_view text, size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
+// What is wrong with a text that is not JSON, where it is: the fast parser
+// only says that something is, so the text is read again by one that tells.
+std::string syntaxFault(std::string_view text, const std::string& fileName, simdjson::error_code err) {
+    try {
+        json ignored = json::parse(text.begin(), text.end());
+        (void)ignored;
+    } catch (const json::parse_error& e) {
+        std::string msg = e.what();
+        auto colon = msg.find("]: ");  // drop nlohmann's "[json.exception...]" prefix
+        if (colon != std::string::npos) msg = msg.substr(colon + 3);
+        return fileName + ": invalid JSON at " + position(text, e.byte ? e.byte - 1 : 0) + ": " + msg;
+    } catch (const json::exception& e) {  // a number too large for a double
+        std::string msg = e.what();
+        auto colon = msg.find("] ");
+        if (colon != std::string::npos) msg = msg.substr(colon + 2);
+        return fileName + ": invalid JSON: " + msg;
+    }
+    return fileName + ": invalid JSON: " + simdjson::error_message(err);
+}
+
 }  // namespace
 
 Context* SymbolLibrary::constructing() { return tConstructing; }
@@ -428,35 +546,36 @@ std::vector<std::string> SymbolLibrary::loadText(std::string_view text, const st
     Parser p{fileName, {}, assetDir};
     if (!jsonDepthWithin(text, kMaxJsonDepth))
         return {fileName + ": (top): nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        std::string msg = e.what();
-        auto colon = msg.find("]: ");  // drop nlohmann's "[json.exception...]" prefix
-        if (colon != std::string::npos) msg = msg.substr(colon + 3);
-        return {fileName + ": invalid JSON at " + position(text, e.byte ? e.byte - 1 : 0) + ": " + msg};
-    } catch (const json::exception& e) {  // a number too large for a double
-        std::string msg = e.what();
-        auto colon = msg.find("] ");
-        if (colon != std::string::npos) msg = msg.substr(colon + 2);
-        return {fileName + ": invalid JSON: " + msg};
-    }
-    if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object())
-        return {fileName + ": missing field 'symbols'"};
-    p.checkKeys(doc, "(top)", {"symbols", "comment"});
+    dom::parser parser;
+    dom::element doc;
+    if (auto err = parser.parse(text.data(), text.size()).get(doc)) return {syntaxFault(text, fileName, err)};
+    dom::object top, symbols;
+    if (doc.get_object().get(top) || top["symbols"].get_object().get(symbols)) return {fileName + ": missing field 'symbols'"};
+    static constexpr std::array<std::string_view, 2> kTopFields = {"symbols", "comment"};
+    Fields<2> unused;
+    p.fields(top, Where{nullptr, "(top)"}, kTopFields, unused);
     std::vector<std::unique_ptr<Symbol>> parsed;
-    for (auto& [name, j] : doc["symbols"].items()) {
-        auto s = std::make_unique<Symbol>();
-        if (symbols_.count(name)) {
-            p.fault("symbols." + name, "symbol defined twice (first in " + symbols_.find(name)->second->file + ")");
+    std::set<std::string_view> here;
+    const Where inSymbols{nullptr, "symbols"};
+    for (auto [name, j] : symbols) {
+        Where where = inSymbols.field(name);
+        if (auto old = symbols_.find(name); old != symbols_.end()) {
+            p.fault(where, "symbol defined twice (first in " + old->second->file + ")");
             continue;
         }
-        p.symbol(name, j, *s);
+        if (!here.insert(name).second) {
+            p.fault(where, "symbol defined twice (first in " + fileName + ")");
+            continue;
+        }
+        auto s = std::make_unique<Symbol>();
+        p.symbol(name, j, *s, where);
         parsed.push_back(std::move(s));
     }
     if (!p.faults.empty()) return p.faults;
-    for (auto& s : parsed) symbols_[s->name] = std::move(s);
+    for (auto& s : parsed) {
+        std::string name = s->name;
+        symbols_.emplace(std::move(name), std::move(s));
+    }
     return {};
 }
 
@@ -467,7 +586,7 @@ std::vector<std::string> SymbolLibrary::loadFile(const std::string& path, const 
     return loadText(f.text, fileName);
 }
 
-std::vector<std::string> SymbolLibrary::loadDir(const std::string& dir) {
+std::vector<std::string> SymbolLibrary::loadDir(const std::string& dir, const std::vector<std::string>* first) {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<fs::path> files;
@@ -480,10 +599,28 @@ std::vector<std::string> SymbolLibrary::loadDir(const std::string& dir) {
     if (assetDir.empty()) assetDir = dir;
     std::vector<std::string> faults;
     for (auto& f : files) {
-        auto more = loadFile(f.string(), base + "/" + f.filename().string());
+        std::string plain = f.filename().string();
+        NotedFile& noted = files_[plain];
+        noted = {f.string(), base + "/" + plain, false};
+        if (first && std::find(first->begin(), first->end(), plain) == first->end()) continue;
+        auto more = loadFile(noted.path, noted.name);
+        noted.read = more.empty();
         faults.insert(faults.end(), more.begin(), more.end());
     }
     return faults;
+}
+
+std::vector<std::string> SymbolLibrary::need(const std::vector<std::string>& files) {
+    std::vector<std::string> faults;
+    for (const std::string& plain : files) {
+        auto it = files_.find(plain);
+        if (it == files_.end() || it->second.read) continue;
+        auto more = loadFile(it->second.path, it->second.name);
+        it->second.read = more.empty();
+        faults.insert(faults.end(), more.begin(), more.end());
+    }
+    // What the files hold may name what others hold: checked as one library.
+    return faults.empty() ? validate() : faults;
 }
 
 std::vector<std::string> SymbolLibrary::validate() const {
@@ -614,3 +751,5 @@ std::shared_ptr<Clip> SymbolLibrary::create(std::string_view symbolName) {
 }
 
 }  // namespace esc
+
+#pragma GCC diagnostic pop

@@ -27,7 +27,14 @@ public:
     std::vector<std::string> loadText(std::string_view json, const std::string& fileName);
     std::vector<std::string> loadFile(const std::string& path, const std::string& fileName);
     // Every *.json directly in dir, in name order; files are named "<dir's name>/<file>".
-    std::vector<std::string> loadDir(const std::string& dir);
+    // With first given, only the files it names ("shell.json") are read now; the
+    // others are noted, to be read by need() when the game first asks for them.
+    std::vector<std::string> loadDir(const std::string& dir, const std::vector<std::string>* first = nullptr);
+    // Reads those of the noted files (by plain name, "room2.json") that are not
+    // read yet, then checks the library as validate() does. A file that had
+    // faults adds nothing and is read again on the next call. Names never noted
+    // are passed over: the library was then loaded whole, or from chosen files.
+    std::vector<std::string> need(const std::vector<std::string>& files);
     // Once everything is loaded and the classes are registered: unknown symbols,
     // unknown classes and symbols that contain themselves.
     std::vector<std::string> validate() const;
@@ -68,6 +75,11 @@ private:
 
     Context& ctx_;
     std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols_;
+    struct NotedFile {
+        std::string path, name;  // on disk, and as messages name it
+        bool read = false;
+    };
+    std::map<std::string, NotedFile, std::less<>> files_;  // by plain file name
     std::map<std::string, ClassFactory> classes_;
 };
 

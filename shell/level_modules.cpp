@@ -134,8 +134,11 @@ void Mainclass::onBytesComplete(unsigned ticket, HttpResult r) {
         if (!m || !m->moduleCurrent(ticket)) return;
         ModuleLoader* ldr = m->ctx().services.modules;
         ModuleLoad loaded;
-        if (ldr) loaded = ldr->load(m->lev, bytes);
-        else loaded.faults.push_back("level modules cannot be loaded here");
+        loaded.faults = m->ctx().library.need(levelAssetFiles(m->lev));  // the game's art a module draws on
+        if (loaded.faults.empty()) {
+            if (ldr) loaded = ldr->load(m->lev, bytes);
+            else loaded.faults.push_back("level modules cannot be loaded here");
+        }
         m->onChildComplete(ticket, std::move(loaded));
     });
 }
@@ -176,7 +179,14 @@ void Mainclass::moduleFailed(const std::string& why) {
 
 void Mainclass::retryModule() {
     if (module_.state != ModuleState::Failed || !child("cont_mc")) return;
-    startModule();
+    if (lev >= 1 && lev <= 5) startFunc();
+    else startModule();
+}
+
+std::vector<std::string> Mainclass::levelAssetFiles(int level) {
+    std::vector<std::string> files = {"room_common.json", "puzzles.json"};
+    if (level >= 1 && level <= 5) files.push_back("room" + std::to_string(level) + ".json");
+    return files;
 }
 
 nlohmann::json Mainclass::moduleDump() const {

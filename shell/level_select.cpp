@@ -125,6 +125,16 @@ void Mainclass::startFunc() {
     showChild("ophide", false);
     showChild("stopPanel", false);
     if (lev >= 1 && lev <= 5) {
+        // A faulty file names itself on stderr; the screen says the room could
+        // not be loaded and offers to try again, as for a level module.
+        if (std::vector<std::string> faults = ctx().library.need(levelAssetFiles(lev)); !faults.empty()) {
+            for (auto& f : faults) std::fprintf(stderr, "escape: %s\n", f.c_str());
+            module_ = ModuleStatus{};
+            module_.level = lev;
+            moduleFailed(faults.front());
+            return;
+        }
+        module_ = ModuleStatus{};
         std::shared_ptr<Clip> room = createRoom ? createRoom(lev) : nullptr;
         if (!room) {
             std::fprintf(stderr, "escape: no room for level %d yet\n", lev);

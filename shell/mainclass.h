@@ -117,6 +117,10 @@ public:
     // How the level screen makes the room of a built-in level: by default the
     // room symbol "level<N>" from the library; null when there is none yet.
     std::function<std::shared_ptr<Clip>(int level)> createRoom;
+    // The asset files a level draws on: the art every room shares (the item
+    // band, the puzzles) and a built-in level's own room. The game reads them
+    // when the level first starts, not at launch (SymbolLibrary::need).
+    static std::vector<std::string> levelAssetFiles(int level);
 
     // Handlers, by the names the screens use (public for the tests and scripts).
     void playfun();

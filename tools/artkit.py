@@ -174,8 +174,12 @@ def circle_pts(cx, cy, rx, ry=None, n=36, a0=0, a1=360):
 
 # ---------------------------------------------------------------- the file
 def write(path, comment, symbols):
-    """Writes the symbol file: the comment, then the symbols, indented by one."""
+    """Writes the symbol file: the comment, then one symbol a line, written
+    without spaces (the game reads less, and a change to the art shows as the
+    lines of the symbols it touched)."""
+    compact = {"separators": (",", ":")}
     with open(path, "w") as f:
-        json.dump({"comment": comment, "symbols": symbols}, f, indent=1)
-        f.write("\n")
+        f.write('{"comment":' + json.dumps(comment) + ',"symbols":{\n')
+        f.write(",\n".join(json.dumps(name) + ":" + json.dumps(sym, **compact) for name, sym in symbols.items()))
+        f.write("\n}}\n")
     print("wrote", os.path.normpath(path), len(symbols), "symbols")

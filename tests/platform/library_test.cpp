@@ -1,4 +1,7 @@
 // Asset files: a broken file is a clear message naming the file and the place.
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
@@ -47,6 +50,8 @@ TEST(Library, MalformedFilesGiveClearErrors) {
         {"symbol holding itself",
          R"({"symbols": {"a": {"children": [{"symbol": "b"}]}, "b": {"children": [{"symbol": "a"}]}}})",
          "assets/shell.json: symbols.a: symbol contains itself (a > b > a)"},
+        {"symbol twice in one file", R"({"symbols": {"a": {}, "b": {}, "a": {"frames": 2}}})",
+         "assets/shell.json: symbols.a: symbol defined twice (first in assets/shell.json)"},
         {"unknown class", R"({"symbols": {"a": {"class": "Nobody"}}})",
          "assets/shell.json: symbols.a.class: unknown class 'Nobody'"},
     };
@@ -154,6 +159,40 @@ TEST(Library, ShapesAndTextChildrenComeThrough) {
     screen->gotoAndStop(2);
     ASSERT_EQ(screen->art().size(), 1u);
     EXPECT_EQ(screen->art()[0]->fill, 0xff0000ffu);
+}
+
+// A folder read with only some files first: the others wait for need(), which
+// reads each once, checks what they name against everything read so far, and
+// leaves a faulty file unread so that it is read again.
+TEST(Library, NotedFilesAreReadWhenNeeded) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / "noted_assets";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto write = [&](const char* name, const std::string& text) { std::ofstream(dir / name) << text; };
+    write("shell.json", R"({"symbols": {"frame_art": {}}})");
+    write("room1.json", R"({"symbols": {"level1": {"children": [{"symbol": "frame_art"}, {"symbol": "band"}]}}})");
+    write("common.json", R"({"symbols": {"band": {}}})");
+    write("room2.json", R"({"symbols": {"level2": {"frames": 0}}})");
+
+    Context ctx;
+    const std::vector<std::string> first = {"shell.json"};
+    ASSERT_EQ(ctx.library.loadDir(dir.string(), &first), std::vector<std::string>{});
+    EXPECT_NE(ctx.library.find("frame_art"), nullptr);
+    EXPECT_EQ(ctx.library.find("level1"), nullptr);
+
+    EXPECT_EQ(ctx.library.need({"room1.json"}),
+              std::vector<std::string>{"noted_assets/room1.json: symbols.level1.children[1]: unknown symbol 'band'"});
+    EXPECT_EQ(ctx.library.need({"common.json", "room1.json"}), std::vector<std::string>{});
+    EXPECT_NE(ctx.library.find("level1"), nullptr);
+
+    const std::vector<std::string> broken = {
+        "noted_assets/room2.json: symbols.level2.frames: expected a frame count from 1 to 10000"};
+    EXPECT_EQ(ctx.library.need({"room2.json"}), broken);
+    EXPECT_EQ(ctx.library.need({"room2.json"}), broken);  // read again, not taken as read
+    write("room2.json", R"({"symbols": {"level2": {"frames": 2}}})");
+    EXPECT_EQ(ctx.library.need({"room2.json", "never_there.json"}), std::vector<std::string>{});
+    EXPECT_NE(ctx.library.find("level2"), nullptr);
 }
 
 TEST(Library, LoadsTheGamesOwnAssetsCleanly) {
