@@ -269,7 +269,8 @@ Renderer::~Renderer() {
     if (still_.tex) SDL_DestroyTexture(still_.tex);
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
     for (auto& [k, i] : images_) if (i.tex) SDL_DestroyTexture(i.tex);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (TTF_Font* f : fonts_)
+        if (f) TTF_CloseFont(f);
 }
 
 void Renderer::drawStage(const Stage& stage) {
@@ -576,12 +577,22 @@ void Renderer::halo(const std::vector<Point>& hull, double width, SDL_Color col)
 }
 
 TTF_Font* Renderer::font(int px, bool bold) {
-    auto key = std::make_pair(px, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontFile_[bold ? 1 : 0].c_str(), px);
-    if (!f) std::fprintf(stderr, "escape: font %s: %s\n", fontFile_[bold ? 1 : 0].c_str(), TTF_GetError());
-    fonts_[key] = f;
-    return f;
+    int w = bold ? 1 : 0;
+    if (fontPx_[w] < 0) return nullptr;
+    if (!fonts_[w]) {
+        fonts_[w] = TTF_OpenFont(fontFile_[w].c_str(), px);
+        if (!fonts_[w]) {
+            std::fprintf(stderr, "escape: font %s: %s\n", fontFile_[w].c_str(), TTF_GetError());
+            fontPx_[w] = -1;  // said once; texts in this weight are not drawn
+            return nullptr;
+        }
+        fontPx_[w] = px;
+    }
+    if (fontPx_[w] != px) {
+        if (TTF_SetFontSize(fonts_[w], px) != 0) return nullptr;
+        fontPx_[w] = px;
+    }
+    return fonts_[w];
 }
 
 Renderer::TextTex* Renderer::textTexture(const std::string& text, int px, bool bold, int wrapPx, TextAlign align) {

@@ -94,7 +94,10 @@ private:
     uint64_t frame_ = 0;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    // One open face per weight, set to each size as a text needs it: a face
+    // per size would hold the font's tables once for every size on screen.
+    TTF_Font* fonts_[2] = {nullptr, nullptr};
+    int fontPx_[2] = {0, 0};
     std::unordered_map<std::string, TextTex> texts_;
     std::map<std::string, Image> images_;
     // The picture below a shown over-still clip, kept while its signature holds.
