@@ -19,12 +19,20 @@ void puzzlec5::choose(Clip& s) {
     int k = numberAfter(s.name, "s");
     if (k < 1 || k > kSwatches) return;
     chosen_ = k;
+    markLoaded(&s);
     if (RoomBase* r = room()) r->setFlag("diasee", true);
+}
+
+void puzzlec5::markLoaded(Clip* s) {
+    for (int k = 1; k <= kSwatches; ++k)
+        if (Clip* other = swatch(k)) other->glow.reset();
+    if (s) s->glow = kLoadedGlow;
 }
 
 void puzzlec5::paint(Clip& z) {
     if (RoomBase* r = room(); r && r->flag("diasee")) {
         r->setFlag("diasee", false);
+        markLoaded(nullptr);
         // A colour loaded in an earlier visit paints with this visit's choice,
         // which is none yet: the region goes blank.
         z.gotoAndStop(chosen_ + 1);

@@ -20,6 +20,9 @@ public:
                                                           6, 9, 7, 6, 9, 6, 9, 5, 5, 5, 5};
     static inline const Outcome kOutcome{.solvedFlag = "opendiase", .roomFunction = 2, .next = scene("s20")};
     static constexpr double kSuccessDelay = 300;
+    // The swatch whose colour is loaded glows until the colour is used: the
+    // player sees which paint is on the brush.
+    static constexpr Glow kLoadedGlow{0xffffff, 1, 14, 14, 4, 2};
 
     Clip* swatch(int k) const { return familyPiece("s", k); }
     Clip* region(int j) const { return familyPiece("z", j); }
@@ -32,6 +35,7 @@ private:
     void armAll();
     void choose(Clip& s);
     void paint(Clip& z);
+    void markLoaded(Clip* s);  // null: no swatch glows
     bool solved() const;
 
     int chosen_ = 0;  // 0 until a swatch is pressed in this visit

@@ -38,6 +38,24 @@ TEST_F(Colouring, OneLoadPaintsOneRegion) {
     EXPECT_EQ(shows(2), 1) << "no colour loaded";
 }
 
+// The loaded swatch glows, and only it, until its colour is used.
+TEST_F(Colouring, TheLoadedSwatchGlowsUntilItPaints) {
+    auto glowing = [&] {
+        std::vector<int> out;
+        for (int k = 1; k <= 9; ++k)
+            if (piece("s" + std::to_string(k)).glow) out.push_back(k);
+        return out;
+    };
+    swatch(3);
+    EXPECT_EQ(glowing(), std::vector<int>{3});
+    swatch(7);
+    EXPECT_EQ(glowing(), std::vector<int>{7});
+    region(1);
+    EXPECT_EQ(glowing(), std::vector<int>{});
+    region(2);
+    EXPECT_EQ(glowing(), std::vector<int>{});
+}
+
 TEST_F(Colouring, TheLaterSwatchWinsAndRepaintingReplaces) {
     swatch(5);
     swatch(7);
