@@ -10,6 +10,8 @@ escape=$1 src=$2 installed=$3
 build=$(dirname "$escape")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# Under the leak checker: the system libraries' own leaks are not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_system.supp"
 art=(--assets "$src/tests/assets" --symbols "$src/tests/assets/front_test.json" --root front_root)
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
