@@ -65,6 +65,10 @@ if cmake --install "$build" --prefix "$tmp/prefix" >/dev/null 2>"$tmp/err"; then
   (cd / && "$tmp/prefix/bin/escape" --headless --script "$tmp/installed.txt" --data-dir "$tmp/d5" >/dev/null 2>"$tmp/err") ||
     fail "installed game: $(cat "$tmp/err")"
   [ -s "$tmp/installed.png" ] || fail "the installed game took no shot"
+  # A level module comes through the installed downloads plugin from the installed modules.
+  printf 'wait 6000\ntap play_btn\ntap coml..levl6\nwait 10\nwait 1\nexpect module.state "in place"\n' >"$tmp/level6.txt"
+  (cd / && "$tmp/prefix/bin/escape" --headless --script "$tmp/level6.txt" --data-dir "$tmp/d6" >/dev/null 2>"$tmp/err") ||
+    fail "installed game, level 6: $(cat "$tmp/err")"
 else
   fail "cmake --install: $(cat "$tmp/err")"
 fi
