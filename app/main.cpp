@@ -1,5 +1,7 @@
 // escape: the game. Full screen by default; --windowed for desktop work;
-// --headless --script FILE for scripted play on the virtual clock.
+// --headless --script FILE for scripted play on the virtual clock. The window
+// front end, the sound and the downloads are plugins opened when first needed
+// (app/plugins.h): a headless script never loads SDL unless it takes a shot.
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -17,16 +19,16 @@
 #include <thread>
 #include <vector>
 
+#include "app/lazy_http.h"
+#include "app/lazy_sound.h"
+#include "app/plugins.h"
 #include "platform/context.h"
 #include "platform/fakes.h"
+#include "platform/folders.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/script.h"
-#include "platform/net/curl_http.h"
 #include "platform/random.h"
-#include "platform/sdl/offscreen.h"
-#include "platform/sdl/paths.h"
-#include "platform/sdl/sdl_services.h"
-#include "platform/sdl/window.h"
+#include "platform/sdl/front_end.h"
 #include "modules/module_room.h"
 #include "puzzles/register.h"
 #include "rooms/register.h"
@@ -150,7 +152,7 @@ bool looksLikeAssets(const fs::path& p) {
 std::string findAssets(const Options& o) {
     if (o.assets) return *o.assets;
     std::vector<fs::path> tries;
-    std::string exe = sdl::programDir();
+    std::string exe = programDir();
     if (!exe.empty()) {
         tries.push_back(fs::path(exe) / "assets");
         tries.push_back(fs::path(exe) / ".." / "share" / "escape" / "assets");
@@ -170,7 +172,7 @@ std::string findAssets(const Options& o) {
 // program, under the install prefix or in the build tree.
 std::string findModules() {
     std::vector<fs::path> tries;
-    std::string exe = sdl::programDir();
+    std::string exe = programDir();
     if (!exe.empty()) tries.push_back(fs::path(exe) / ".." / "share" / "escape" / "modules");
 #ifdef ESCAPE_INSTALL_MODULES
     tries.push_back(ESCAPE_INSTALL_MODULES);
@@ -201,17 +203,18 @@ struct FileLines {
 };
 
 // Standard input read on a thread of its own, so that a real window keeps
-// drawing and handling events while the script waits for its next command.
+// drawing and handling events while the script waits for its next command
+// (wake() rouses the window's sleeping loop).
 class StdinLines {
 public:
-    StdinLines() : reader_([this] {
+    explicit StdinLines(std::function<void()> wake) : reader_([this, wake = std::move(wake)] {
           std::string l;
           while (std::getline(std::cin, l)) {
               { std::lock_guard<std::mutex> g(m_); lines_.push_back(l); }
-              sdl::Window::wake();
+              wake();
           }
           { std::lock_guard<std::mutex> g(m_); eof_ = true; }
-          sdl::Window::wake();
+          wake();
       }) {}
     ~StdinLines() { reader_.detach(); }
     bool ready() {
@@ -243,14 +246,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opt.headless) {
-        // Nothing on screen or speaker, and the software renderer: the same pixels every run.
+        // Should a shot load SDL: nothing on screen or speaker, and the software
+        // renderer, for the same pixels every run.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
-    }
-    if (!sdl::initSdl(error)) {
-        std::fprintf(stderr, "escape: SDL: %s\n", error.c_str());
-        return 1;
     }
 
     std::string assets = findAssets(opt);
@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
 #endif
     paths.fontDirs.push_back("/usr/share/fonts/truetype/dejavu");
 
-    std::string dataDir = opt.dataDir ? *opt.dataDir : sdl::userDataDir("escape");
+    std::string dataDir = opt.dataDir ? *opt.dataDir : userDataDir("escape");
     if (opt.where) {
         std::printf("assets %s\nsave store %s\n", assets.c_str(), dataDir.c_str());
         return 0;
@@ -281,31 +281,34 @@ int main(int argc, char** argv) {
     std::unique_ptr<Storage> storage = std::make_unique<FileStorage>(dataDir);
     SeededRandom random(opt.seed ? *opt.seed : std::random_device{}());
     // Downloads on threads of their own; their results reach the loop as events.
-    CurlHttp http(ctx->loop);
+    LazyHttp http(ctx->loop);
     GameModuleLoader moduleLoader(*ctx);
     FakeAds ads;
     FakeRating rating;
     FakeLinks fakeLinks;
     FakeSound fakeSound;
     HeadlessLifecycle headlessApp;
-    sdl::SdlLinks links;
-    std::unique_ptr<sdl::SdlSound> sound;
-    std::unique_ptr<sdl::Window> window;
+    sdl::FrontEnd* frontEnd = nullptr;
+    std::unique_ptr<LazySound> sound;
+    std::unique_ptr<sdl::GameWindow> window;
 
     Services& sv = ctx->services;
     sv = {&fakeSound, storage.get(), &http, &fakeLinks, &ads, &rating, &headlessApp, &random, &moduleLoader};
     if (!opt.headless) {
-        window = std::make_unique<sdl::Window>(*ctx, paths,
-                                               sdl::WindowOptions{opt.windowed, opt.width, opt.height, opt.logInput, "escape"});
+        if (!(frontEnd = windowFrontEnd(error))) {
+            std::fprintf(stderr, "escape: %s\n", error.c_str());
+            return 1;
+        }
+        window = frontEnd->window(*ctx, paths, sdl::WindowOptions{opt.windowed, opt.width, opt.height, opt.logInput, "escape"});
         if (!window->open(error)) {
             std::fprintf(stderr, "escape: cannot open a window: %s\n", error.c_str());
             return 1;
         }
-        sound = std::make_unique<sdl::SdlSound>(assets);
+        sound = std::make_unique<LazySound>(assets);
         sv.sound = sound.get();
-        sv.links = &links;
+        sv.links = &frontEnd->links();
         sv.app = &window->lifecycle();
-        ctx->loop.setWaker([] { sdl::Window::wake(); });
+        ctx->loop.setWaker([frontEnd] { frontEnd->wake(); });
     }
     // The ad client only counts what the game asks for; placeholders that stand
     // where adverts would be are for demos and layout checks, and never in scripts,
@@ -362,10 +365,15 @@ int main(int argc, char** argv) {
         std::printf("first frame at %lld\n", (long long)us.count());
         std::fflush(stdout);
     } else if (opt.script) {
-        std::unique_ptr<sdl::Offscreen> offscreen;
+        std::unique_ptr<sdl::Screenshots> offscreen;
         ScriptHost host;
+        // The first shot of a headless run is what loads SDL.
         host.shot = [&](const std::string& file, std::string& err) {
-            if (!offscreen) offscreen = std::make_unique<sdl::Offscreen>(paths);
+            if (!offscreen) {
+                sdl::FrontEnd* shots = windowFrontEnd(err);
+                if (!shots) return false;
+                offscreen = shots->screenshots(paths);
+            }
             return offscreen->savePng(ctx->stage, file, err);
         };
         host.aliases = [&] {
@@ -400,7 +408,7 @@ int main(int argc, char** argv) {
             }
             next = std::ref(file);
         } else if (window) {
-            input = std::make_unique<StdinLines>();
+            input = std::make_unique<StdinLines>([frontEnd] { frontEnd->wake(); });
             next = [&](std::string& line) {
                 window->run(std::nullopt, [&] { return input->ready(); });
                 return !window->quitRequested() && input->take(line);

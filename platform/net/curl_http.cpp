@@ -191,3 +191,6 @@ bool CurlHttp::waitIdle(double ms) const {
 }
 
 }  // namespace esc
+
+// The plugin's factory (http_plugin.h).
+extern "C" esc::HttpPlugin* escape_http(esc::EventLoop& loop) { return new esc::CurlHttp(loop); }

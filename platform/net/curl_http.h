@@ -20,6 +20,7 @@
 
 #include "platform/event_loop.h"
 #include "platform/services.h"
+#include "platform/net/http_plugin.h"
 
 namespace esc {
 
@@ -30,7 +31,7 @@ struct CurlHttpOptions {
     long maxRedirects = 3;
 };
 
-class CurlHttp : public Http {
+class CurlHttp final : public HttpPlugin {
 public:
     explicit CurlHttp(EventLoop& loop, CurlHttpOptions options = {});
     ~CurlHttp() override;  // stops the downloads under way; their results never arrive
@@ -45,7 +46,7 @@ public:
     // Blocks until every download has handed its result to the loop, or ms
     // passed; true when none is left. (Scripted play and tests on the virtual
     // clock wait here before letting virtual time pass.)
-    bool waitIdle(double ms) const;
+    bool waitIdle(double ms) const override;
 
     const CurlHttpOptions& options() const { return options_; }
 

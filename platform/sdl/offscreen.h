@@ -8,14 +8,15 @@
 #include <SDL.h>
 
 #include "platform/stage.h"
+#include "front_end.h"
 #include "renderer.h"
 
 namespace esc::sdl {
 
-class Offscreen {
+class Offscreen final : public Screenshots {
 public:
     explicit Offscreen(RenderPaths paths, int width = (int)Stage::kWidth, int height = (int)Stage::kHeight);
-    ~Offscreen();
+    ~Offscreen() override;
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
 
@@ -23,7 +24,7 @@ public:
     // Draws the stage into the surface.
     void render(const Stage& stage);
     // Renders and writes a PNG; false with a message when it could not.
-    bool savePng(const Stage& stage, const std::string& file, std::string& error);
+    bool savePng(const Stage& stage, const std::string& file, std::string& error) override;
     SDL_Surface* surface() const { return surface_; }
     Renderer& renderer() { return *renderer_; }
     SDL_Renderer* sdlRenderer() const { return sdl_; }

@@ -19,15 +19,9 @@
 
 #include "platform/clip.h"
 #include "platform/stage.h"
+#include "front_end.h"
 
 namespace esc::sdl {
-
-// Where the renderer looks for its files: images under assets, fonts (DejaVuSans.ttf,
-// DejaVuSans-Bold.ttf) in the first font folder that has them.
-struct RenderPaths {
-    std::string assetDir;
-    std::vector<std::string> fontDirs;
-};
 
 class Renderer {
 public:

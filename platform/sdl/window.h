@@ -12,38 +12,32 @@
 #include <SDL.h>
 
 #include "platform/context.h"
+#include "front_end.h"
 #include "renderer.h"
 #include "sdl_services.h"
 
 namespace esc::sdl {
 
-struct WindowOptions {
-    bool windowed = false;      // desktop work: a plain window instead of full screen
-    int width = 1280, height = 720;
-    bool logInput = false;      // print every press and release in stage units
-    std::string title = "escape";
-};
-
-class Window {
+class Window final : public GameWindow {
 public:
     Window(Context& ctx, RenderPaths paths, WindowOptions opt);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool open(std::string& error);
-    SdlLifecycle& lifecycle() { return *lifecycle_; }
+    bool open(std::string& error) override;
+    SdlLifecycle& lifecycle() override { return *lifecycle_; }
 
     // Runs the game at real speed until it asks to quit, `ms` of time has passed
     // (if given; the clock then stands exactly ms further on) or until() is true.
-    void run(std::optional<double> ms = std::nullopt, const std::function<bool()>& until = {});
-    bool quitRequested() const { return lifecycle_ && lifecycle_->quitAsked; }
+    void run(std::optional<double> ms = std::nullopt, const std::function<bool()>& until = {}) override;
+    bool quitRequested() const override { return lifecycle_ && lifecycle_->quitAsked; }
     // Wakes a sleeping run() from any thread (new script input arrived).
     static void wake();
 
     // How many times the stage was drawn (for the idle measurements).
-    uint64_t redraws() const { return redraws_; }
-    std::string rendererName() const;
+    uint64_t redraws() const override { return redraws_; }
+    std::string rendererName() const override;
     // The pointer shows a hand over a button-mode clip that would take the press.
     bool handCursor() const { return hand_; }
 

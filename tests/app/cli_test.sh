@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The escape executable from the outside: answering a pipe line by line, the
 # exit codes of bad options and broken assets, repeatable screenshots, finding
-# its assets from any working directory, and a working `cmake --install`.
+# its assets from any working directory, and a working `cmake --install` (the
+# installed program finds its installed plugins).
 #   cli_test.sh ESCAPE SOURCE_DIR BUILD_DIR
 set -u
 escape=$1 src=$2 build=$3
@@ -59,8 +60,15 @@ if cmake --install "$build" --prefix "$tmp/prefix" >/dev/null 2>"$tmp/err"; then
   for f in fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf sound/bgSound.ogg; do
     [ -f "$tmp/prefix/share/escape/assets/$f" ] || fail "not installed: $f"
   done
-  (cd / && "$tmp/prefix/bin/escape" --headless --script "$tmp/s.txt" --data-dir "$tmp/d5" >/dev/null 2>"$tmp/err") ||
+  # A shot opens the window front end, found among the installed plugins.
+  printf 'shot %s\ndump\n' "$tmp/installed.png" >"$tmp/installed.txt"
+  (cd / && "$tmp/prefix/bin/escape" --headless --script "$tmp/installed.txt" --data-dir "$tmp/d5" >/dev/null 2>"$tmp/err") ||
     fail "installed game: $(cat "$tmp/err")"
+  [ -s "$tmp/installed.png" ] || fail "the installed game took no shot"
+  # A level module comes through the installed downloads plugin from the installed modules.
+  printf 'wait 6000\ntap play_btn\ntap coml..levl6\nwait 10\nwait 1\nexpect module.state "in place"\n' >"$tmp/level6.txt"
+  (cd / && "$tmp/prefix/bin/escape" --headless --script "$tmp/level6.txt" --data-dir "$tmp/d6" >/dev/null 2>"$tmp/err") ||
+    fail "installed game, level 6: $(cat "$tmp/err")"
 else
   fail "cmake --install: $(cat "$tmp/err")"
 fi

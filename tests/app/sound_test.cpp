@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/sdl_services.h"
+#include "platform/sdl/sound.h"
 
 namespace esc::sdl {
 namespace {
