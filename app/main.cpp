@@ -293,7 +293,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<sdl::GameWindow> window;
 
     Services& sv = ctx->services;
-    sv = {&fakeSound, storage.get(), &http, &fakeLinks, &ads, &rating, &headlessApp, &random, &moduleLoader};
+    sv = {&fakeSound, storage.get(), &http, &fakeLinks, &ads, &rating, &headlessApp, &random, &moduleLoader, &http};
     if (!opt.headless) {
         if (!(frontEnd = windowFrontEnd(error))) {
             std::fprintf(stderr, "escape: %s\n", error.c_str());

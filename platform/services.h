@@ -64,6 +64,25 @@ public:
     }
 };
 
+// The SHA-256 digest of a file's bytes, as 64 lower-case hexadecimal digits:
+// what a downloaded level module is checked against before it is loaded.
+class Digest {
+public:
+    virtual ~Digest() = default;
+    // Empty when no digest can be taken here; then no download passes a check.
+    virtual std::string sha256Hex(const std::vector<uint8_t>& bytes) = 0;
+};
+
+// Whether two hexadecimal digests are the same, whatever the letters' case
+// (an empty one matches nothing).
+inline bool sameDigest(const std::string& a, const std::string& b) {
+    if (a.size() != b.size() || a.empty()) return false;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 class Clip;
 
 // A level module turned into the display object that plays it, or the faults
@@ -137,6 +156,7 @@ struct Services {
     Lifecycle* app = nullptr;
     Random* random = nullptr;
     ModuleLoader* modules = nullptr;  // none: level modules cannot be loaded
+    Digest* digest = nullptr;         // none: no level module passes its check
 };
 
 }  // namespace esc

@@ -12,7 +12,6 @@
 #include <cstdio>
 
 #include "platform/context.h"
-#include "platform/net/digest.h"
 #include "shell/mainclass.h"
 
 namespace esc {
@@ -123,7 +122,12 @@ void Mainclass::onBytesComplete(unsigned ticket, HttpResult r) {
         moduleFailed("no digest is shipped for level " + std::to_string(lev));
         return;
     }
-    if (!sameDigest(sha256Hex(r.bytes), shipped)) {
+    Digest* digest = ctx().services.digest;
+    if (!digest) {
+        moduleFailed("no digest can be taken here");
+        return;
+    }
+    if (!sameDigest(digest->sha256Hex(r.bytes), shipped)) {
         moduleFailed("the file's digest does not match the one shipped");
         return;
     }

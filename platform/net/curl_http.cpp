@@ -6,6 +6,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/net/digest.h"
+
 namespace esc {
 
 namespace {
@@ -180,6 +182,8 @@ int CurlHttp::underWay() const {
     for (auto& t : transfers_) n += t.finished ? 0 : 1;
     return n;
 }
+
+std::string CurlHttp::sha256Hex(const std::vector<uint8_t>& bytes) { return esc::sha256Hex(bytes); }
 
 bool CurlHttp::waitIdle(double ms) const {
     std::unique_lock<std::mutex> g(lock_);

@@ -47,6 +47,8 @@ public:
     // passed; true when none is left. (Scripted play and tests on the virtual
     // clock wait here before letting virtual time pass.)
     bool waitIdle(double ms) const override;
+    // The digest a download is checked against (libcrypto, as esc::sha256Hex).
+    std::string sha256Hex(const std::vector<uint8_t>& bytes) override;
 
     const CurlHttpOptions& options() const { return options_; }
 

@@ -1,7 +1,5 @@
 #include "platform/net/digest.h"
 
-#include <cctype>
-
 #include <openssl/evp.h>
 
 namespace esc {
@@ -31,11 +29,7 @@ std::string sha256Of(const void* data, size_t size) {
 std::string sha256Hex(const std::vector<uint8_t>& bytes) { return sha256Of(bytes.data(), bytes.size()); }
 std::string sha256Hex(const std::string& bytes) { return sha256Of(bytes.data(), bytes.size()); }
 
-bool sameDigest(const std::string& a, const std::string& b) {
-    if (a.size() != b.size() || a.empty()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i])) return false;
-    return true;
-}
+std::string CryptoDigest::sha256Hex(const std::vector<uint8_t>& bytes) { return esc::sha256Hex(bytes); }
+
 
 }  // namespace esc

@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/services.h"
+
 namespace esc {
+
+// The Digest service on libcrypto.
+class CryptoDigest final : public Digest {
+public:
+    std::string sha256Hex(const std::vector<uint8_t>& bytes) override;
+};
 
 // SHA-256 of the bytes as 64 lower-case hexadecimal characters.
 std::string sha256Hex(const std::vector<uint8_t>& bytes);
 std::string sha256Hex(const std::string& bytes);
-
-// Whether two hexadecimal digests are the same, whatever the letters' case.
-bool sameDigest(const std::string& a, const std::string& b);
 
 }  // namespace esc

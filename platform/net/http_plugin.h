@@ -1,6 +1,8 @@
 // The downloads as the program sees them: a plugin (escape_net.so, libcurl
 // inside) opened on the first download, so that the game never maps libcurl
-// and its TLS and directory libraries unless a level module is fetched.
+// and its TLS and directory libraries unless a level module is fetched. The
+// digest a download is checked against comes from the plugin too (libcrypto
+// inside), for the same reason.
 #pragma once
 
 #include "platform/event_loop.h"
@@ -8,7 +10,7 @@
 
 namespace esc {
 
-class HttpPlugin : public Http {
+class HttpPlugin : public Http, public Digest {
 public:
     // Blocks until every download has handed its result to the loop, or ms
     // passed; true when none is left. (Scripted play on the virtual clock waits

@@ -19,7 +19,7 @@ fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 # 1. None of the heavy libraries is needed by the program itself.
 needed=$(readelf -d "$escape" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || fail "readelf shows no libraries at all"
-for lib in libSDL2- libSDL2_ttf libSDL2_image libSDL2_mixer libcurl libX11; do
+for lib in libSDL2- libSDL2_ttf libSDL2_image libSDL2_mixer libcurl libcrypto libX11; do
   grep -q "^$lib" <<<"$needed" && fail "the program needs $lib: $(tr '\n' ' ' <<<"$needed")"
 done
 

@@ -38,6 +38,7 @@
 #include "platform/context.h"
 #include "platform/fakes.h"
 #include "platform/find.h"
+#include "platform/net/digest.h"
 #include "progress/file_storage.h"
 #include "progress/save_store.h"
 #include "progress/scoring.h"
@@ -129,6 +130,7 @@ public:
     Game(const Options& o, const std::string& dataDir, uint64_t seed, const Modules& modules)
         : fakes_(ctx, seed), dataDir_(dataDir), modules_(modules), loader_(ctx) {
         ctx.services.modules = &loader_;
+        ctx.services.digest = &digest_;
         ctx.library.assetDir = o.assets;
         registerShellClasses(ctx.library);
         registerRoomClasses(ctx.library);
@@ -220,6 +222,7 @@ private:
     }
 
     Fakes fakes_;
+    CryptoDigest digest_;  // the shipped digests are real ones
     std::string dataDir_;
     const Modules& modules_;
     GameModuleLoader loader_;

@@ -3,7 +3,10 @@
 
 namespace esc::test {
 
-Harness::Harness() { ctx.library.assetDir = ESCAPE_SOURCE_ASSETS; }
+Harness::Harness() {
+    ctx.library.assetDir = ESCAPE_SOURCE_ASSETS;
+    ctx.services.digest = &digest;
+}
 
 void Harness::loadAssets(const std::string& dir) {
     for (auto& f : ctx.library.loadDir(dir)) ADD_FAILURE() << f;

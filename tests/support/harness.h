@@ -11,6 +11,7 @@
 
 #include "platform/context.h"
 #include "platform/fakes.h"
+#include "platform/net/digest.h"
 #include "platform/find.h"
 
 namespace esc::test {
@@ -22,6 +23,7 @@ public:
 
     Context ctx;
     Fakes fakes{ctx};
+    CryptoDigest digest;  // the real one: modules are checked against real digests
 
     // Loads every asset file of a folder (default: the game's assets/) and checks
     // the library; faults fail the test.
