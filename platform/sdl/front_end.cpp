@@ -3,7 +3,6 @@
 #include "front_end.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "offscreen.h"
@@ -21,7 +20,6 @@ public:
             error = SDL_GetError();
             return false;
         }
-        IMG_Init(IMG_INIT_PNG);
         started_ = true;
         return true;
     }

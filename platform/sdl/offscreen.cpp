@@ -1,10 +1,9 @@
 // Offscreen rendering (see offscreen.h).
 #include "offscreen.h"
+#include "image_codec.h"
 
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <SDL_image.h>
 
 #include <cerrno>
 #include <cstring>
@@ -87,8 +86,9 @@ bool Offscreen::savePng(const Stage& stage, const std::string& file, std::string
     rw->write = memWrite;
     rw->close = memClose;
     rw->hidden.unknown.data1 = &png;
-    if (IMG_SavePNG_RW(surface_, rw, /*freedst=*/1) != 0 || png.empty()) {
-        error = IMG_GetError();
+    if (!ImageCodec::get().savePng(surface_, rw, error)) return false;
+    if (png.empty()) {
+        error = "the picture came out empty";
         return false;
     }
     return writeFile(file, png, error);

@@ -5,8 +5,8 @@
 // Edges are smoothed by a rim one output pixel wide whose outer vertices are
 // transparent: the rasteriser's colour interpolation does the anti-aliasing.
 #include "renderer.h"
+#include "image_codec.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -640,8 +640,9 @@ Renderer::Image* Renderer::image(const std::string& file) {
     if (auto it = images_.find(file); it != images_.end()) return &it->second;
     std::string path = (std::filesystem::path(paths_.assetDir) / file).string();
     Image img;
-    img.tex = IMG_LoadTexture(r_, path.c_str());
-    if (!img.tex) std::fprintf(stderr, "escape: image %s: %s\n", path.c_str(), IMG_GetError());
+    std::string why;
+    img.tex = ImageCodec::get().loadTexture(r_, path, why);
+    if (!img.tex) std::fprintf(stderr, "escape: image %s: %s\n", path.c_str(), why.c_str());
     else {
         SDL_SetTextureBlendMode(img.tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(img.tex, SDL_ScaleModeLinear);
