@@ -68,8 +68,9 @@ for i in \$(seq $runs); do
   awk '{ printf "%.1f\n", \$1 / 1024 }' "$tmp/rss" >>"$tmp/rss_game"
   SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$tmp/no.asoundrc" quit_wait "$tmp/rss" >>"$tmp/quit_none"
   SDL_AUDIODRIVER=dummy rss "$build/bench/bench_bare_window" >>"$tmp/rss_bare"
+  SDL_AUDIODRIVER=dummy rss "$build/bench/bench_bare_window" --draw >>"$tmp/rss_bare_draw"
 done
-for k in ff_dummy bare_dummy ff_none bare_none quit_dummy quit_none rss_game rss_bare; do
+for k in ff_dummy bare_dummy ff_none bare_none quit_dummy quit_none rss_game rss_bare rss_bare_draw; do
   echo "\$k \$(median <"$tmp/\$k")"
 done >"$tmp/medians"
 INSIDE
@@ -103,6 +104,7 @@ printf '%-44s %7s ms %7s ms %8s\n' "start to first frame, no audio device" "${m[
 printf '%-44s %7s ms\n' "quitting once the tune plays, dummy audio" "${m[quit_dummy]}"
 printf '%-44s %7s ms\n' "quitting after the tune, no audio device" "${m[quit_none]}"
 printf '%-44s %7s MB %7s MB %+7.1f MB\n' "peak RSS, windowed, title and tune" "${m[rss_game]}" "${m[rss_bare]}" "$(awk -v a="${m[rss_game]}" -v b="${m[rss_bare]}" 'BEGIN { print a - b }')"
+printf '%-44s %7s MB %7s MB %+7.1f MB\n' "  the bare program drawing two triangles" "${m[rss_bare_draw]}" "${m[rss_bare]}" "$(awk -v a="${m[rss_bare_draw]}" -v b="${m[rss_bare]}" 'BEGIN { print a - b }')"
 echo
 printf '%-44s %7s ms wall for %s ms of game time: %sx real time\n' "headless room-2 chain (--seed 7)" "$wall_ms" "$game_ms" \
   "$(awk -v a="$game_ms" -v b="$wall_ms" 'BEGIN { printf "%.0f", a / b }')"
