@@ -24,9 +24,24 @@ void puzzlec5::choose(Clip& s) {
 }
 
 void puzzlec5::markLoaded(Clip* s) {
+    Clip* ring = brush();
+    if (!ring) return;
+    ring->visible = s != nullptr;
+    if (s) {
+        ring->x = s->x;
+        ring->y = s->y;
+    }
+}
+
+void puzzlec5::askForAColour() {
+    int mark = ++pickFirstMarks_;
     for (int k = 1; k <= kSwatches; ++k)
-        if (Clip* other = swatch(k)) other->glow.reset();
-    if (s) s->glow = kLoadedGlow;
+        if (Clip* s = swatch(k)) s->glow = kPickFirstGlow;
+    after(kPickFirstMs, [this, mark] {
+        if (mark != pickFirstMarks_) return;
+        for (int k = 1; k <= kSwatches; ++k)
+            if (Clip* s = swatch(k); s && s->glow == kPickFirstGlow) s->glow.reset();
+    });
 }
 
 void puzzlec5::paint(Clip& z) {
@@ -36,6 +51,8 @@ void puzzlec5::paint(Clip& z) {
         // A colour loaded in an earlier visit paints with this visit's choice,
         // which is none yet: the region goes blank.
         z.gotoAndStop(chosen_ + 1);
+    } else {
+        askForAColour();
     }
     if (!solved()) {
         if (familyShows("z", kTarget)) notYet();

@@ -2,7 +2,9 @@
 // A swatch press loads its colour; the next region pressed takes it (frame
 // colour + 1; frame 1 is blank) and the colour must be loaded again for the
 // one after. Whether a colour is loaded is kept by the room (its flag diasee),
-// so it outlasts a visit of the scene; the chosen colour does not.
+// so it outlasts a visit of the scene; the chosen colour does not. The ring
+// `brush` stands around the swatch whose colour is loaded, so the player sees
+// which paint is on the brush.
 #pragma once
 
 #include <array>
@@ -20,12 +22,14 @@ public:
                                                           6, 9, 7, 6, 9, 6, 9, 5, 5, 5, 5};
     static inline const Outcome kOutcome{.solvedFlag = "opendiase", .roomFunction = 2, .next = scene("s20")};
     static constexpr double kSuccessDelay = 300;
-    // The swatch whose colour is loaded glows until the colour is used: the
-    // player sees which paint is on the brush.
-    static constexpr Glow kLoadedGlow{0xffffff, 1, 14, 14, 4, 2};
+    // A pane pressed with no colour loaded: the swatches glow for a moment,
+    // to say a colour comes first.
+    static constexpr Glow kPickFirstGlow{0xffffff, 0.8, 10, 10, 2, 2};
+    static constexpr double kPickFirstMs = 500;
 
     Clip* swatch(int k) const { return familyPiece("s", k); }
     Clip* region(int j) const { return familyPiece("z", j); }
+    Clip* brush() const { return child("brush"); }
     int chosen() const { return chosen_; }
 
 protected:
@@ -35,7 +39,10 @@ private:
     void armAll();
     void choose(Clip& s);
     void paint(Clip& z);
-    void markLoaded(Clip* s);  // null: no swatch glows
+    void markLoaded(Clip* s);  // null: the ring is put away
+    void askForAColour();
+
+    int pickFirstMarks_ = 0;  // only the latest call takes the glow away
     bool solved() const;
 
     int chosen_ = 0;  // 0 until a swatch is pressed in this visit

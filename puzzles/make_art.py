@@ -379,13 +379,18 @@ PICTURE_GLASS = [rect(x + 3, y + 3, w - 6, h - 6, COLOURS[TARGET_COLOUR[j] - 1],
 def window_lead():
     """The lead lines over the glass (presses pass through them): a sun and its
     rays in the top row, roof tiles below it, the house's windows and beams in
-    the four columns, grass along the bottom."""
+    the four columns, grass along the bottom. A tile or a blade that would run
+    into a pane's frame is left out, so that none looks cut off."""
+    def within_one_pane(x0, x1, pane_w, margin=6):
+        return (x0 - margin) // pane_w == (x1 + margin) // pane_w
+
     a = [line(circle_pts(300, 80, 56, 56, n=18, a0=180, a1=360), LEAD, 4)]
     for i in range(7):
         ang = math.radians(180 + 15 + i * 25)
         a.append(line([(300 + 62 * math.cos(ang), 80 + 62 * math.sin(ang)), (300 + 76 * math.cos(ang), 80 + 76 * math.sin(ang))], LEAD, 3))
     for x in range(20, 600, 40):
-        a.append(line([(x, 100), (x + 20, 140)], LEAD, 2))
+        if within_one_pane(x, x + 20, 200):
+            a.append(line([(x, 100), (x + 20, 140)], LEAD, 2))
     for c in range(4):
         x = c * 150
         a.append(line([(x + 50, 180), (x + 100, 180), (x + 100, 220), (x + 50, 220), (x + 50, 180)], LEAD, 3))
@@ -393,17 +398,22 @@ def window_lead():
         a.append(line([(x + 40, 280), (x + 110, 280)], LEAD, 2))
         a.append(line([(x + 55, 330), (x + 55, 370), (x + 95, 370), (x + 95, 330)], LEAD, 2))
     for x in range(15, 600, 30):
-        a.append(line([(x, 470), (x + 8, 448), (x + 16, 470)], LEAD, 2))
+        if within_one_pane(x, x + 16, 150):
+            a.append(line([(x, 470), (x + 8, 448), (x + 16, 470)], LEAD, 2))
     return a
 
 
 sym("puzzlec5_lead", window_lead())
+# The ring around the swatch whose colour is on the brush (drawn over the
+# palette, so it sits evenly on both neighbours).
+sym("puzzlec5_brush", [rect(-7, -7, 78, 78, "none", "#ffffff", 6, r=15)])
 sym("puzzlec5_picture", PICTURE_GLASS + window_lead())
 sym("puzzlec5",
     [rect(-10, -10, 620, 584, PLATE, PLATE_EDGE, 3, r=12)],
     [child("z%d" % j, "puzzlec5_region%d" % j, x, y) for j, (x, y, w, h) in enumerate(REGIONS, start=1)] +
     [child("lead", "puzzlec5_lead", passThrough=True)] +
-    [child("s%d" % k, "puzzlec5_colour%d" % k, (k - 1) * 67, 494) for k in range(1, 10)])
+    [child("s%d" % k, "puzzlec5_colour%d" % k, (k - 1) * 67, 494) for k in range(1, 10)] +
+    [child("brush", "puzzlec5_brush", 0, 494, visible=False, passThrough=True)])
 
 
 # ---------------------------------------------------------------- ball maze
@@ -533,7 +543,7 @@ Every puzzle symbol is named after its class and is placed with that name as its
   tile swaps: puzzlefswap puzzlef1swap puzzledswap 200 x 200 (2 x 2 tiles of 100), puzzleswap puzzlec1swap 400 x 400 (4 x 4); tile s1 top-left, left to right then down.
   puzzlefl 300 x 300 (3 x 3 pieces of 100; rows s1-s3, s4-s6, s7-s9).
   puzzlefmatch 570 x 460: child puz at (10, 10) holds the 20 pieces (100 x 100, 110 apart, 5 a row), mixed.
-  puzzlec5 600 x 558: regions z1..z22 in the window 600 x 480 (z1-z3 and z4-z6 rows of three, then four columns z7-z9, z10-z12, z13-z15, z16-z18 top to bottom, then z19-z22); swatches s1..s9 (64 x 64) in a row at y 494.
+  puzzlec5 600 x 558: regions z1..z22 in the window 600 x 480 (z1-z3 and z4-z6 rows of three, then four columns z7-z9, z10-z12, z13-z15, z16-z18 top to bottom, then z19-z22); swatches s1..s9 (64 x 64) in a row at y 494; brush, a ring shown over the loaded swatch.
   puzzenter 860 x 460: the maze x 0..570, y 110.85..440.85, the way in on the left at the ball (4.7, 145.85); buttons s1 up (685, 145), s2 right (770, 230), s3 down (685, 315), s4 left (600, 230), each 80 x 80; light g (685, 230).
 
 Frames and the symbols that draw them (place these in clue art):

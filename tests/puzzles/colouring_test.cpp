@@ -38,22 +38,38 @@ TEST_F(Colouring, OneLoadPaintsOneRegion) {
     EXPECT_EQ(shows(2), 1) << "no colour loaded";
 }
 
-// The loaded swatch glows, and only it, until its colour is used.
-TEST_F(Colouring, TheLoadedSwatchGlowsUntilItPaints) {
-    auto glowing = [&] {
-        std::vector<int> out;
+// The ring stands on the loaded swatch until its colour is used; a pane
+// pressed with nothing loaded makes every swatch glow for a moment.
+TEST_F(Colouring, TheBrushShowsTheLoadedColourAndAPaneAsksForOne) {
+    auto ringOn = [&]() -> int {  // the swatch the ring stands on; 0: put away
+        Clip& ring = piece("brush");
+        if (!ring.visible) return 0;
         for (int k = 1; k <= 9; ++k)
-            if (piece("s" + std::to_string(k)).glow) out.push_back(k);
-        return out;
+            if (Clip& s = piece("s" + std::to_string(k)); s.x == ring.x && s.y == ring.y) return k;
+        return -1;
     };
+    auto glowing = [&] {
+        int n = 0;
+        for (int k = 1; k <= 9; ++k) n += piece("s" + std::to_string(k)).glow.has_value();
+        return n;
+    };
+    EXPECT_EQ(ringOn(), 0);
     swatch(3);
-    EXPECT_EQ(glowing(), std::vector<int>{3});
+    EXPECT_EQ(ringOn(), 3);
     swatch(7);
-    EXPECT_EQ(glowing(), std::vector<int>{7});
+    EXPECT_EQ(ringOn(), 7);
     region(1);
-    EXPECT_EQ(glowing(), std::vector<int>{});
+    EXPECT_EQ(ringOn(), 0);
+    EXPECT_EQ(glowing(), 0) << "a pane that takes the colour asks for nothing";
     region(2);
-    EXPECT_EQ(glowing(), std::vector<int>{});
+    EXPECT_EQ(glowing(), 9);
+    advance(300);
+    region(2);  // asked again: the glow stays its full time from now
+    advance(300);
+    EXPECT_EQ(glowing(), 9);
+    advance(200);
+    EXPECT_EQ(glowing(), 0);
+    EXPECT_EQ(shows(2), 1);
 }
 
 TEST_F(Colouring, TheLaterSwatchWinsAndRepaintingReplaces) {
