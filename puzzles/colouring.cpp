@@ -24,6 +24,11 @@ void puzzlec5::choose(Clip& s) {
 }
 
 void puzzlec5::markLoaded(Clip* s) {
+    if (s) {  // the colour asked for has come: the palette's glow goes at once
+        ++pickFirstMarks_;
+        for (int k = 1; k <= kSwatches; ++k)
+            if (Clip* other = swatch(k); other && other->glow == kPickFirstGlow) other->glow.reset();
+    }
     Clip* ring = brush();
     if (!ring) return;
     ring->visible = s != nullptr;

@@ -70,6 +70,10 @@ TEST_F(Colouring, TheBrushShowsTheLoadedColourAndAPaneAsksForOne) {
     advance(200);
     EXPECT_EQ(glowing(), 0);
     EXPECT_EQ(shows(2), 1);
+    region(2);
+    swatch(5);
+    EXPECT_EQ(glowing(), 0) << "the colour asked for has come";
+    EXPECT_EQ(ringOn(), 5);
 }
 
 TEST_F(Colouring, TheLaterSwatchWinsAndRepaintingReplaces) {
