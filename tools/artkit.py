@@ -128,6 +128,42 @@ def closeup_backdrop(wall, floor, floor_edge, floor_line, horizon=None, stripe=4
     return a
 
 
+# ---------------------------------------------------------------- what every room draws the same
+def badge(bx, by, d=38):
+    """The magnifier badge on an item that can be examined, d across, its box's
+    top-left corner at (bx, by)."""
+    k = d / 38
+    return [ell(bx, by, d, d, "#00000060", "#fff6d8", 2 * k),
+            ell(bx + 8 * k, by + 7 * k, 18 * k, 18 * k, "#ffffff30", "#ffffff", 3 * k),
+            line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
+
+
+def prop(name, symbol, x, y, scale=None, **extra):
+    """A prop placed in a scene, scaled when scale is given."""
+    c = child(name, symbol, x, y, **extra)
+    if scale:
+        c["scale"] = scale
+    return c
+
+
+def room_controls(room, last_frame, panels, panel_out, stop="room_stop"):
+    """What lies over a back-stack room's scenes: the item band with its paging
+    arrows, the back button (on frames 2 to last_frame), the panels parked at
+    panel_out, and the stop sign that shows while the room is busy. room is the
+    symbols' prefix ("r3" draws r3_inventory and r3_panel1..)."""
+    return [
+        child(None, "room_band", 1150, 0),
+        child("backbtn", "room_backbtn", 20, 630, frames=[[2, last_frame]], buttonMode=True),
+        child("panel_stop", "room_panel_stop", 0, 0, visible=False),
+        child("inventory", room + "_inventory", 1165, 75),
+        child("prev_inv", "room_prev_inv", 1165, 8, buttonMode=True),
+        child("next_inv", "room_next_inv", 1165, 652, buttonMode=True),
+        child("prev_hit", "room_page_blocker", 1165, 8),
+        child("next_hit", "room_page_blocker", 1165, 652),
+    ] + [child("panel%d_mc" % m, "%s_panel%d" % (room, m), *panel_out) for m in range(1, panels + 1)] + [
+        child("stop_mc", stop, 0, 0, visible=False)]
+
+
 def rnd(v, digits=2):
     """v rounded to two places; a whole number comes back as an int, so that it is written without ".0"."""
     v = round(v, digits)

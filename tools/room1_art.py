@@ -21,7 +21,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, ell, line, on, poly, rect, text, write  # noqa: E402
+from artkit import Symbols, badge, child, ell, line, on, poly, prop, rect, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room1.json")
@@ -79,12 +79,6 @@ W = 1150  # the scene area; the inventory band lies to the right
 
 
 # ---------------------------------------------------------------- common pieces
-def badge(bx, by, d=38):
-    """The magnifier badge, d across, its box's top-left corner at (bx, by)."""
-    k = d / 38
-    return [ell(bx, by, d, d, "#00000060", "#fff6d8", 2 * k),
-            ell(bx + 8 * k, by + 7 * k, 18 * k, 18 * k, "#ffffff30", "#ffffff", 3 * k),
-            line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
 
 
 def hotspot(name, w, h):
@@ -948,13 +942,6 @@ def scene(label, art, *kids, frames=None):
     scene_art.append(child(None, sym("r1_bg_%s" % label, art), 0, 0, frames=fr))
     for k in kids:
         scene_children.append(dict(k, frames=fr))
-
-
-def prop(name, symbol, x, y, scale=None, **extra):
-    c = child(name, symbol, x, y, **extra)
-    if scale:
-        c["scale"] = scale
-    return c
 
 
 def hs(name, label, x, y, w, h):

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, closeup_backdrop, ell, line, on, poly, rect, shifted, text, write  # noqa: E402
+from artkit import Symbols, badge, child, closeup_backdrop, ell, line, on, poly, prop, rect, room_controls, shifted, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room2.json")
@@ -40,12 +40,6 @@ INK = "#3a2a1a"
 HOT = "#ffffff"
 
 # ---------------------------------------------------------------- common pieces
-def badge(bx, by, d=38):
-    """The magnifier badge, d across, its box's top-left corner at (bx, by)."""
-    k = d / 38
-    return [ell(bx, by, d, d, "#00000060", "#fff6d8", 2 * k),
-            ell(bx + 8 * k, by + 7 * k, 18 * k, 18 * k, "#ffffff30", "#ffffff", 3 * k),
-            line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
 
 
 BADGE_Y = {"top": lambda h: 6, "middle": lambda h: h / 2 - 19, "bottom": lambda h: h - 44}
@@ -865,13 +859,6 @@ def obj(k, x, y, scale=None, pressable=True, name=None):
     return c
 
 
-def prop(name, symbol, x, y, scale=None):
-    c = child(name, symbol, x, y)
-    if scale:
-        c["scale"] = scale
-    return c
-
-
 # The main view. Every hotspot keeps clear of the ones around it (20 units or
 # more), so that a finger always knows which thing it presses; the cupboard,
 # even with its doors open, stays left of the inventory band.
@@ -968,17 +955,7 @@ scene("s20", closeup("#2a1a10") + [rect(40, 330, 400, 18, WOOD_LIGHT, WOOD_DARK,
 scene(23, closeup())
 
 # ---------------------------------------------------------------- the room
-room_children = scene_art + scene_children + [
-    child(None, "room_band", 1150, 0),
-    child("backbtn", "room_backbtn", 20, 630, frames=[[2, 23]], buttonMode=True),
-    child("panel_stop", "room_panel_stop", 0, 0, visible=False),
-    child("inventory", "r2_inventory", 1165, 75),
-    child("prev_inv", "room_prev_inv", 1165, 8, buttonMode=True),
-    child("next_inv", "room_next_inv", 1165, 652, buttonMode=True),
-    child("prev_hit", "room_page_blocker", 1165, 8),
-    child("next_hit", "room_page_blocker", 1165, 652),
-] + [child("panel%d_mc" % m, "r2_panel%d" % m, *PANEL_OUT) for m in range(1, 8)] + [
-    child("stop_mc", "room_stop", 0, 0, visible=False)]
+room_children = scene_art + scene_children + room_controls("r2", 23, 7, PANEL_OUT)
 labels = {k: v for k, v in LABELS.items()}
 sym("level2", None, room_children, frames=23, cls="level2", labels=labels)
 

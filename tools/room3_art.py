@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, ell, line, on, poly, rect, shifted, text, write  # noqa: E402
+from artkit import Symbols, badge, child, ell, line, on, poly, prop, rect, room_controls, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room3.json")
@@ -43,11 +43,6 @@ W = 1150  # the scene area; the inventory band lies to the right
 
 
 # ---------------------------------------------------------------- common pieces
-def badge(bx, by, d=38):
-    k = d / 38
-    return [ell(bx, by, d, d, "#00000060", "#fff6d8", 2 * k),
-            ell(bx + 8 * k, by + 7 * k, 18 * k, 18 * k, "#ffffff30", "#ffffff", 3 * k),
-            line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
 
 
 def hotspot(name, w, h, label=None, outside=False):
@@ -673,13 +668,6 @@ def stick(n, x, y, scale=None, pressable=True):
 SEEN_BEYOND = 0.6
 
 
-def prop(name, symbol, x, y, scale=None):
-    c = child(name, symbol, x, y)
-    if scale:
-        c["scale"] = scale
-    return c
-
-
 # The main scene. Left to right: the clock, the key cupboard, the door, the shelf with the swap
 # cup, the book cupboard; in front: the table with the four boxes, the lamp, the sideboard with
 # the number cups, the little box; and ten sticks lying about.
@@ -841,17 +829,7 @@ scene("s27", closeup("#f4e8b0") + [rect(200, 160, 760, 400, PAPER, INK, 5, r=16)
       *s27_kids)
 
 # ---------------------------------------------------------------- the room
-room_children = scene_art + scene_children + [
-    child(None, "room_band", 1150, 0),
-    child("backbtn", "room_backbtn", 20, 630, frames=[[2, 30]], buttonMode=True),
-    child("panel_stop", "room_panel_stop", 0, 0, visible=False),
-    child("inventory", "r3_inventory", 1165, 75),
-    child("prev_inv", "room_prev_inv", 1165, 8, buttonMode=True),
-    child("next_inv", "room_next_inv", 1165, 652, buttonMode=True),
-    child("prev_hit", "room_page_blocker", 1165, 8),
-    child("next_hit", "room_page_blocker", 1165, 652),
-] + [child("panel%d_mc" % m, "r3_panel%d" % m, *PANEL_OUT) for m in range(1, 12)] + [
-    child("stop_mc", "room_stop", 0, 0, visible=False)]
+room_children = scene_art + scene_children + room_controls("r3", 30, 11, PANEL_OUT)
 sym("level3", None, room_children, frames=30, cls="level3", labels=dict(LABELS))
 
 write(OUT, "Room 3: the clockmaker's parlour. Made by tools/room3_art.py; edit that and run it again.", S)

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, closeup_backdrop, ell, line, on, poly, rect, shifted, text, write  # noqa: E402
+from artkit import Symbols, badge, child, closeup_backdrop, ell, line, on, poly, prop, rect, room_controls, shifted, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room4.json")
@@ -62,12 +62,6 @@ W = 1150  # the scene area; the inventory band lies to the right
 
 
 # ---------------------------------------------------------------- common pieces
-def badge(bx, by, d=38):
-    """The magnifier badge, d across, its box's top-left corner at (bx, by)."""
-    k = d / 38
-    return [ell(bx, by, d, d, "#00000060", "#fff6d8", 2 * k),
-            ell(bx + 8 * k, by + 7 * k, 18 * k, 18 * k, "#ffffff30", "#ffffff", 3 * k),
-            line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
 
 
 def hotspot_sym(name, w, h, badge_at="top"):
@@ -887,13 +881,6 @@ def obj(k, x, y, scale=None, pressable=True):
     return c
 
 
-def prop(name, symbol, x, y, scale=None):
-    c = child(name, symbol, x, y)
-    if scale:
-        c["scale"] = scale
-    return c
-
-
 def wait_note(words):
     """What a dimmed puzzle waits for, on a dark strip across the scene."""
     return [rect(220, 0, 710, 50, "#000000a0", r=12), text(220, 11, 710, words, 24, "#fff6d8", bold=True)]
@@ -1044,17 +1031,7 @@ sym("r4_stop", [rect(0, 0, 1280, 720, "#00000000"),
                 poly([(56, 668), (76, 694), (36, 694)], "#d4a73a"),
                 line([(32, 640), (80, 640)], "#f3e3c8", 4), line([(32, 696), (80, 696)], "#f3e3c8", 4),
                 text(80, 652, 66, "wait", 22, "#f3e3c8", bold=True)])
-room_children = scene_art + scene_children + [
-    child(None, "room_band", 1150, 0),
-    child("backbtn", "room_backbtn", 20, 630, frames=[[2, 29]], buttonMode=True),
-    child("panel_stop", "room_panel_stop", 0, 0, visible=False),
-    child("inventory", "r4_inventory", 1165, 75),
-    child("prev_inv", "room_prev_inv", 1165, 8, buttonMode=True),
-    child("next_inv", "room_next_inv", 1165, 652, buttonMode=True),
-    child("prev_hit", "room_page_blocker", 1165, 8),
-    child("next_hit", "room_page_blocker", 1165, 652),
-] + [child("panel%d_mc" % m, "r4_panel%d" % m, *PANEL_OUT) for m in range(1, 4)] + [
-    child("stop_mc", "r4_stop", 0, 0, visible=False)]
+room_children = scene_art + scene_children + room_controls("r4", 29, 3, PANEL_OUT, stop="r4_stop")
 sym("level4", None, room_children, frames=29, cls="level4", labels=dict(LABELS))
 
 write(OUT, "Room 4: the sitting room with the fireplace. Made by tools/room4_art.py; edit that and run it again.", S)

@@ -25,7 +25,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, child, circle_pts, closeup_backdrop, ell, line, on, poly, rect, text, write  # noqa: E402
+from artkit import Symbols, badge, child, circle_pts, closeup_backdrop, ell, line, on, poly, prop, rect, room_controls, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room5.json")
@@ -92,11 +92,6 @@ RING_ORDER = [3, 4, 1, 2]   # the places s1..s4 in the order the stand rings the
 
 
 # ---------------------------------------------------------------- common pieces
-def badge(bx, by, d=38):
-    k = d / 38
-    return [ell(bx, by, d, d, "#00000060", CREAM, 2 * k),
-            ell(bx + 8 * k, by + 7 * k, 18 * k, 18 * k, "#ffffff30", "#ffffff", 3 * k),
-            line([(bx + 24 * k, by + 24 * k), (bx + 32 * k, by + 32 * k)], "#ffffff", 4 * k)]
 
 
 def hotspot(name, w, h, badge_at="top"):
@@ -704,13 +699,6 @@ def tg(name, label, x, y, w, h):
     return child(name, target("r5_tg_%s_%s" % (label, name), w, h), x, y, buttonMode=True)
 
 
-def prop(name, symbol, x, y, scale=None):
-    c = child(name, symbol, x, y)
-    if scale:
-        c["scale"] = scale
-    return c
-
-
 def lock_plate(x, y, w, h):
     return [rect(x, y, w, h, BRASS, BRASS_DARK, 5, r=20), rect(x + 14, y + 14, w - 28, h - 28, "none", "#ffffff50", 2, r=14)]
 
@@ -799,17 +787,7 @@ scene("s19", closeup("#3a2414", horizon=680),
 
 # ---------------------------------------------------------------- the room
 PANEL_OUT = (529.3, -568.5)
-room_children = scene_art + scene_children + [
-    child(None, "room_band", 1150, 0),
-    child("backbtn", "room_backbtn", 20, 630, frames=[[2, 17]], buttonMode=True),
-    child("panel_stop", "room_panel_stop", 0, 0, visible=False),
-    child("inventory", "r5_inventory", 1165, 75),
-    child("prev_inv", "room_prev_inv", 1165, 8, buttonMode=True),
-    child("next_inv", "room_next_inv", 1165, 652, buttonMode=True),
-    child("prev_hit", "room_page_blocker", 1165, 8),
-    child("next_hit", "room_page_blocker", 1165, 652),
-] + [child("panel%d_mc" % m, "r5_panel%d" % m, *PANEL_OUT) for m in range(1, 4)] + [
-    child("stop_mc", "room_stop", 0, 0, visible=False)]
+room_children = scene_art + scene_children + room_controls("r5", 17, 3, PANEL_OUT)
 sym("level5", None, room_children, frames=17, cls="level5", labels=LABELS)
 
 write(OUT, "Room 5: the bell room. Made by tools/room5_art.py; edit that and run it again.", S)
