@@ -576,6 +576,7 @@ std::vector<std::string> SymbolLibrary::loadText(std::string_view text, const st
         std::string name = s->name;
         symbols_.emplace(std::move(name), std::move(s));
     }
+    if (!parsed.empty()) checked_.reset();
     return {};
 }
 
@@ -620,7 +621,9 @@ std::vector<std::string> SymbolLibrary::need(const std::vector<std::string>& fil
         faults.insert(faults.end(), more.begin(), more.end());
     }
     // What the files hold may name what others hold: checked as one library.
-    return faults.empty() ? validate() : faults;
+    if (!faults.empty()) return faults;
+    if (!checked_) checked_ = validate();
+    return *checked_;
 }
 
 std::vector<std::string> SymbolLibrary::validate() const {
@@ -693,6 +696,7 @@ std::vector<std::string> SymbolLibrary::validate() const {
 
 void SymbolLibrary::registerClass(const std::string& className, ClassFactory factory) {
     classes_[className] = std::move(factory);
+    checked_.reset();
 }
 
 const Symbol* SymbolLibrary::find(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,9 @@ private:
         bool read = false;
     };
     std::map<std::string, NotedFile, std::less<>> files_;  // by plain file name
+    // What validate() found since symbols or classes last changed: a level
+    // started again does not check an unchanged library again.
+    std::optional<std::vector<std::string>> checked_;
     std::map<std::string, ClassFactory> classes_;
 };
 
