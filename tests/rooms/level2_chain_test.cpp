@@ -15,23 +15,6 @@ protected:
 
     // The room the level select put in place.
     Room* room() const { return dynamic_cast<Room*>(playedRoom()); }
-
-    // Turns dial `dial` of the puzzle at `puzzle` `times` times.
-    void turn(const std::string& puzzle, int dial, int times) {
-        for (int i = 0; i < times; ++i) tap(puzzle + ".z" + std::to_string(dial));
-    }
-    // Swaps tiles until tile i shows target(i): reads the shuffled start from the tiles' frames.
-    template <class Target> void sortTiles(const std::string& puzzle, int n, Target target) {
-        for (int i = 1; i <= n; ++i) {
-            if (frameAt(puzzle + ".s" + std::to_string(i)) == target(i)) continue;
-            for (int j = i + 1; j <= n; ++j)
-                if (frameAt(puzzle + ".s" + std::to_string(j)) == target(i)) {
-                    tap(puzzle + ".s" + std::to_string(i));
-                    tap(puzzle + ".s" + std::to_string(j));
-                    break;
-                }
-        }
-    }
 };
 
 TEST_F(Room2Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
@@ -112,7 +95,7 @@ TEST_F(Room2Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     useOn(6, 6);
     EXPECT_EQ(frameAt("room.puzzswap"), 2);
     advance(0);
-    sortTiles("room.puzzswap.puzzleswap", 16, [](int i) { return 17 - i; });
+    sortTiles("room.puzzswap.puzzleswap", 16);
     advance(300);
     EXPECT_TRUE(flag("opennature"));
     EXPECT_EQ(slotOf(14), 0);

@@ -23,18 +23,6 @@ protected:
             ++i;
         }
     }
-    // Swaps tiles until tile i shows frame 17 - i, from the shuffled start the tiles show.
-    void sortTiles(const std::string& puzzle) {
-        for (int i = 1; i <= 16; ++i) {
-            if (frameAt(puzzle + ".s" + std::to_string(i)) == 17 - i) continue;
-            for (int j = i + 1; j <= 16; ++j)
-                if (frameAt(puzzle + ".s" + std::to_string(j)) == 17 - i) {
-                    tap(puzzle + ".s" + std::to_string(i));
-                    tap(puzzle + ".s" + std::to_string(j));
-                    break;
-                }
-        }
-    }
 };
 
 TEST_F(Room3Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
@@ -63,7 +51,7 @@ TEST_F(Room3Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     EXPECT_EQ(frameAt("room.puzclick"), 5);
     EXPECT_EQ(slotOf(5), 0);
     advance(0);
-    sortTiles("room.puzclick.puzzlec1swap");
+    sortTiles("room.puzclick.puzzlec1swap", 16);
     advance(300);
     EXPECT_TRUE(flag("openswap"));
     EXPECT_EQ(scene(), "s4");

@@ -27,7 +27,7 @@ TEST_F(Room5Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     // 1. The picture's four tiles, whatever order they start in.
     tap("room.hit1");
     advance(300);
-    sortTiles("room.frameswap.puzzledswap");
+    sortTiles("room.frameswap.puzzledswap", 4);
     advance(299);
     EXPECT_FALSE(flag("openswap"));
     advance(1);

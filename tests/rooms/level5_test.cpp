@@ -403,7 +403,7 @@ TEST_F(Room5, TheBlackBoxShutsAgainUnlessSolvedAndItsItemLeavesOnceTheKeyIsTaken
 TEST_F(Room5, ThePictureOnceWholeStaysWholeInTheRoomAndItsCloseUp) {
     tap("room.hit1");
     advance(300);
-    sortTiles("room.frameswap.puzzledswap");
+    sortTiles("room.frameswap.puzzledswap", 4);
     advance(300);
     EXPECT_TRUE(flag("openswap"));
     for (const char* s : {"bg1", "s1"}) {

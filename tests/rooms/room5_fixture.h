@@ -17,28 +17,10 @@ public:
     virtual ~Room5Moves() = default;
     virtual RoomPlayer& player() = 0;
 
-    // Turns dial `dial` of the dial lock at `puzzle` on by `times` states.
-    void turn(const std::string& puzzle, int dial, int times) {
-        for (int i = 0; i < times; ++i) player().tap(puzzle + ".z" + std::to_string(dial));
-    }
     // Sets every dial of the lock: dial i turned on by taps[i].
     void dial(const std::string& puzzle, std::initializer_list<int> taps) {
         int d = 1;
-        for (int t : taps) turn(puzzle, d++, t);
-    }
-    // Swaps the picture's tiles until tile i shows piece 5 - i (the picture whole).
-    void sortTiles(const std::string& puzzle) {
-        RoomPlayer& p = player();
-        auto tile = [&](int i) { return puzzle + ".s" + std::to_string(i); };
-        for (int i = 1; i <= 4; ++i) {
-            if (p.frameAt(tile(i)) == 5 - i) continue;
-            for (int j = i + 1; j <= 4; ++j)
-                if (p.frameAt(tile(j)) == 5 - i) {
-                    p.tap(tile(i));
-                    p.tap(tile(j));
-                    break;
-                }
-        }
+        for (int t : taps) player().turn(puzzle, d++, t);
     }
     // The way through the maze of the machine (scene s15): each leg's button
     // and how far the ball's centre runs; the ball jumps 5 at the press and runs

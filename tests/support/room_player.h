@@ -74,6 +74,24 @@ public:
     void taps(std::initializer_list<std::string> paths) {
         for (const std::string& p : paths) tap(p);
     }
+    // Turns dial z<dial> of the dial lock at puzzle on by times states.
+    void turn(const std::string& puzzle, int dial, int times) {
+        for (int i = 0; i < times; ++i) tap(puzzle + ".z" + std::to_string(dial));
+    }
+    // Swaps a tile puzzle's tiles s1..sn two by two, from whatever shuffled
+    // start they show, until tile i shows frame n + 1 - i (the picture whole).
+    void sortTiles(const std::string& puzzle, int n) {
+        auto tile = [&](int i) { return puzzle + ".s" + std::to_string(i); };
+        for (int i = 1; i <= n; ++i) {
+            if (frameAt(tile(i)) == n + 1 - i) continue;
+            for (int j = i + 1; j <= n; ++j)
+                if (frameAt(tile(j)) == n + 1 - i) {
+                    tap(tile(i));
+                    tap(tile(j));
+                    break;
+                }
+        }
+    }
     // From a fresh start to level `level`: the preloader, the title's Play, the
     // level's button, and the 10 ms and 0 ms the shell and the room take to start.
     void startFromTitle(int level) {
