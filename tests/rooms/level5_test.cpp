@@ -62,45 +62,23 @@ TEST_F(Room5, EverythingPressableIsFingerSizedAndClearOfTheOptionsButton) {
 // A panel slid in, in every frame of the prop it holds, leaves the options
 // button in the top-left corner uncovered.
 TEST_F(Room5, ThePanelsKeepClearOfTheOptionsButton) {
-    room->setFlag("ph3");
-    const std::pair<const char*, const char*> props[] = {
-        {"panel1_mc", "brbox"}, {"panel2_mc", "books"}, {"panel3_mc", "clue"}};
-    for (auto& [panel, prop] : props) {
-        Clip& p = at(std::string("room.") + panel);
-        p.x = kSlideVertical.inX;
-        p.y = kSlideVertical.inY;
-        Clip& holder = at(std::string("room.") + panel + "." + prop);
-        for (int f = 1; f <= holder.totalFrames(); ++f) {
-            holder.gotoAndStop(f);
-            advance(300);
-            EXPECT_FALSE(p.screenBounds().intersects(Rect::of(10, 10, 100, 100))) << prop << " frame " << f;
-        }
-    }
+    eachPanelFrame([&](Clip& p, const char* prop, int f) {
+        EXPECT_FALSE(p.screenBounds().intersects(Rect::of(10, 10, 100, 100))) << prop << " frame " << f;
+    });
 }
 
 // The same for the three panels, slid in, in every frame of the prop they hold.
 TEST_F(Room5, EverythingPressableInThePanelsIsFingerSized) {
-    room->setFlag("ph3");  // the black box's lock is armed
-    const std::pair<const char*, const char*> props[] = {
-        {"panel1_mc", "brbox"}, {"panel2_mc", "books"}, {"panel3_mc", "clue"}};
-    for (auto& [panel, prop] : props) {
-        Clip& p = at(std::string("room.") + panel);
-        p.x = kSlideVertical.inX;
-        p.y = kSlideVertical.inY;
-        Clip& holder = at(std::string("room.") + panel + "." + prop);
-        for (int f = 1; f <= holder.totalFrames(); ++f) {
-            holder.gotoAndStop(f);
-            advance(300);
-            std::vector<Clip*> pressable;
-            collectPressable(p, pressable);
-            for (Clip* c : pressable) {
-                Rect b = c->screenBounds();
-                SCOPED_TRACE(testing::Message() << prop << " frame " << f << ": " << c->path());
-                EXPECT_GE(b.width(), 60);
-                EXPECT_GE(b.height(), 60);
-            }
+    eachPanelFrame([&](Clip& p, const char* prop, int f) {
+        std::vector<Clip*> pressable;
+        collectPressable(p, pressable);
+        for (Clip* c : pressable) {
+            Rect b = c->screenBounds();
+            SCOPED_TRACE(testing::Message() << prop << " frame " << f << ": " << c->path());
+            EXPECT_GE(b.width(), 60);
+            EXPECT_GE(b.height(), 60);
         }
-    }
+    });
 }
 
 TEST_F(Room5, TheButtonsMakeOneItemThatCountsThemAndDoesNothingUntilAllFourAreIn) {

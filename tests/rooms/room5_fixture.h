@@ -47,6 +47,24 @@ protected:
 public:
     RoomPlayer& player() override { return *this; }
 
+    // Each of the three panels slid in, the prop it holds shown on each of its
+    // frames in turn (the black box's lock armed): check(panel, prop, frame).
+    template <class Check> void eachPanelFrame(Check check) {
+        room->setFlag("ph3");
+        const std::pair<const char*, const char*> props[] = {
+            {"panel1_mc", "brbox"}, {"panel2_mc", "books"}, {"panel3_mc", "clue"}};
+        for (auto& [panel, prop] : props) {
+            Clip& p = at(std::string("room.") + panel);
+            p.x = kSlideVertical.inX;
+            p.y = kSlideVertical.inY;
+            Clip& holder = at(std::string("room.") + panel + "." + prop);
+            for (int f = 1; f <= holder.totalFrames(); ++f) {
+                holder.gotoAndStop(f);
+                advance(300);
+                check(p, prop, f);
+            }
+        }
+    }
     // The four buttons from the opened cupboard, in the order given.
     void takeButtons(std::initializer_list<int> buttons = {3, 4, 5, 6}) {
         room->setFlag("opennumber");
