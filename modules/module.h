@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -30,17 +31,75 @@ struct ModuleLimits {
     size_t rows = 400;        // rows of any one table, actions of one prop
     size_t nameLength = 64;   // instance, symbol, flag and label names, paths
     size_t textLength = 512;  // the text of a text shape
+    int stepDepth = 4;        // steps inside steps ("after", "if")
+    size_t tones = 64;        // tones of one step, keys of one code
 };
 
-// One action of a prop: what the toolkit call of that name takes.
+// A tone the game synthesises: a pitch and a length (a bell, a pipe, a key).
+struct Tone {
+    double hz = 440;
+    double ms = 300;
+};
+
+// One step of what a press (or a shown frame, a drag let go, a game won) does.
+// Paths are parts of the prop unless the step says the room.
+struct Step {
+    enum Kind {
+        Set, Clear, Frame, Part, Show, Hide, RoomClip, Scene, Block, Sound, Tones, After, If, Remove, Exit, Advert, Refuse
+    };
+    Kind kind = Set;
+    std::string name;        // Set, Clear: the flag; Sound: the effect; Scene: the label
+    std::string path;        // Part, Show, Hide, RoomClip
+    int frame = 0;           // Frame, Part, RoomClip; Remove: the item
+    bool on = false;         // Block: shown; Part: played from the frame instead of stopped
+    double ms = 0;           // After: the delay; Tones: the gap between tones
+    std::vector<Tone> tones;
+    Cond when;               // If
+    std::vector<Step> then, otherwise;  // After (then), If
+};
+
+// A window of a timed game: the clip at `path` shows a frame in one of the ranges.
+struct TimedWindow {
+    std::string path;
+    std::vector<std::pair<int, int>> ranges;
+};
+
+// A button of a timed game: a press counts while every window holds.
+struct TimedCatch {
+    std::string button;
+    std::vector<TimedWindow> windows;
+    int mark = 2;  // the button's frame once caught
+};
+
+// One action of a prop: what the toolkit call of that name takes, or one of the
+// module's own actions (press, drag, timed game, code...).
 struct PropAction {
-    std::string action;         // "stepEvery", "pickable", ...
-    int frame = 0;              // the frame it belongs to (steps: where they start)
+    std::string action;         // "stepEvery", "pickable", "press", ...
+    int frame = 0;              // the frame it belongs to (steps: where they start); 0 = every frame
     double ms = 0;
-    int from = 0, to = 0;       // stepEvery; flagAndFrame's frame is `to`
+    int from = 0, to = 0;       // stepEvery, pieces; flagAndFrame's and showIf's frame is `to`
     std::vector<int> frames;    // stepThrough
     std::string path, flag, scene;
-    int handler = 0;            // piece / pieceDrawn
+    int handler = 0;            // piece / pieceDrawn / pieces
+    Cond when;                  // press, showIf, hideIf, drag
+    std::vector<Step> then, otherwise;  // press (else), on, drag, timed (miss), code (wrong)
+    bool view = false;          // holder: the display form; pieces: drawn only
+    std::string prefix;         // pieces
+    // drag: by angle round `pivot` (a part's rotation, less `offset`) or along the
+    // line from `lineFrom` to `lineTo` (0 at its start, 1 at its end); released
+    // with the value inside [lo, hi] (and `when` holding) it sets `flag`.
+    bool byAngle = true;
+    double pivotX = 0, pivotY = 0, offset = 0;
+    bool pivotGiven = false;
+    double lineFromX = 0, lineFromY = 0, lineToX = 0, lineToY = 0;
+    double lo = 0, hi = 0;
+    // timed: the clips set playing, the buttons to catch.
+    std::vector<std::string> runners;
+    std::vector<TimedCatch> catches;
+    // code: the keys in the order pressed must be `code` (numbers into `keys`).
+    std::vector<std::string> keys;
+    std::vector<int> code;
+    std::vector<Tone> keyTones;  // one per key, or none
 };
 
 struct PropDef {

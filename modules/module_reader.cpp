@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -52,8 +53,27 @@ int deepest(std::string_view text, int limit) {
 const std::set<std::string>& propActions() {
     static const std::set<std::string> names = {
         "stepEvery", "stepThrough", "flagOn", "unblockOn", "blockOn", "sceneAfter", "exitOn", "nextAfter",
-        "pickable", "hideIfTaken", "useTarget", "piece", "pieceDrawn", "flagAndFrame"};
+        "pickable", "hideIfTaken", "useTarget", "piece", "pieceDrawn", "flagAndFrame",
+        "press", "on", "showIf", "hideIf", "holder", "pieces", "drag", "timed", "code"};
     return names;
+}
+
+// The game's named sound effects a module may play (assets/sound).
+const std::set<std::string>& soundNames() {
+    static const std::set<std::string> names = {"pick", "wrong", "locked", "open", "solve", "click",
+                                                "bell1", "bell2", "bell3", "bell4"};
+    return names;
+}
+
+// The kinds of step, by the field that names them.
+const std::map<std::string, Step::Kind>& stepKinds() {
+    static const std::map<std::string, Step::Kind> kinds = {
+        {"set", Step::Set},       {"clear", Step::Clear},   {"frame", Step::Frame},   {"part", Step::Part},
+        {"show", Step::Show},     {"hide", Step::Hide},     {"room", Step::RoomClip}, {"scene", Step::Scene},
+        {"block", Step::Block},   {"sound", Step::Sound},   {"tones", Step::Tones},   {"after", Step::After},
+        {"if", Step::If},         {"remove", Step::Remove}, {"exit", Step::Exit},     {"advert", Step::Advert},
+        {"refuse", Step::Refuse}};
+    return kinds;
 }
 
 class Reader {
@@ -469,7 +489,7 @@ private:
 
     void room(const json& r, Module& m) {
         const std::string w = "room";
-        if (!keys(r, w, {"items", "zoomarr", "scenes", "restores", "uses", "panels", "slide", "counted", "removals", "comment"}))
+        if (!keys(r, w, {"items", "zoomarr", "scenes", "restores", "uses", "panels", "slide", "counted", "removals", "form", "comment"}))
             return;
         RoomDef& d = m.room;
         d.level = m.level;
@@ -601,6 +621,11 @@ private:
             ok &= list(v, "frames", pw, p.frames, [&](const json& f, const std::string& fw, FrameIf& fi) { return frameIf(f, fw, fi, true); });
             return ok;
         });
+        std::string form = "stack";
+        if (text(r, "form", w, form)) {
+            if (form == "hub") d.hub = true;
+            else if (form != "stack") fault(w + ".form", "expected \"stack\" or \"hub\"");
+        }
         std::string slide = "horizontal";
         if (text(r, "slide", w, slide)) {
             if (slide == "horizontal") d.slide = kSlideHorizontal;
@@ -633,6 +658,327 @@ private:
         return true;
     }
 
+    // --- steps: what a press, a shown frame, a drag or a game won does ---
+
+    bool tone(const json& v, const std::string& w, Tone& t) {
+        return keys(v, w, {"hz", "ms"}) && number(v, "hz", w, t.hz, 50, 4000, true) && number(v, "ms", w, t.ms, 10, 4000, true);
+    }
+
+    bool toneList(const json& j, const char* key, const std::string& where, std::vector<Tone>& out) {
+        if (j.contains(key) && j[key].is_array() && j[key].size() > lim_.tones) {
+            fault(where + "." + key, "more than " + std::to_string(lim_.tones) + " tones");
+            return false;
+        }
+        return list(j, key, where, out, [&](const json& v, const std::string& tw, Tone& t) { return tone(v, tw, t); });
+    }
+
+    bool step(const json& v, const std::string& w, const Symbol& prop, Step& st, int depth) {
+        if (!v.is_object()) {
+            fault(w, "expected a step {\"set\": ...}");
+            return false;
+        }
+        const std::string* kind = nullptr;
+        for (auto& [name, kindOf] : stepKinds())
+            if (v.contains(name)) {
+                if (kind) {
+                    fault(w, "one step at a time ('" + *kind + "' and '" + name + "')");
+                    return false;
+                }
+                kind = &name;
+                st.kind = kindOf;
+            }
+        if (!kind) {
+            fault(w, "unknown step (known: set, clear, frame, part, show, hide, room, scene, block, sound, tones, after, if, "
+                     "remove, exit, advert, refuse)");
+            return false;
+        }
+        auto inner = [&](const char* key, std::vector<Step>& out) {
+            if (!v.contains(key)) return true;
+            if (depth + 1 > lim_.stepDepth) {
+                fault(w + "." + key, "steps nested deeper than " + std::to_string(lim_.stepDepth));
+                return false;
+            }
+            return steps(v, key, w, prop, out, depth + 1);
+        };
+        switch (st.kind) {
+            case Step::Set:
+            case Step::Clear:
+                return keys(v, w, {kind->c_str()}) && flagName(v, kind->c_str(), w, st.name, true, false);
+            case Step::Frame:
+                return keys(v, w, {"frame"}) && integer(v, "frame", w, st.frame, 1, prop.frames, true);
+            case Step::Part: {
+                if (!(keys(v, w, {"part", "frame", "play"}) && text(v, "part", w, st.path, true) &&
+                      integer(v, "frame", w, st.frame, 1, lim_.frames, true) && boolean(v, "play", w, st.on)))
+                    return false;
+                return pathIn(prop, st.path, w + ".part", st.frame);
+            }
+            case Step::Show:
+            case Step::Hide:
+                return keys(v, w, {kind->c_str()}) && text(v, kind->c_str(), w, st.path, true) &&
+                       pathIn(prop, st.path, w + "." + *kind);
+            case Step::RoomClip:
+                return keys(v, w, {"room", "frame"}) && text(v, "room", w, st.path, true) &&
+                       integer(v, "frame", w, st.frame, 1, lim_.frames, true) && pathIn(*room_, st.path, w + ".room", st.frame);
+            case Step::Scene:
+                return keys(v, w, {"scene"}) && text(v, "scene", w, st.name, true) && label(st.name, w + ".scene");
+            case Step::Block:
+                if (!keys(v, w, {"block"})) return false;
+                if (!v["block"].is_boolean()) {
+                    fault(w + ".block", "expected true or false");
+                    return false;
+                }
+                st.on = v["block"].get<bool>();
+                return true;
+            case Step::Sound:
+                if (!(keys(v, w, {"sound"}) && text(v, "sound", w, st.name, true))) return false;
+                if (!soundNames().count(st.name)) {
+                    fault(w + ".sound", "no sound effect '" + st.name + "' (known: pick, wrong, locked, open, solve, click, bell1..bell4)");
+                    return false;
+                }
+                return true;
+            case Step::Tones:
+                if (!(keys(v, w, {"tones", "gap"}) && toneList(v, "tones", w, st.tones) && number(v, "gap", w, st.ms, 0, 4000)))
+                    return false;
+                if (st.tones.empty()) {
+                    fault(w + ".tones", "at least one tone");
+                    return false;
+                }
+                return true;
+            case Step::After:
+                return keys(v, w, {"after", "then"}) && number(v, "after", w, st.ms, 0, 60000, true) && inner("then", st.then);
+            case Step::If:
+                return keys(v, w, {"if", "then", "else"}) && condition(v, "if", w, st.when) && inner("then", st.then) &&
+                       inner("else", st.otherwise);
+            case Step::Remove:
+                return keys(v, w, {"remove"}) && itemNumber(v, "remove", w, st.frame);
+            case Step::Exit:
+            case Step::Advert:
+            case Step::Refuse:
+                if (!keys(v, w, {kind->c_str()})) return false;
+                if (v[*kind] != true) {
+                    fault(w + "." + *kind, "expected true");
+                    return false;
+                }
+                return true;
+        }
+        return false;
+    }
+
+    bool steps(const json& j, const char* key, const std::string& where, const Symbol& prop, std::vector<Step>& out, int depth = 0) {
+        return list(j, key, where, out, [&](const json& v, const std::string& sw, Step& st) { return step(v, sw, prop, st, depth); });
+    }
+
+    // A list of dotted paths below the prop.
+    bool partList(const json& j, const char* key, const std::string& where, const Symbol& prop, std::vector<std::string>& out,
+                  bool required) {
+        if (required && !j.contains(key)) {
+            fault(where, std::string("missing field '") + key + "'");
+            return false;
+        }
+        return list(j, key, where, out, [&](const json& v, const std::string& pw, std::string& path) {
+            if (!v.is_string() || v.get_ref<const std::string&>().size() > lim_.nameLength) {
+                fault(pw, "expected a path");
+                return false;
+            }
+            path = v.get<std::string>();
+            return pathIn(prop, path, pw);
+        });
+    }
+
+    bool point(const json& j, const char* key, const std::string& where, double& x, double& y, bool required) {
+        if (!j.contains(key)) {
+            if (required) fault(where, std::string("missing field '") + key + "'");
+            return !required;
+        }
+        const json& v = j[key];
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() || std::abs(v[0].get<double>()) > 4000 ||
+            std::abs(v[1].get<double>()) > 4000) {
+            fault(where + "." + key, "expected a point [x, y] within 4000 of the prop's origin");
+            return false;
+        }
+        x = v[0].get<double>();
+        y = v[1].get<double>();
+        return true;
+    }
+
+    // The frame an action belongs to; `optional` lets it stand for every frame (0).
+    bool actionFrame(const json& v, const std::string& w, const Symbol& prop, int& out, bool optional) {
+        return integer(v, "frame", w, out, optional ? 0 : 1, prop.frames, !optional);
+    }
+
+    bool timedCatch(const json& v, const std::string& w, const Symbol& prop, TimedCatch& c) {
+        if (!(keys(v, w, {"button", "windows", "mark"}) && text(v, "button", w, c.button, true) &&
+              integer(v, "mark", w, c.mark, 1, lim_.frames)))
+            return false;
+        if (!pathIn(prop, c.button, w + ".button", c.mark)) return false;
+        bool ok = list(v, "windows", w, c.windows, [&](const json& wv, const std::string& ww, TimedWindow& win) {
+            if (!(keys(wv, ww, {"path", "frames"}) && text(wv, "path", ww, win.path, true) && pathIn(prop, win.path, ww + ".path")))
+                return false;
+            return list(wv, "frames", ww, win.ranges, [&](const json& r, const std::string& rw, std::pair<int, int>& range) {
+                if (!r.is_array() || r.size() != 2 || !r[0].is_number_integer() || !r[1].is_number_integer() ||
+                    r[0].get<int64_t>() < 1 || r[1].get<int64_t>() > lim_.frames || r[0].get<int64_t>() > r[1].get<int64_t>()) {
+                    fault(rw, "expected frames [from, to], from 1 to " + std::to_string(lim_.frames));
+                    return false;
+                }
+                range = {r[0].get<int>(), r[1].get<int>()};
+                return true;
+            });
+        });
+        if (ok && c.windows.empty()) {
+            fault(w + ".windows", "a catch needs a window");
+            return false;
+        }
+        return ok;
+    }
+
+    // The module's own actions: presses with conditions, frames by condition,
+    // holders, numbered pieces, drags, timed games, codes.
+    bool ownAction(const json& v, const std::string& w, const Symbol& prop, PropAction& a) {
+        const std::string& d = a.action;
+        if (d == "press") {
+            if (!(keys(v, w, {"do", "frame", "path", "when", "then", "else"}) && actionFrame(v, w, prop, a.frame, true) &&
+                  text(v, "path", w, a.path, true) && pathIn(prop, a.path, w + ".path") && condition(v, "when", w, a.when) &&
+                  steps(v, "then", w, prop, a.then) && steps(v, "else", w, prop, a.otherwise)))
+                return false;
+            if (a.then.empty()) {
+                fault(w + ".then", "a press needs steps");
+                return false;
+            }
+            return true;
+        }
+        if (d == "on") {
+            if (!(keys(v, w, {"do", "frame", "then"}) && actionFrame(v, w, prop, a.frame, false) && steps(v, "then", w, prop, a.then)))
+                return false;
+            if (a.then.empty()) {
+                fault(w + ".then", "expected steps");
+                return false;
+            }
+            return true;
+        }
+        if (d == "showIf") {
+            if (!(keys(v, w, {"do", "frame", "when", "path", "to"}) && actionFrame(v, w, prop, a.frame, false) &&
+                  condition(v, "when", w, a.when) && text(v, "path", w, a.path)))
+                return false;
+            if (a.path.empty()) return integer(v, "to", w, a.to, 1, prop.frames, true);
+            return integer(v, "to", w, a.to, 1, lim_.frames, true) && pathIn(prop, a.path, w + ".path", a.to);
+        }
+        if (d == "hideIf")
+            return keys(v, w, {"do", "frame", "when", "path"}) && actionFrame(v, w, prop, a.frame, false) &&
+                   condition(v, "when", w, a.when) && text(v, "path", w, a.path, true) && pathIn(prop, a.path, w + ".path");
+        if (d == "holder") {
+            if (!(keys(v, w, {"do", "view"}) && boolean(v, "view", w, a.view))) return false;
+            bool any = std::any_of(prop.children.begin(), prop.children.end(),
+                                   [](const Placement& p) { return numberAfter(p.name, "object") > 0; });
+            if (!any) {
+                fault(w, "a holder holds scene items object<k>; " + prop.name + " has none");
+                return false;
+            }
+            for (const Placement& p : prop.children)
+                if (int k = numberAfter(p.name, "object"); k > items_) {
+                    fault(w, "no item " + std::to_string(k) + " for " + p.name + " (the room has " + std::to_string(items_) + ")");
+                    return false;
+                }
+            return true;
+        }
+        if (d == "pieces") {
+            if (!(keys(v, w, {"do", "frame", "prefix", "from", "to", "handler", "drawn"}) && actionFrame(v, w, prop, a.frame, false) &&
+                  text(v, "prefix", w, a.prefix, true) && integer(v, "from", w, a.from, 0, 1000, true) &&
+                  integer(v, "to", w, a.to, 0, 1000, true) && integer(v, "handler", w, a.handler, 1, 2, true) &&
+                  boolean(v, "drawn", w, a.view)))
+                return false;
+            if (!isName(a.prefix, lim_.nameLength) || a.from > a.to || a.to - a.from >= (int)lim_.rows) {
+                fault(w, "expected a piece prefix and from <= to");
+                return false;
+            }
+            if (std::none_of(module_counted_.begin(), module_counted_.end(), [&](int h) { return h == a.handler; })) {
+                fault(w + ".handler", "no counted item of handler " + std::to_string(a.handler));
+                return false;
+            }
+            for (int k = a.from; k <= a.to; ++k)
+                if (!pathIn(prop, a.prefix + std::to_string(k), w + ".to")) return false;
+            return true;
+        }
+        if (d == "drag") {
+            std::string by = "angle";
+            if (!(keys(v, w, {"do", "frame", "path", "by", "pivot", "offset", "from", "to", "target", "when", "flag", "then"}) &&
+                  actionFrame(v, w, prop, a.frame, true) && text(v, "path", w, a.path, true) && pathIn(prop, a.path, w + ".path") &&
+                  text(v, "by", w, by) && condition(v, "when", w, a.when) && flagName(v, "flag", w, a.flag, true, false) &&
+                  steps(v, "then", w, prop, a.then)))
+                return false;
+            if (by != "angle" && by != "line") {
+                fault(w + ".by", "expected \"angle\" or \"line\"");
+                return false;
+            }
+            a.byAngle = by == "angle";
+            if (a.byAngle) {
+                if (v.contains("from") || v.contains("to")) {
+                    fault(w, "a drag by angle has a pivot, not a line");
+                    return false;
+                }
+                a.pivotGiven = v.contains("pivot");
+                if (!(point(v, "pivot", w, a.pivotX, a.pivotY, false) && number(v, "offset", w, a.offset, -360, 360))) return false;
+            } else {
+                if (v.contains("pivot") || v.contains("offset")) {
+                    fault(w, "a drag along a line has a line, not a pivot");
+                    return false;
+                }
+                if (!(point(v, "from", w, a.lineFromX, a.lineFromY, true) && point(v, "to", w, a.lineToX, a.lineToY, true)))
+                    return false;
+                if (a.lineFromX == a.lineToX && a.lineFromY == a.lineToY) {
+                    fault(w + ".to", "the line has no length");
+                    return false;
+                }
+            }
+            const json* t = v.contains("target") ? &v["target"] : nullptr;
+            double lo = a.byAngle ? -180 : 0, hi = a.byAngle ? 180 : 1;
+            if (!t || !t->is_array() || t->size() != 2 || !(*t)[0].is_number() || !(*t)[1].is_number() ||
+                (*t)[0].get<double>() < lo || (*t)[1].get<double>() > hi || (*t)[0].get<double>() > (*t)[1].get<double>()) {
+                fault(w + ".target", a.byAngle ? "expected degrees [from, to] within -180 to 180"
+                                               : "expected [from, to] along the line, within 0 to 1");
+                return false;
+            }
+            a.lo = (*t)[0].get<double>();
+            a.hi = (*t)[1].get<double>();
+            return true;
+        }
+        if (d == "timed") {
+            if (!(keys(v, w, {"do", "frame", "runners", "catches", "flag", "then", "miss"}) && actionFrame(v, w, prop, a.frame, false) &&
+                  partList(v, "runners", w, prop, a.runners, false) && flagName(v, "flag", w, a.flag, true, false) &&
+                  steps(v, "then", w, prop, a.then) && steps(v, "miss", w, prop, a.otherwise)))
+                return false;
+            if (!list(v, "catches", w, a.catches, [&](const json& c, const std::string& cw, TimedCatch& tc) { return timedCatch(c, cw, prop, tc); }))
+                return false;
+            if (a.catches.empty()) {
+                fault(w + ".catches", "a timed game needs a button to catch");
+                return false;
+            }
+            return true;
+        }
+        // code
+        if (!(keys(v, w, {"do", "frame", "keys", "code", "tones", "then", "wrong"}) && actionFrame(v, w, prop, a.frame, true) &&
+              partList(v, "keys", w, prop, a.keys, true) && toneList(v, "tones", w, a.keyTones) &&
+              steps(v, "then", w, prop, a.then) && steps(v, "wrong", w, prop, a.otherwise)))
+            return false;
+        if (a.keys.empty() || a.keys.size() > lim_.tones) {
+            fault(w + ".keys", "expected 1 to " + std::to_string(lim_.tones) + " keys");
+            return false;
+        }
+        if (!a.keyTones.empty() && a.keyTones.size() != a.keys.size()) {
+            fault(w + ".tones", "expected one tone per key (" + std::to_string(a.keys.size()) + ")");
+            return false;
+        }
+        if (!intList(v, "code", w, a.code, 1, (int)a.keys.size())) return false;
+        if (a.code.empty() || a.code.size() > lim_.tones) {
+            fault(w + ".code", "expected 1 to " + std::to_string(lim_.tones) + " keys in the code");
+            return false;
+        }
+        if (a.then.empty()) {
+            fault(w + ".then", "a code needs steps");
+            return false;
+        }
+        return true;
+    }
+
     bool action(const json& v, const std::string& w, const Symbol& prop, PropAction& a) {
         if (!v.is_object() || !v.contains("do") || !v["do"].is_string()) {
             fault(w, "expected an action {\"do\": ...}");
@@ -644,6 +990,9 @@ private:
             return false;
         }
         const std::string& d = a.action;
+        if (d == "press" || d == "on" || d == "showIf" || d == "hideIf" || d == "holder" || d == "pieces" || d == "drag" ||
+            d == "timed" || d == "code")
+            return ownAction(v, w, prop, a);
         int frames = prop.frames;
         auto frameNo = [&](const char* key, int& out) { return integer(v, key, w, out, 1, frames, true); };
         auto path = [&]() { return text(v, "path", w, a.path, true) && pathIn(prop, a.path, w + ".path"); };

@@ -38,26 +38,6 @@ private:
 
 }  // namespace
 
-void ModuleProp::onCreated() {
-    for (const PropAction& a : def_.actions) {
-        const std::string& d = a.action;
-        if (d == "stepEvery") stepEvery(a.ms, a.from, a.to);
-        else if (d == "stepThrough") stepThrough(a.ms, a.frames);
-        else if (d == "flagOn") flagOn(a.frame, a.flag);
-        else if (d == "unblockOn") unblockOn(a.frame);
-        else if (d == "blockOn") roomOn(a.frame, [](RoomBase& r) { r.block(true); });
-        else if (d == "sceneAfter") sceneAfter(a.frame, a.ms, a.scene);
-        else if (d == "exitOn") exitOn(a.frame);
-        else if (d == "nextAfter") onFrame(a.frame, [this, ms = a.ms] { nextAfter(ms); });
-        else if (d == "pickable") onFrame(a.frame, [this, &a] { pickable(a.path); });
-        else if (d == "hideIfTaken") onFrame(a.frame, [this, &a] { hideIfTaken(a.path); });
-        else if (d == "useTarget") onFrame(a.frame, [this, &a] { useTarget(a.path); });
-        else if (d == "piece") onFrame(a.frame, [this, &a] { piece(a.path, a.handler); });
-        else if (d == "pieceDrawn") onFrame(a.frame, [this, &a] { pieceDrawn(a.path, a.handler); });
-        else if (d == "flagAndFrame") onFrame(a.frame, [this, &a] { flagAndFrame(a.path, a.flag, a.to); });
-    }
-}
-
 std::shared_ptr<Clip> installModule(Context& ctx, const std::shared_ptr<const Module>& m, std::vector<std::string>& faults) {
     // Every load gets symbol names of its own: a module downloaded again never
     // meets the clips of the last one, and no name can reach the game's own

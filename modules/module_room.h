@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "modules/module.h"
+#include "modules/module_prop.h"
 #include "platform/services.h"
 #include "room/prop.h"
 #include "room/room.h"
@@ -31,18 +32,6 @@ public:
 
 private:
     std::shared_ptr<const Module> module_;
-};
-
-class ModuleProp : public Prop {
-public:
-    ModuleProp(std::shared_ptr<const Module> module, const PropDef& def) : module_(std::move(module)), def_(def) {}
-
-protected:
-    void onCreated() override;
-
-private:
-    std::shared_ptr<const Module> module_;  // keeps def_ alive
-    const PropDef& def_;
 };
 
 // The room of a checked module, ready to be added to the level screen, or

@@ -2,6 +2,7 @@
 // Tests and the headless front end use them.
 #pragma once
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <string>
@@ -17,6 +18,10 @@ class FakeSound : public Sound {
 public:
     void playTune(const std::string& name, int loops) override { tune = name; this->loops = loops; playing = true; ++starts; }
     void playEffect(const std::string& name) override { effects.push_back(name); }
+    // A tone shows among the effects as "tone <hz> <ms>", in whole numbers.
+    void playTone(double hz, double ms) override {
+        effects.push_back("tone " + std::to_string((int)std::lround(hz)) + " " + std::to_string((int)std::lround(ms)));
+    }
     void stopAll() override { playing = false; ++stops; }
     std::vector<std::string> effects;  // every effect asked for, in order
     std::string tune;

@@ -24,6 +24,9 @@ public:
     // played is skipped. Whether the player wants sound is the caller's choice.
     // Default: silence.
     virtual void playEffect(const std::string& name) { (void)name; }
+    // A tone made on the spot, as a struck bell sounds: a pitch in hertz and a
+    // length in milliseconds, played once over the tune. Default: silence.
+    virtual void playTone(double hz, double ms) { (void)hz, (void)ms; }
     virtual void stopAll() = 0;
 };
 

@@ -46,6 +46,7 @@ void Room::onCreated() {
 void Room::mainSceneHook() {
     stop();
     sceneLabel_ = "bg1";
+    if (def_.hub) backArray_.clear();
     after(0, [this] { startGame(); });
     if (Clip* n = child("next_inv")) n->on(PointerEvent::Press, "movenext_inv", [this](Clip&) { movenext_inv(); });
     if (Clip* p = child("prev_inv")) p->on(PointerEvent::Press, "moveprev_inv", [this](Clip&) { moveprev_inv(); });
@@ -66,8 +67,12 @@ void Room::sceneHook(const SceneDef& scene) {
     sceneLabel_ = scene.label;
     // Reached by going back, the parent is already on top: pushing it again
     // would grow the stack by one at every round trip, for ever.
-    if (!scene.parent.empty() && (backArray_.empty() || backArray_.back() != scene.parent))
+    if (def_.hub) {
+        backArray_.clear();
+        if (!scene.parent.empty()) backArray_.push_back(scene.parent);
+    } else if (!scene.parent.empty() && (backArray_.empty() || backArray_.back() != scene.parent)) {
         backArray_.push_back(scene.parent);
+    }
     if (Clip* b = child("backbtn")) b->on(PointerEvent::Press, "backfun", [this](Clip&) { backfun(); });
     wireScene(scene);
     runRestores(scene.label);

@@ -54,6 +54,29 @@ void RoomBase::sfx(const std::string& name) const {
     if (LevelHost* h = host()) h->sfx(name);
 }
 
+void RoomBase::tone(double hz, double ms) const {
+    if (LevelHost* h = host()) h->tone(hz, ms);
+}
+
+void RoomBase::refusePress(Clip& pressed) {
+    sfx("locked");
+    // Side to side about where it stands, back in its place at the end; a
+    // second refusal during the shake does not move the place it returns to.
+    static constexpr double kOffsets[] = {-8, 8, -6, 6, -3, 0};
+    auto& home = shakeHome_[&pressed];
+    if (!home.second) home = {pressed.x, true};
+    const double x0 = home.first;
+    std::weak_ptr<Clip> weak = pressed.weak_from_this();
+    double ms = 0;
+    for (double dx : kOffsets) {
+        ms += 35;
+        after(ms, [this, weak, x0, dx, key = &pressed] {
+            if (auto c = weak.lock()) c->x = x0 + dx;
+            if (dx == 0) shakeHome_.erase(key);
+        });
+    }
+}
+
 // --- paths, the blocker, the exit ---
 
 Clip* RoomBase::at(std::string_view path) const {

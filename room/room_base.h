@@ -60,6 +60,10 @@ public:
     LevelHost* host() const;
     void interAdFun() const;
     void sfx(const std::string& name) const;
+    void tone(double hz, double ms) const;
+    // A press that cannot act yet: the "locked" sound and a short shake of
+    // what was pressed.
+    void refusePress(Clip& pressed);
 
     // --- inventory (the band `inventory`) ---
     Clip* inventoryClip() const { return child("inventory"); }
@@ -126,6 +130,7 @@ protected:
 
     std::map<std::string, bool, std::less<>> flags_;
     std::map<std::string, int> counters_;
+    std::map<const Clip*, std::pair<double, bool>> shakeHome_;  // where a shaking clip stands still
     RoomDef def_;
     std::string sceneLabel_;
     int selected_ = 0;

@@ -141,6 +141,9 @@ struct RoomDef {
     PanelSlide slide = kSlideHorizontal;
     std::vector<CountedDef> counted{};
     std::vector<Removal> removals{};
+    // The hub form: no back stack; a scene's back button always leads to its
+    // parent (the page or close-up it belongs to), however it was reached.
+    bool hub = false;
 };
 
 }  // namespace esc

@@ -61,4 +61,9 @@ void Mainclass::sfx(const std::string& name) {
     if (Sound* sound = ctx().services.sound) sound->playEffect(name);
 }
 
+void Mainclass::tone(double hz, double ms) {
+    if (pauseSoundVar) return;
+    if (Sound* sound = ctx().services.sound) sound->playTone(hz, ms);
+}
+
 }  // namespace esc

@@ -37,6 +37,9 @@ public:
     virtual void interAdFun() = 0;
     // A short sound effect by name; nothing while the music is switched off.
     virtual void sfx(const std::string& name) = 0;
+    // A tone the game synthesises (a bell, a pipe): pitch in hertz, length in
+    // milliseconds; the same rule as the effects. Default: silence.
+    virtual void tone(double hz, double ms) { (void)hz, (void)ms; }
 
     // --- the shell's controls and overlays (null when not shown on the screen) ---
     virtual Clip* options() const = 0;

@@ -82,6 +82,7 @@ public:
     int clockTime(int n) const override { return isLevel(n) ? timeCount[n] : 0; }
     int score(int n) const override { return isLevel(n) ? gameScore[n] : 0; }
     void sfx(const std::string& name) override;
+    void tone(double hz, double ms) override;
     void showLevelComplete() override { gotoAndStop("escapepage"); }
     void showFinal() override { gotoAndStop(7); }
 

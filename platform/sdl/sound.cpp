@@ -2,7 +2,10 @@
 #include "sound.h"
 
 #include <cstdio>
+#include <cmath>
 #include <filesystem>
+
+#include "platform/tone.h"
 
 namespace esc::sdl {
 
@@ -45,6 +48,8 @@ SdlSound::~SdlSound() {
     for (auto& [n, m] : music_)
         if (m) Mix_FreeMusic(m);
     for (auto& [n, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    for (auto& [n, c] : tones_)
         if (c) Mix_FreeChunk(c);
     if (leftForExit_) return;
     Mix_CloseAudio();
@@ -94,6 +99,20 @@ void SdlSound::playEffect(const std::string& name) {
     // With every channel busy the effect is dropped: a burst of taps is not worth
     // cutting off a sound already playing.
     if (Mix_Chunk* c = chunk(name)) Mix_PlayChannel(-1, c, 0);
+}
+
+void SdlSound::playTone(double hz, double ms) {
+    if (!open()) return;
+    auto key = std::make_pair(std::lround(hz), std::lround(ms));
+    auto it = tones_.find(key);
+    if (it == tones_.end()) {
+        // Made once per pitch and length, converted to the device's format by the mixer.
+        std::vector<uint8_t> wav = toneWav((double)key.first, (double)key.second);
+        Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), (int)wav.size()), 1);
+        if (!c) std::fprintf(stderr, "escape: tone %ld Hz: %s\n", key.first, Mix_GetError());
+        it = tones_.emplace(key, c).first;
+    }
+    if (it->second) Mix_PlayChannel(-1, it->second, 0);
 }
 
 void SdlSound::stopAll() {

@@ -23,6 +23,7 @@ public:
     ~SdlSound() override;
     void playTune(const std::string& name, int loops) override;
     void playEffect(const std::string& name) override;
+    void playTone(double hz, double ms) override;
     void stopAll() override;
     // Opens the audio device if that was not tried yet; whether it is open.
     bool open();
@@ -39,6 +40,7 @@ private:
     bool tried_ = false, audioInit_ = false, open_ = false, leftForExit_ = false;
     std::map<std::string, Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: known to be missing or unreadable
+    std::map<std::pair<long, long>, Mix_Chunk*> tones_;  // by pitch and length, in whole units
 };
 
 }  // namespace esc::sdl

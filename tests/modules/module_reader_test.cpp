@@ -186,29 +186,120 @@ namespace {
 
 // Every value of the test module replaced by a value of each other kind: the
 // reader must answer each with faults or a module, and never fail otherwise.
+std::string facilitiesBytes() { return readFile(std::string(ESCAPE_TEST_MODULES "/content") + "/game/varnholt/level8.lvl"); }
+
 TEST_F(ReaderTest, AnyValueOfAnyKindIsAnsweredWithFaultsNotACrash) {
-    json good = json::parse(testModuleBytes());
-    const json others[] = {nullptr, -1, 4294967297LL, 2.5, "x", json::array(), json::object(), true};
-    std::vector<json::json_pointer> paths;
-    std::function<void(const json&, const json::json_pointer&)> walk = [&](const json& j, const json::json_pointer& p) {
-        if (!p.empty()) paths.push_back(p);
-        if (j.is_object())
-            for (auto& [k, v] : j.items()) walk(v, p / k);
-        else if (j.is_array())
-            for (size_t i = 0; i < j.size(); ++i) walk(j[i], p / i);
-    };
-    walk(good, json::json_pointer());
-    int refused = 0;
-    for (size_t i = 0; i < paths.size(); i += 3) {  // a third of them keeps the test quick
-        for (const json& o : others) {
-            json m = good;
-            m[paths[i]] = o;
-            ModuleRead r = read(m.dump());
-            EXPECT_EQ(r.module == nullptr, !r.faults.empty()) << paths[i].to_string();
-            refused += r.module ? 0 : 1;
+    for (int level : {7, 8}) {
+        SCOPED_TRACE(level);
+        json good = json::parse(level == 7 ? testModuleBytes() : facilitiesBytes());
+        const json others[] = {nullptr, -1, 4294967297LL, 2.5, "x", json::array(), json::object(), true};
+        std::vector<json::json_pointer> paths;
+        std::function<void(const json&, const json::json_pointer&)> walk = [&](const json& j, const json::json_pointer& p) {
+            if (!p.empty()) paths.push_back(p);
+            if (j.is_object())
+                for (auto& [k, v] : j.items()) walk(v, p / k);
+            else if (j.is_array())
+                for (size_t i = 0; i < j.size(); ++i) walk(j[i], p / i);
+        };
+        walk(good, json::json_pointer());
+        int refused = 0;
+        for (size_t i = 0; i < paths.size(); i += 3) {  // a third of them keeps the test quick
+            for (const json& o : others) {
+                json m = good;
+                m[paths[i]] = o;
+                ModuleRead r = read(m.dump(), level);
+                EXPECT_EQ(r.module == nullptr, !r.faults.empty()) << paths[i].to_string();
+                refused += r.module ? 0 : 1;
+            }
         }
+        EXPECT_GT(refused, 0);
     }
-    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace esc::test
+
+namespace esc::test {
+namespace {
+
+TEST_F(ReaderTest, TheFacilitiesModuleReadsEveryActionAndStep) {
+    ModuleRead r = read(facilitiesBytes(), 8);
+    ASSERT_TRUE(r.faults.empty()) << r.faults[0];
+    EXPECT_TRUE(r.module->room.hub);
+    std::map<std::string, const PropAction*> first;
+    for (const PropDef& p : r.module->props)
+        for (const PropAction& a : p.actions) first.emplace(a.action, &a);
+    for (const char* d : {"press", "holder", "pieces", "drag", "timed", "code", "showIf", "hideIf"}) EXPECT_TRUE(first.count(d)) << d;
+    const PropAction& code = *first["code"];
+    EXPECT_EQ(code.code, (std::vector<int>{3, 1, 2}));
+    ASSERT_EQ(code.then.size(), 3u);
+    EXPECT_EQ(code.then[1].kind, Step::Tones);
+    EXPECT_EQ(code.then[1].ms, 50);
+    const PropAction& timed = *first["timed"];
+    ASSERT_EQ(timed.catches.size(), 1u);
+    EXPECT_EQ(timed.catches[0].windows[0].ranges, (std::vector<std::pair<int, int>>{{1, 5}}));
+    EXPECT_EQ(timed.then[0].kind, Step::After);
+    EXPECT_EQ(timed.then[0].then[0].kind, Step::Frame);
+}
+
+// Each refusal of the actions and steps, on the facilities module.
+TEST_F(ReaderTest, EachFaultOfAnActionOrStepNamesItsPlace) {
+    auto prop = [](const char* symbol, int i) { return json::json_pointer(std::string("/props/") + symbol + "/" + std::to_string(i)); };
+    struct Case {
+        const char* name;
+        json::json_pointer where;
+        const char* key;
+        json value;  // null: the key is removed
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a press with no steps", prop("level8_box", 0), "then", json::array(), "props.level8_box[0].then: a press needs steps"},
+        {"a press on a missing part", prop("level8_box", 0), "path", "nolid", "props.level8_box[0].path: no clip 'nolid'"},
+        {"a step of no known kind", prop("level8_box", 0), "then", {{{"launch", "x"}}}, "props.level8_box[0].then[0]: unknown step"},
+        {"two steps in one", prop("level8_box", 0), "then", {{{"set", "a"}, {"frame", 2}}},
+         "props.level8_box[0].then[0]: one step at a time"},
+        {"a frame the prop lacks", prop("level8_box", 0), "then", {{{"frame", 3}}},
+         "props.level8_box[0].then[0].frame: expected a whole number from 1 to 2"},
+        {"a sound the game lacks", prop("level8_box", 0), "then", {{{"sound", "../../x"}}},
+         "props.level8_box[0].then[0].sound: no sound effect '../../x'"},
+        {"a tone out of hearing", prop("level8_keys", 0), "tones", {{{"hz", 9}, {"ms", 100}}, {{"hz", 500}, {"ms", 100}}, {{"hz", 600}, {"ms", 100}}},
+         "props.level8_keys[0].tones[0].hz: expected a number from 50 to 4000"},
+        {"tones not one per key", prop("level8_keys", 0), "tones", {{{"hz", 500}, {"ms", 100}}},
+         "props.level8_keys[0].tones: expected one tone per key (3)"},
+        {"a code key that is not there", prop("level8_keys", 0), "code", {3, 4},
+         "props.level8_keys[0].code[1]: expected a whole number from 1 to 3"},
+        {"steps nested too deep", prop("level8_box", 0), "then",
+         {{{"after", 1}, {"then", {{{"after", 1}, {"then", {{{"after", 1}, {"then", {{{"after", 1}, {"then", {{{"after", 1}, {"then", {{{"set", "a"}}}}}}}}}}}}}}}}}},
+         "steps nested deeper than 4"},
+        {"a condition that is not one", prop("level8_box", 0), "when", "n1 &", "props.level8_box[0].when: bad condition 'n1 &'"},
+        {"an angle window past a turn", prop("level8_wheel", 0), "target", {80, 200},
+         "props.level8_wheel[0].target: expected degrees [from, to] within -180 to 180"},
+        {"a drag by angle given a line", prop("level8_wheel", 0), "from", {0, 0}, "a drag by angle has a pivot, not a line"},
+        {"a line of no length", prop("level8_slider", 0), "to", {0, 0}, "props.level8_slider[0].to: the line has no length"},
+        {"a drag of another kind", prop("level8_slider", 0), "by", "spin", "props.level8_slider[0].by: expected \"angle\" or \"line\""},
+        {"a timed game with no buttons", prop("level8_meter", 1), "catches", json::array(),
+         "props.level8_meter[1].catches: a timed game needs a button to catch"},
+        {"a window of frames backwards", prop("level8_meter", 1), "catches",
+         {{{"button", "b1"}, {"windows", {{{"path", "lamp"}, {"frames", {{5, 1}}}}}}}},
+         "props.level8_meter[1].catches[0].windows[0].frames[0]: expected frames [from, to]"},
+        {"pieces past the shelf's", prop("level8_shelf", 0), "to", 4, "props.level8_shelf[0].to: no clip 'coin4'"},
+        {"pieces of an uncounted handler", prop("level8_shelf", 0), "handler", 2,
+         "props.level8_shelf[0].handler: no counted item of handler 2"},
+        {"showIf to a frame the prop lacks", prop("level8_sign", 0), "to", 3,
+         "props.level8_sign[0].to: expected a whole number from 1 to 2"},
+        {"a room of another form", json::json_pointer("/room"), "form", "maze", "room.form: expected \"stack\" or \"hub\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json m = json::parse(facilitiesBytes());
+        if (c.value.is_null()) m[c.where].erase(c.key);
+        else m[c.where][c.key] = c.value;
+        ModuleRead r = read(m.dump(), 8);
+        EXPECT_FALSE(r.module);
+        std::string all;
+        for (auto& x : r.faults) all += x + "\n";
+        EXPECT_NE(all.find(c.message), std::string::npos) << all;
+    }
 }
 
 }  // namespace
