@@ -45,10 +45,10 @@ struct Tone {
 // Paths are parts of the prop unless the step says the room.
 struct Step {
     enum Kind {
-        Set, Clear, Frame, Part, Show, Hide, RoomClip, Scene, Block, Sound, Tones, After, If, Remove, Exit, Advert, Refuse
+        Set, Clear, Frame, Part, Show, Hide, RoomClip, Scene, Block, Sound, Tones, After, If, Remove, Exit, Advert, Refuse, Say
     };
     Kind kind = Set;
-    std::string name;        // Set, Clear: the flag; Sound: the effect; Scene: the label
+    std::string name;        // Set, Clear: the flag; Sound: the effect; Scene: the label; Say: the line
     std::string path;        // Part, Show, Hide, RoomClip
     int frame = 0;           // Frame, Part, RoomClip; Remove: the item
     bool on = false;         // Block: shown; Part: played from the frame instead of stopped
@@ -79,7 +79,7 @@ struct PropAction {
     double ms = 0;
     int from = 0, to = 0;       // stepEvery, pieces; flagAndFrame's and showIf's frame is `to`
     std::vector<int> frames;    // stepThrough
-    std::string path, flag, scene;
+    std::string path, flag, scene;  // press: `scene` holds the line it says when too early
     int handler = 0;            // piece / pieceDrawn / pieces
     Cond when;                  // press, showIf, hideIf, drag
     std::vector<Step> then, otherwise;  // press (else), on, drag, timed (miss), code (wrong)

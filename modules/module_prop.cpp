@@ -83,6 +83,7 @@ void ModuleProp::run(const std::shared_ptr<const Module>& module, RoomBase& room
                 if (Clip* c = pressed ? pressed : self.get()) r->refusePress(*c);
                 else r->sfx("locked");
                 break;
+            case Step::Say: r->say(st.name); break;
         }
         // A step may have moved the room on (a scene, the exit): the prop is gone.
         if (self && !self->alive()) self.reset();
@@ -170,7 +171,11 @@ void ModuleProp::press(const PropAction& a) {
     Clip* pressed = part(a.path);
     if (r->holds(a.when)) run(module_, *r, weak_from_this(), a.then, pressed);
     else if (!a.otherwise.empty()) run(module_, *r, weak_from_this(), a.otherwise, pressed);
-    else if (pressed) r->refusePress(*pressed);  // too early: it says so
+    else if (pressed) {
+        // Too early: it says so.
+        r->refusePress(*pressed);
+        if (!a.scene.empty()) r->say(a.scene, false);
+    }
 }
 
 // --- drags ---

@@ -72,7 +72,7 @@ const std::map<std::string, Step::Kind>& stepKinds() {
         {"show", Step::Show},     {"hide", Step::Hide},     {"room", Step::RoomClip}, {"scene", Step::Scene},
         {"block", Step::Block},   {"sound", Step::Sound},   {"tones", Step::Tones},   {"after", Step::After},
         {"if", Step::If},         {"remove", Step::Remove}, {"exit", Step::Exit},     {"advert", Step::Advert},
-        {"refuse", Step::Refuse}};
+        {"refuse", Step::Refuse}, {"say", Step::Say}};
     return kinds;
 }
 
@@ -181,6 +181,22 @@ private:
         out = v.get<std::string>();
         return true;
     }
+
+    // A line the room says in its caption strip: short enough to fit it.
+    bool line(const json& j, const char* key, const std::string& where, std::string& out, bool required) {
+        if (!j.contains(key)) {
+            if (required) fault(where, std::string("missing field '") + key + "'");
+            return !required;
+        }
+        const json& v = j[key];
+        if (!v.is_string() || v.get_ref<const std::string&>().empty() || v.get_ref<const std::string&>().size() > kLineLength) {
+            fault(where + "." + key, "expected a line of 1 to " + std::to_string(kLineLength) + " characters");
+            return false;
+        }
+        out = v.get<std::string>();
+        return true;
+    }
+    static constexpr size_t kLineLength = 60;  // what the caption strip holds at its size
 
     // A flag name; `empty` allows "" (none) and, for a use's own flag, "-".
     bool flagName(const json& j, const char* key, const std::string& where, std::string& out, bool required,
@@ -489,7 +505,8 @@ private:
 
     void room(const json& r, Module& m) {
         const std::string w = "room";
-        if (!keys(r, w, {"items", "zoomarr", "scenes", "restores", "uses", "panels", "slide", "counted", "removals", "form", "comment"}))
+        if (!keys(r, w, {"items", "zoomarr", "scenes", "restores", "uses", "panels", "slide", "counted", "removals", "form", "says",
+                         "comment"}))
             return;
         RoomDef& d = m.room;
         d.level = m.level;
@@ -621,6 +638,18 @@ private:
             ok &= list(v, "frames", pw, p.frames, [&](const json& f, const std::string& fw, FrameIf& fi) { return frameIf(f, fw, fi, true); });
             return ok;
         });
+        list(r, "says", w, d.says, [&](const json& v, const std::string& sw, Say& s) {
+            if (!(keys(v, sw, {"scenes", "path", "when", "line"}) && nameList(v, "scenes", sw, s.scenes) &&
+                  text(v, "path", sw, s.path, true) && condition(v, "when", sw, s.when) && line(v, "line", sw, s.line, true)))
+                return false;
+            bool ok = pathIn(*room_, s.path, sw + ".path");
+            for (size_t i = 0; i < s.scenes.size(); ++i) ok &= label(s.scenes[i], at(sw + ".scenes", i));
+            if (ok && s.scenes.empty()) {
+                fault(sw + ".scenes", "a line needs the scenes it is said in");
+                ok = false;
+            }
+            return ok;
+        });
         std::string form = "stack";
         if (text(r, "form", w, form)) {
             if (form == "hub") d.hub = true;
@@ -689,7 +718,7 @@ private:
             }
         if (!kind) {
             fault(w, "unknown step (known: set, clear, frame, part, show, hide, room, scene, block, sound, tones, after, if, "
-                     "remove, exit, advert, refuse)");
+                     "remove, exit, advert, refuse, say)");
             return false;
         }
         auto inner = [&](const char* key, std::vector<Step>& out) {
@@ -751,6 +780,8 @@ private:
                        inner("else", st.otherwise);
             case Step::Remove:
                 return keys(v, w, {"remove"}) && itemNumber(v, "remove", w, st.frame);
+            case Step::Say:
+                return keys(v, w, {"say"}) && line(v, "say", w, st.name, true);
             case Step::Exit:
             case Step::Advert:
             case Step::Refuse:
@@ -836,10 +867,14 @@ private:
     bool ownAction(const json& v, const std::string& w, const Symbol& prop, PropAction& a) {
         const std::string& d = a.action;
         if (d == "press") {
-            if (!(keys(v, w, {"do", "frame", "path", "when", "then", "else"}) && actionFrame(v, w, prop, a.frame, true) &&
+            if (!(keys(v, w, {"do", "frame", "path", "when", "then", "else", "say"}) && actionFrame(v, w, prop, a.frame, true) &&
                   text(v, "path", w, a.path, true) && pathIn(prop, a.path, w + ".path") && condition(v, "when", w, a.when) &&
-                  steps(v, "then", w, prop, a.then) && steps(v, "else", w, prop, a.otherwise)))
+                  steps(v, "then", w, prop, a.then) && steps(v, "else", w, prop, a.otherwise) && line(v, "say", w, a.scene, false)))
                 return false;
+            if (!a.scene.empty() && !a.otherwise.empty()) {
+                fault(w + ".say", "a press says its line only when it has no 'else'");
+                return false;
+            }
             if (a.then.empty()) {
                 fault(w + ".then", "a press needs steps");
                 return false;

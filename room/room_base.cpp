@@ -2,6 +2,7 @@
 #include "room/room_base.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/context.h"
 #include "shell/level_host.h"
@@ -127,7 +128,97 @@ void RoomBase::startLevel() {
     fillnull();
     selected_ = 0;
     wireInventory();
+    wireAnswers();
     gameStart_ = true;
+}
+
+// Presses that would otherwise pass without a word: a selected item on bare
+// scene art, and any press while the blocker stands over a stepped change.
+// The item's line is chosen when the finger lifts: a press that used the item
+// has ended the selection by then. A listener of the stage, not a handler of
+// the room, so the room itself never counts as a pressable spot.
+void RoomBase::wireAnswers() {
+    std::weak_ptr<Clip> weak = weak_from_this();
+    answersKey_ = "nouse@" + std::to_string(reinterpret_cast<uintptr_t>(this));
+    stage().addReleaseListener(answersKey_, [weak] {
+        auto r = std::static_pointer_cast<RoomBase>(weak.lock());
+        if (r && r->alive()) r->answerBarePress();
+    });
+    // Only a press that meets the blocker already up: the press that raised it is answered by what it started.
+    if (Clip* s = stopMc()) s->on(PointerEvent::Press, "wait", [this](Clip&) { pulseWait(); });
+}
+
+void RoomBase::answerBarePress() {
+    if (!visible || !selected_ || panelvar1() || pointer().x >= kBandX) return;
+    Clip* hit = stage().hitTest(stage().pointer());
+    bool inRoom = false;
+    for (Clip* c = hit; c; c = c->parent()) {
+        if (c == this) {
+            inRoom = true;
+            break;
+        }
+        if (c->buttonMode || c == stopMc() || c->name == "panel_stop") return;  // it answers on its own
+    }
+    if (inRoom) say(kNoUseHere);
+}
+
+void RoomBase::onDiscarded() {
+    if (!answersKey_.empty()) stage().removeReleaseListener(answersKey_);
+}
+
+// The wait glass swells for a moment: the press was seen, the change runs on.
+void RoomBase::pulseWait() {
+    Clip* s = stopMc();
+    if (!s || !s->visible) return;
+    sfx("click");
+    Clip* glass = s->child("glass");
+    std::weak_ptr<Clip> weak = (glass ? glass : s)->weak_from_this();
+    auto set = [weak, glass = glass != nullptr](double k) {
+        if (auto c = weak.lock()) {
+            if (glass) c->scaleX = c->scaleY = k;
+            else c->alpha = k < 1 ? 0.55 : 1;
+        }
+    };
+    set(1.18);
+    after(90, [set] { set(1.08); });
+    after(180, [set] { set(1); });
+}
+
+void RoomBase::say(const std::string& line, bool withSound) {
+    if (withSound) sfx("locked");
+    Clip* strip = child("caption_mc");
+    if (!strip) {
+        std::shared_ptr<Clip> made = ctx().library.create("room_caption");
+        if (!made) return;  // a test room without the common art
+        made->name = "caption_mc";
+        made->passThrough = true;
+        // Low over the scene, clear of the Back button and the band.
+        made->x = (kBandX - 760) / 2;
+        made->y = 552;
+        addChild(made);
+        strip = made.get();
+    }
+    caption_ = line;
+    strip->visible = true;
+    if (Clip* t = strip->child("line_txt")) t->text = line;
+    const int serial = ++captionSerial_;
+    after(kCaptionMs, [this, serial] {
+        if (serial != captionSerial_) return;  // a later line holds the strip
+        caption_.clear();
+        if (Clip* s = child("caption_mc")) s->visible = false;
+    });
+}
+
+void RoomBase::wireSays(std::string_view label) {
+    for (const Say& s : def_.says) {
+        if (std::find(s.scenes.begin(), s.scenes.end(), label) == s.scenes.end()) continue;
+        Clip* c = at(s.path);
+        if (!c) continue;
+        c->buttonMode = true;
+        c->on(PointerEvent::Click, "say", [this, &s](Clip&) {
+            if (holds(s.when)) say(s.line);
+        });
+    }
 }
 
 void RoomBase::wireInventory() {
@@ -313,6 +404,7 @@ nlohmann::json RoomBase::debugState() const {
         if (inv_.pos[s].free == 1) slots.push_back({s, inv_.pos[s].objId});
     j["slots"] = slots;
     j["panelOpen"] = panelvar1();
+    j["caption"] = caption_.empty() ? nlohmann::json(nullptr) : nlohmann::json(caption_);
     return j;
 }
 

@@ -64,6 +64,14 @@ public:
     // A press that cannot act yet: the "locked" sound and a short shake of
     // what was pressed.
     void refusePress(Clip& pressed);
+    // A short line in the caption strip over the scene, for about two seconds
+    // (the latest line wins), with the "locked" sound.
+    void say(const std::string& line, bool withSound = true);
+    static constexpr double kCaptionMs = 2200;
+    // What a selected item pressed on a scene thing that takes nothing hears.
+    static constexpr const char* kNoUseHere = "That does not go there.";
+    static constexpr double kBandX = 1150;  // where the inventory band begins, in room units
+    const std::string& caption() const { return caption_; }
 
     // --- inventory (the band `inventory`) ---
     Clip* inventoryClip() const { return child("inventory"); }
@@ -118,6 +126,7 @@ public:
 
 protected:
     void onCreated() override;
+    void onDiscarded() override;
     // The one-time start every form makes: the level clock, the empty band,
     // no highlight and no selection, the items wired to selectfn.
     void startLevel();
@@ -125,12 +134,16 @@ protected:
     virtual void onSelected(int k) { (void)k; }
     // What the dump shows as the scene and back stack.
     virtual std::string sceneName() const;
+    // Wires the table's lines of the scene shown (every form's scene hooks call it).
+    void wireSays(std::string_view label);
     virtual std::vector<std::string> backStack() const { return {}; }
     const CountedDef* countedFor(int handler) const;
 
     std::map<std::string, bool, std::less<>> flags_;
     std::map<std::string, int> counters_;
     std::map<const Clip*, std::pair<double, bool>> shakeHome_;  // where a shaking clip stands still
+    std::string caption_;  // the line shown, "" when none
+    int captionSerial_ = 0;
     RoomDef def_;
     std::string sceneLabel_;
     int selected_ = 0;
@@ -138,6 +151,10 @@ protected:
 
 private:
     void wireInventory();
+    void wireAnswers();
+    void answerBarePress();
+    void pulseWait();
+    std::string answersKey_;
 
     bool gameStart_ = false;
     Inventory inv_;

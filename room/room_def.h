@@ -123,6 +123,17 @@ struct CountedDef {
     int prefixLength = 6;         // letters before the number in a piece's name
 };
 
+// What a pressable says when it cannot act yet: in the scenes named, a press
+// on the clip at `path` while `when` holds shows `line` in the caption strip
+// ("It's locked."). The line is chosen on the release, after the press has
+// done whatever it could: a use that opened the door leaves nothing to say.
+struct Say {
+    std::vector<std::string> scenes{};
+    std::string path{};
+    Cond when{};
+    std::string line{};
+};
+
 // freefun<n>: once `when` is set, remove `item` once (guard "fr<n>").
 struct Removal {
     int n = 0;
@@ -141,6 +152,7 @@ struct RoomDef {
     PanelSlide slide = kSlideHorizontal;
     std::vector<CountedDef> counted{};
     std::vector<Removal> removals{};
+    std::vector<Say> says{};
     // The hub form: no back stack; a scene's back button always leads to its
     // parent (the page or close-up it belongs to), however it was reached.
     bool hub = false;

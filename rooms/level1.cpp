@@ -71,8 +71,16 @@ void level1::onCreated() {
     RoomBase::onCreated();
     // Frame 1 is only the moment the room is made: it runs on to the first wall.
     setHook(1, [this] { play(); });
-    for (int page = 1; page <= 3; ++page) setHook(numbered("pg", page), [this, page] { hubHook(page); });
-    for (int s = 1; s <= 20; ++s) setHook(numbered("s", s), [this, s] { sceneHook(s); });
+    for (int page = 1; page <= 3; ++page)
+        setHook(numbered("pg", page), [this, page] {
+            hubHook(page);
+            wireSays(numbered("pg", page));
+        });
+    for (int s = 1; s <= 20; ++s)
+        setHook(numbered("s", s), [this, s] {
+            sceneHook(s);
+            wireSays(numbered("s", s));
+        });
 }
 
 // --- hub pages ---

@@ -55,6 +55,7 @@ TEST_F(Facilities, APressWaitsForItsConditionAndSaysSoUntilThen) {
     const double x = g.at("room.box.lid").x;
     g.tap("room.box.lid");  // no key yet
     EXPECT_TRUE(heard("locked"));
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], "It's locked. A key would do.");
     g.advance(70);
     EXPECT_NE(g.at("room.box.lid").x, x);  // it shakes
     g.advance(300);
@@ -68,6 +69,35 @@ TEST_F(Facilities, APressWaitsForItsConditionAndSaysSoUntilThen) {
     EXPECT_EQ(frameOf("box"), 2);
     EXPECT_TRUE(room->flag("boxopen"));
     EXPECT_TRUE(heard("open"));
+    g.advance(RoomBase::kCaptionMs);
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], nullptr);
+}
+
+// A line of the room's table: said while its condition holds, and only then.
+TEST_F(Facilities, ATableLineIsSaidWhileItsConditionHolds) {
+    g.tap("room.sign");
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], "The sign is dark.");
+    EXPECT_TRUE(g.shown("room.caption_mc"));
+    EXPECT_EQ(g.at("room.caption_mc.line_txt").text, "The sign is dark.");
+    g.advance(RoomBase::kCaptionMs);
+    EXPECT_FALSE(g.shown("room.caption_mc"));
+    room->setFlag("coded");
+    g.tap("room.sign");
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], nullptr);
+}
+
+// A selected item pressed on bare art says it does not go there; on the band, nothing.
+TEST_F(Facilities, AnItemPressedWhereNothingTakesItSaysSo) {
+    g.tap("room.cup.object1");
+    g.tap("room.inventory.obj1");
+    ASSERT_EQ(room->selected(), 1);
+    g.tapXY(room->localToGlobal({1000, 650}).x, room->localToGlobal({1000, 650}).y);  // bare floor
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], std::string(RoomBase::kNoUseHere));
+    g.advance(RoomBase::kCaptionMs);
+    g.tap("room.inventory.obj1");
+    Point band = room->localToGlobal({1200, 600});
+    g.tapXY(band.x, band.y);
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], nullptr);
 }
 
 TEST_F(Facilities, NumberedPiecesCountIntoOneItem) {

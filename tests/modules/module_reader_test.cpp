@@ -288,6 +288,14 @@ TEST_F(ReaderTest, EachFaultOfAnActionOrStepNamesItsPlace) {
         {"showIf to a frame the prop lacks", prop("level8_sign", 0), "to", 3,
          "props.level8_sign[0].to: expected a whole number from 1 to 2"},
         {"a room of another form", json::json_pointer("/room"), "form", "maze", "room.form: expected \"stack\" or \"hub\""},
+        {"a line too long for the strip", prop("level8_box", 0), "say", std::string(61, 'x'),
+         "props.level8_box[0].say: expected a line of 1 to 60 characters"},
+        {"a line and an else", prop("level8_box", 0), "else", {{{"sound", "wrong"}}},
+         "props.level8_box[0].say: a press says its line only when it has no 'else'"},
+        {"a line said in no scene", json::json_pointer("/room/says/0"), "scenes", json::array(),
+         "room.says[0].scenes: a line needs the scenes it is said in"},
+        {"a line of an unknown scene", json::json_pointer("/room/says/0"), "scenes", {"s9"}, "room.says[0].scenes[0]: no scene 's9'"},
+        {"a line on a missing clip", json::json_pointer("/room/says/0"), "path", "nosign", "room.says[0].path: no clip 'nosign'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
