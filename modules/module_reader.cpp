@@ -72,7 +72,8 @@ const std::map<std::string, Step::Kind>& stepKinds() {
         {"show", Step::Show},     {"hide", Step::Hide},     {"room", Step::RoomClip}, {"scene", Step::Scene},
         {"block", Step::Block},   {"sound", Step::Sound},   {"tones", Step::Tones},   {"after", Step::After},
         {"if", Step::If},         {"remove", Step::Remove}, {"exit", Step::Exit},     {"advert", Step::Advert},
-        {"refuse", Step::Refuse}, {"say", Step::Say}};
+        {"refuse", Step::Refuse}, {"say", Step::Say},     {"roomShow", Step::RoomShow}, {"roomHide", Step::RoomHide},
+        {"stop", Step::Stop},     {"count", Step::Count}};
     return kinds;
 }
 
@@ -659,7 +660,8 @@ private:
         if (text(r, "slide", w, slide)) {
             if (slide == "horizontal") d.slide = kSlideHorizontal;
             else if (slide == "vertical") d.slide = kSlideVertical;
-            else fault(w + ".slide", "expected \"horizontal\" or \"vertical\"");
+            else if (slide == "none") d.slide = kSlideNone;
+            else fault(w + ".slide", "expected \"horizontal\", \"vertical\" or \"none\"");
         }
         list(r, "removals", w, d.removals, [&](const json& v, const std::string& rw, Removal& rm) {
             if (!keys(v, rw, {"n", "when", "item"})) return false;
@@ -718,7 +720,7 @@ private:
             }
         if (!kind) {
             fault(w, "unknown step (known: set, clear, frame, part, show, hide, room, scene, block, sound, tones, after, if, "
-                     "remove, exit, advert, refuse, say)");
+                     "remove, exit, advert, refuse, say, roomShow, roomHide, stop, count)");
             return false;
         }
         auto inner = [&](const char* key, std::vector<Step>& out) {
@@ -782,6 +784,22 @@ private:
                 return keys(v, w, {"remove"}) && itemNumber(v, "remove", w, st.frame);
             case Step::Say:
                 return keys(v, w, {"say"}) && line(v, "say", w, st.name, true);
+            case Step::RoomShow:
+            case Step::RoomHide:
+                return keys(v, w, {kind->c_str()}) && text(v, kind->c_str(), w, st.path, true) &&
+                       pathIn(*room_, st.path, w + "." + *kind);
+            case Step::Stop:
+                if (!(keys(v, w, {"stop"}) && text(v, "stop", w, st.path, true))) return false;
+                return st.path.empty() || pathIn(prop, st.path, w + ".stop");
+            case Step::Count: {
+                if (!(keys(v, w, {"count", "to", "by"}) && flagName(v, "count", w, st.path, true, false))) return false;
+                if (v.contains("to") == v.contains("by")) {
+                    fault(w, "a count step sets the counter 'to' a value or changes it 'by' one");
+                    return false;
+                }
+                st.on = v.contains("by");
+                return integer(v, st.on ? "by" : "to", w, st.frame, -1000, 1000, true);
+            }
             case Step::Exit:
             case Step::Advert:
             case Step::Refuse:
@@ -838,8 +856,8 @@ private:
     }
 
     bool timedCatch(const json& v, const std::string& w, const Symbol& prop, TimedCatch& c) {
-        if (!(keys(v, w, {"button", "windows", "mark"}) && text(v, "button", w, c.button, true) &&
-              integer(v, "mark", w, c.mark, 1, lim_.frames)))
+        if (!(keys(v, w, {"button", "windows", "mark", "then"}) && text(v, "button", w, c.button, true) &&
+              integer(v, "mark", w, c.mark, 1, lim_.frames) && steps(v, "then", w, prop, c.then)))
             return false;
         if (!pathIn(prop, c.button, w + ".button", c.mark)) return false;
         bool ok = list(v, "windows", w, c.windows, [&](const json& wv, const std::string& ww, TimedWindow& win) {
@@ -868,7 +886,8 @@ private:
         const std::string& d = a.action;
         if (d == "press") {
             if (!(keys(v, w, {"do", "frame", "path", "when", "then", "else", "say"}) && actionFrame(v, w, prop, a.frame, true) &&
-                  text(v, "path", w, a.path, true) && pathIn(prop, a.path, w + ".path") && condition(v, "when", w, a.when) &&
+                  text(v, "path", w, a.path, true) && (a.path.empty() || pathIn(prop, a.path, w + ".path")) &&
+                  condition(v, "when", w, a.when) &&
                   steps(v, "then", w, prop, a.then) && steps(v, "else", w, prop, a.otherwise) && line(v, "say", w, a.scene, false)))
                 return false;
             if (!a.scene.empty() && !a.otherwise.empty()) {
@@ -935,7 +954,9 @@ private:
         }
         if (d == "drag") {
             std::string by = "angle";
-            if (!(keys(v, w, {"do", "frame", "path", "by", "pivot", "offset", "from", "to", "target", "when", "flag", "then"}) &&
+            std::string check = "release";
+            if (!(keys(v, w, {"do", "frame", "path", "by", "pivot", "offset", "from", "to", "target", "when", "flag", "then", "check"}) &&
+                  text(v, "check", w, check) &&
                   actionFrame(v, w, prop, a.frame, true) && text(v, "path", w, a.path, true) && pathIn(prop, a.path, w + ".path") &&
                   text(v, "by", w, by) && condition(v, "when", w, a.when) && flagName(v, "flag", w, a.flag, true, false) &&
                   steps(v, "then", w, prop, a.then)))
@@ -945,6 +966,11 @@ private:
                 return false;
             }
             a.byAngle = by == "angle";
+            if (check != "release" && check != "follow") {
+                fault(w + ".check", "expected \"release\" or \"follow\"");
+                return false;
+            }
+            a.whileFollowing = check == "follow";
             if (a.byAngle) {
                 if (v.contains("from") || v.contains("to")) {
                     fault(w, "a drag by angle has a pivot, not a line");
@@ -990,12 +1016,16 @@ private:
             return true;
         }
         // code
-        if (!(keys(v, w, {"do", "frame", "keys", "code", "tones", "then", "wrong"}) && actionFrame(v, w, prop, a.frame, true) &&
-              partList(v, "keys", w, prop, a.keys, true) && toneList(v, "tones", w, a.keyTones) &&
+        if (!(keys(v, w, {"do", "frame", "keys", "code", "tones", "silent", "then", "wrong"}) && actionFrame(v, w, prop, a.frame, true) &&
+              partList(v, "keys", w, prop, a.keys, true) && toneList(v, "tones", w, a.keyTones) && boolean(v, "silent", w, a.silent) &&
               steps(v, "then", w, prop, a.then) && steps(v, "wrong", w, prop, a.otherwise)))
             return false;
         if (a.keys.empty() || a.keys.size() > lim_.tones) {
             fault(w + ".keys", "expected 1 to " + std::to_string(lim_.tones) + " keys");
+            return false;
+        }
+        if (a.silent && !a.keyTones.empty()) {
+            fault(w + ".silent", "silent keys have no tones");
             return false;
         }
         if (!a.keyTones.empty() && a.keyTones.size() != a.keys.size()) {

@@ -110,6 +110,8 @@ struct PanelSlide {
 inline const PanelSlide kSlideHorizontal{};
 // Rooms 4 and 5: down from above, back up, 0.5 s.
 inline const PanelSlide kSlideVertical{529.3, 331.5, 529.3, -568.5, 0.5};
+// Room 1's form: a panel stands in its place at once and goes at once.
+inline const PanelSlide kSlideNone{529.45, 353.9, -850.55, 353.9, 0};
 
 // A counted item (addfun1 / addfun2): one inventory item for several pieces.
 struct CountedDef {
