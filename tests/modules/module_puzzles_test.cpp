@@ -2,6 +2,7 @@
 // checks of each family's row, and one small module per family
 // (tests/modules/content/rotate_three, pick_pieces, colouring: levels 8, 9
 // and 10) fetched, checked, loaded and played through taps to its outcome.
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
