@@ -11,7 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "puzzles/ball_maze.h"
+#include "puzzles/colouring.h"
 #include "puzzles/dial_lock.h"
+#include "puzzles/pick_pieces.h"
+#include "puzzles/rotate_three.h"
 #include "puzzles/tile_swap.h"
 #include "room/room_def.h"
 
@@ -120,6 +123,9 @@ struct Module {
     std::vector<DialLockRules> dialLocks;
     std::vector<TileSwapRules> tileSwaps;
     std::vector<BallMazeRules> ballMazes;
+    std::vector<RotateThreeRules> rotateThrees;
+    std::vector<PickPiecesRules> pickPieces;
+    std::vector<ColouringRules> colourings;
 
     std::string roomSymbol() const { return "level" + std::to_string(level); }
 };

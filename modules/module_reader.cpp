@@ -1211,6 +1211,17 @@ private:
         return true;
     }
 
+    // The families a row may name, each read by its own function below.
+    using PuzzleRow = void (Reader::*)(const json&, const std::string&, const std::string&, Module&);
+    static const std::vector<std::pair<std::string, PuzzleRow>>& puzzleFamilies() {
+        static const std::vector<std::pair<std::string, PuzzleRow>> families = {
+            {"dialLock", &Reader::dialLock},       {"tileSwap", &Reader::tileSwap},
+            {"ballMaze", &Reader::ballMaze},       {"rotateThree", &Reader::rotateThree},
+            {"pickPieces", &Reader::pickPieces},   {"colouring", &Reader::colouring},
+        };
+        return families;
+    }
+
     void puzzles(const json& rows, Module& m) {
         if (!rows.is_array()) {
             fault("puzzles", "expected a list of puzzle rows");
@@ -1228,74 +1239,224 @@ private:
                 continue;
             }
             std::string family = v["family"];
-            std::string name;
-            if (family != "dialLock" && family != "tileSwap" && family != "ballMaze") {
-                fault(w + ".family", "unknown puzzle family '" + family + "' (known: dialLock, tileSwap, ballMaze)");
+            auto& families = puzzleFamilies();
+            auto f = std::find_if(families.begin(), families.end(), [&](auto& e) { return e.first == family; });
+            if (f == families.end()) {
+                std::string known;
+                for (auto& e : families) known += (known.empty() ? "" : ", ") + e.first;
+                fault(w + ".family", "unknown puzzle family '" + family + "' (known: " + known + ")");
                 continue;
             }
+            std::string name;
             if (!text(v, "name", w, name, true) || !classed(name, w + ".name", m)) continue;
-            const Symbol& s = *scratch_.find(name);
-            if (family == "dialLock") {
-                DialLockRules d;
-                d.name = name;
-                if (!keys(v, w, {"family", "name", "prefix", "dials", "states", "target", "needs", "outcome", "successDelay",
-                                 "lockedBy", "advert", "armDelay"}))
-                    continue;
-                bool ok = text(v, "prefix", w, d.prefix) && integer(v, "dials", w, d.dials, 1, 40, true) &&
-                          integer(v, "states", w, d.states, 2, lim_.frames, true) &&
-                          intList(v, "target", w, d.target, 1, d.states) && nameList(v, "needs", w, d.needs) &&
-                          number(v, "successDelay", w, d.successDelay, 0, 10000) && flagName(v, "lockedBy", w, d.lockedBy, false) &&
-                          boolean(v, "advert", w, d.advert) && number(v, "armDelay", w, d.armDelay, 0, 10000);
-                if (ok && !isName(d.prefix, lim_.nameLength)) { fault(w + ".prefix", "bad piece prefix"); ok = false; }
-                if (ok && (int)d.target.size() != d.dials) {
-                    fault(w + ".target", "expected " + std::to_string(d.dials) + " states, one per dial");
-                    ok = false;
-                }
-                ok = ok && pieces(s, d.prefix, d.dials, d.states, w + ".dials");
-                if (!v.contains("outcome")) { fault(w, "missing field 'outcome'"); ok = false; }
-                else ok = outcome(v["outcome"], w + ".outcome", d.outcome) && ok;
-                if (ok) m.dialLocks.push_back(std::move(d));
-            } else if (family == "ballMaze") {
-                BallMazeRules b;
-                b.name = name;
-                b.lastNeeds.clear();
-                b.outcome = {};
-                if (!keys(v, w, {"family", "name", "checkpoints", "sideWalls", "innerWalls", "startX", "startY", "lastNeeds",
-                                 "outcome", "armDelay", "successDelay"}))
-                    continue;
-                bool ok = integer(v, "checkpoints", w, b.checkpoints, 1, 40, true) &&
-                          integer(v, "sideWalls", w, b.sideWalls, 0, 100) && integer(v, "innerWalls", w, b.innerWalls, 0, 200) &&
-                          number(v, "startX", w, b.startX, -2000, 2000, true) && number(v, "startY", w, b.startY, -2000, 2000, true) &&
-                          flagName(v, "lastNeeds", w, b.lastNeeds, false) && number(v, "armDelay", w, b.armDelay, 0, 10000) &&
-                          number(v, "successDelay", w, b.successDelay, 0, 10000);
-                // The ball, the four direction buttons, the checkpoints and the walls.
-                ok = ok && pieces(s, "s", 4, 1, w + ".name") &&
-                     pieces(s, "k", b.checkpoints, 1, w + ".checkpoints") && pieces(s, "r", b.sideWalls, 1, w + ".sideWalls") &&
-                     pieces(s, "l", b.innerWalls, 1, w + ".innerWalls");
-                if (ok && !holds(s, "ball")) {
-                    fault(w + ".name", "no ball in " + name);
-                    ok = false;
-                }
-                if (!v.contains("outcome")) { fault(w, "missing field 'outcome'"); ok = false; }
-                else ok = outcome(v["outcome"], w + ".outcome", b.outcome) && ok;
-                if (ok) m.ballMazes.push_back(std::move(b));
-            } else {
-                TileSwapRules t;
-                t.name = name;
-                if (!keys(v, w, {"family", "name", "tiles", "shuffled", "target", "needs", "outcome", "idleIf"})) continue;
-                bool ok = integer(v, "tiles", w, t.tiles, 2, 40, true) && boolean(v, "shuffled", w, t.shuffled) &&
-                          intList(v, "target", w, t.target, 1, t.tiles) && nameList(v, "needs", w, t.needs) &&
-                          flagName(v, "idleIf", w, t.idleIf, false);
-                if (ok && (int)t.target.size() != t.tiles) {
-                    fault(w + ".target", "expected " + std::to_string(t.tiles) + " pictures, one per tile");
-                    ok = false;
-                }
-                ok = ok && pieces(s, "s", t.tiles, t.tiles, w + ".tiles");
-                if (!v.contains("outcome")) { fault(w, "missing field 'outcome'"); ok = false; }
-                else ok = outcome(v["outcome"], w + ".outcome", t.outcome) && ok;
-                if (ok) m.tileSwaps.push_back(std::move(t));
+            (this->*(f->second))(v, w, name, m);
+        }
+    }
+
+    // Every row has an outcome.
+    bool rowOutcome(const json& v, const std::string& w, Outcome& o) {
+        if (!v.contains("outcome")) {
+            fault(w, "missing field 'outcome'");
+            return false;
+        }
+        return outcome(v["outcome"], w + ".outcome", o);
+    }
+
+    // A list of the row that gives one value per piece.
+    bool onePer(const json& v, const char* key, const std::string& w, const std::vector<int>& list, int n, const char* what) {
+        if (!v.contains(key)) {
+            fault(w, std::string("missing field '") + key + "'");
+            return false;
+        }
+        if ((int)list.size() == n) return true;
+        fault(w + "." + key, "expected " + std::to_string(n) + " " + what);
+        return false;
+    }
+
+    void dialLock(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        DialLockRules d;
+        d.name = name;
+        if (!keys(v, w, {"family", "name", "prefix", "dials", "states", "target", "needs", "outcome", "successDelay",
+                         "lockedBy", "advert", "armDelay", "showsWaiting"}))
+            return;
+        bool ok = text(v, "prefix", w, d.prefix) && integer(v, "dials", w, d.dials, 1, 40, true) &&
+                  integer(v, "states", w, d.states, 2, lim_.frames, true) &&
+                  intList(v, "target", w, d.target, 1, d.states) && nameList(v, "needs", w, d.needs) &&
+                  number(v, "successDelay", w, d.successDelay, 0, 10000) && flagName(v, "lockedBy", w, d.lockedBy, false) &&
+                  boolean(v, "advert", w, d.advert) && number(v, "armDelay", w, d.armDelay, 0, 10000) &&
+                  boolean(v, "showsWaiting", w, d.showsWaiting);
+        if (ok && !isName(d.prefix, lim_.nameLength)) { fault(w + ".prefix", "bad piece prefix"); ok = false; }
+        if (ok && (int)d.target.size() != d.dials) {
+            fault(w + ".target", "expected " + std::to_string(d.dials) + " states, one per dial");
+            ok = false;
+        }
+        ok = ok && pieces(s, d.prefix, d.dials, d.states, w + ".dials");
+        ok = rowOutcome(v, w, d.outcome) && ok;
+        if (ok) m.dialLocks.push_back(std::move(d));
+    }
+
+    void tileSwap(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        TileSwapRules t;
+        t.name = name;
+        if (!keys(v, w, {"family", "name", "tiles", "shuffled", "target", "needs", "outcome", "idleIf"})) return;
+        bool ok = integer(v, "tiles", w, t.tiles, 2, 40, true) && boolean(v, "shuffled", w, t.shuffled) &&
+                  intList(v, "target", w, t.target, 1, t.tiles) && nameList(v, "needs", w, t.needs) &&
+                  flagName(v, "idleIf", w, t.idleIf, false);
+        if (ok && (int)t.target.size() != t.tiles) {
+            fault(w + ".target", "expected " + std::to_string(t.tiles) + " pictures, one per tile");
+            ok = false;
+        }
+        ok = ok && pieces(s, "s", t.tiles, t.tiles, w + ".tiles");
+        ok = rowOutcome(v, w, t.outcome) && ok;
+        if (ok) m.tileSwaps.push_back(std::move(t));
+    }
+
+    void ballMaze(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        BallMazeRules b;
+        b.name = name;
+        b.lastNeeds.clear();
+        b.outcome = {};
+        if (!keys(v, w, {"family", "name", "checkpoints", "sideWalls", "innerWalls", "startX", "startY", "lastNeeds",
+                         "outcome", "armDelay", "successDelay"}))
+            return;
+        bool ok = integer(v, "checkpoints", w, b.checkpoints, 1, 40, true) &&
+                  integer(v, "sideWalls", w, b.sideWalls, 0, 100) && integer(v, "innerWalls", w, b.innerWalls, 0, 200) &&
+                  number(v, "startX", w, b.startX, -2000, 2000, true) && number(v, "startY", w, b.startY, -2000, 2000, true) &&
+                  flagName(v, "lastNeeds", w, b.lastNeeds, false) && number(v, "armDelay", w, b.armDelay, 0, 10000) &&
+                  number(v, "successDelay", w, b.successDelay, 0, 10000);
+        // The ball, the four direction buttons, the checkpoints and the walls.
+        ok = ok && pieces(s, "s", 4, 1, w + ".name") &&
+             pieces(s, "k", b.checkpoints, 1, w + ".checkpoints") && pieces(s, "r", b.sideWalls, 1, w + ".sideWalls") &&
+             pieces(s, "l", b.innerWalls, 1, w + ".innerWalls");
+        if (ok && !holds(s, "ball")) {
+            fault(w + ".name", "no ball in " + name);
+            ok = false;
+        }
+        ok = rowOutcome(v, w, b.outcome) && ok;
+        if (ok) m.ballMazes.push_back(std::move(b));
+    }
+
+    void rotateThree(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        RotateThreeRules r;
+        r.name = name;
+        if (!keys(v, w, {"family", "name", "pieces", "start", "target", "needs", "outcome", "armDelay", "successDelay",
+                         "showsWaiting"}))
+            return;
+        bool ok = integer(v, "pieces", w, r.pieces, 3, 39, true) && intList(v, "start", w, r.start, 1, lim_.frames) &&
+                  intList(v, "target", w, r.target, 1, lim_.frames) && nameList(v, "needs", w, r.needs) &&
+                  number(v, "armDelay", w, r.armDelay, 0, 10000) && number(v, "successDelay", w, r.successDelay, 0, 10000) &&
+                  boolean(v, "showsWaiting", w, r.showsWaiting);
+        if (ok && r.pieces % RotateThree::kRow != 0) {
+            fault(w + ".pieces", "expected a multiple of 3, the pieces in rows of three");
+            ok = false;
+        }
+        ok = ok && onePer(v, "start", w, r.start, r.pieces, "frames, one per piece") &&
+             onePer(v, "target", w, r.target, r.pieces, "frames, one per piece");
+        // Turning a row only ever shows its start turned: a target that is not
+        // one of those could never be reached.
+        for (int row = 0; ok && row < r.pieces / 3; ++row) {
+            const int* a = &r.start[(size_t)row * 3];
+            const int* t = &r.target[(size_t)row * 3];
+            bool reachable = false;
+            for (int turn = 0; turn < 3; ++turn)
+                reachable |= a[turn % 3] == t[0] && a[(turn + 1) % 3] == t[1] && a[(turn + 2) % 3] == t[2];
+            if (!reachable) {
+                auto three = [](const int* f) {
+                    return std::to_string(f[0]) + ", " + std::to_string(f[1]) + ", " + std::to_string(f[2]);
+                };
+                fault(w + ".target", "pieces s" + std::to_string(row * 3 + 1) + "..s" + std::to_string(row * 3 + 3) +
+                                         " cannot turn from " + three(a) + " to " + three(t));
+                ok = false;
             }
         }
+        if (ok) {
+            int most = std::max(*std::max_element(r.start.begin(), r.start.end()),
+                                *std::max_element(r.target.begin(), r.target.end()));
+            ok = pieces(s, "s", r.pieces, most, w + ".pieces");
+        }
+        ok = rowOutcome(v, w, r.outcome) && ok;
+        if (ok) m.rotateThrees.push_back(std::move(r));
+    }
+
+    void pickPieces(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        PickPiecesRules r;
+        r.name = name;
+        if (!keys(v, w, {"family", "name", "holder", "families", "needs", "outcome", "armDelay", "unmarkDelay",
+                         "successDelay"}))
+            return;
+        bool ok = text(v, "holder", w, r.holder) && nameList(v, "needs", w, r.needs) &&
+                  number(v, "armDelay", w, r.armDelay, 0, 10000) && number(v, "unmarkDelay", w, r.unmarkDelay, 0, 10000) &&
+                  number(v, "successDelay", w, r.successDelay, 0, 10000);
+        ok = list(v, "families", w, r.families, [&](const json& f, const std::string& fw, PickFamily& pf) {
+                 if (!(keys(f, fw, {"prefix", "pieces", "right"}) && text(f, "prefix", fw, pf.prefix, true) &&
+                       integer(f, "pieces", fw, pf.pieces, 1, 40, true) && integer(f, "right", fw, pf.right, 1, 40, true)))
+                     return false;
+                 if (!isName(pf.prefix, lim_.nameLength)) {
+                     fault(fw + ".prefix", "bad piece prefix");
+                     return false;
+                 }
+                 if (pf.right > pf.pieces) {
+                     fault(fw + ".right", "more right pieces than the family's " + std::to_string(pf.pieces));
+                     return false;
+                 }
+                 return true;
+             }) && ok;
+        if (!ok) {
+            rowOutcome(v, w, r.outcome);
+            return;
+        }
+        if (r.families.empty()) {
+            fault(w + ".families", "expected at least one family of pieces");
+            ok = false;
+        }
+        // The pieces stand in the holder: a clip that is a child of the puzzle.
+        const Symbol* holder = &s;
+        if (ok && !r.holder.empty()) {
+            std::string why;
+            bool leaf = false;
+            holder = isName(r.holder, lim_.nameLength) ? resolve(s, r.holder, why, &leaf) : nullptr;
+            if (!isName(r.holder, lim_.nameLength)) why = "bad holder name '" + r.holder + "'";
+            else if (why.empty() && !holder) why = "'" + r.holder + "' is a shape, not a clip holding pieces";
+            if (!why.empty()) {
+                fault(w + ".holder", why);
+                ok = false;
+            }
+        }
+        std::set<std::string> prefixes;
+        for (size_t i = 0; ok && i < r.families.size(); ++i) {
+            const PickFamily& f = r.families[i];
+            std::string fw = at(w + ".families", i);
+            if (!prefixes.insert(f.prefix).second) {
+                fault(fw + ".prefix", "a second family '" + f.prefix + "'");
+                ok = false;
+            }
+            ok = ok && pieces(*holder, f.prefix, f.pieces, 2, fw);
+        }
+        ok = rowOutcome(v, w, r.outcome) && ok;
+        if (ok) m.pickPieces.push_back(std::move(r));
+    }
+
+    void colouring(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        ColouringRules c;
+        c.name = name;
+        if (!keys(v, w, {"family", "name", "swatches", "regions", "target", "needs", "loadedFlag", "outcome", "armDelay",
+                         "successDelay"}))
+            return;
+        // Region frames: 1 blank, k + 1 painted in colour k.
+        bool ok = integer(v, "swatches", w, c.swatches, 1, 40, true) && integer(v, "regions", w, c.regions, 1, 200, true) &&
+                  intList(v, "target", w, c.target, 1, c.swatches + 1) && nameList(v, "needs", w, c.needs) &&
+                  flagName(v, "loadedFlag", w, c.loadedFlag, false) && number(v, "armDelay", w, c.armDelay, 0, 10000) &&
+                  number(v, "successDelay", w, c.successDelay, 0, 10000);
+        ok = ok && onePer(v, "target", w, c.target, c.regions, "frames, one per region") &&
+             pieces(s, "s", c.swatches, 1, w + ".swatches") && pieces(s, "z", c.regions, c.swatches + 1, w + ".regions");
+        ok = rowOutcome(v, w, c.outcome) && ok;
+        if (ok) m.colourings.push_back(std::move(c));
     }
 
     const SymbolLibrary& shared_;
