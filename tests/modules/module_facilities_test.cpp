@@ -130,8 +130,14 @@ TEST_F(Facilities, DragsSetTheirFlagOnlyWhenLetGoInsideTheirWindow) {
     drag("wheel.spoke", {pivot.x + 2, pivot.y + 100});  // about 89 degrees
     EXPECT_TRUE(room->flag("wheelset"));
     EXPECT_TRUE(heard("solve"));
-    drag("slider.knob", {420 + 195, 300});
+    // The slider counts the moment it reaches its window, before the finger lifts.
+    Rect b = g.at("room.slider.knob").screenBounds();
+    g.ctx.stage.pointerDown({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+    Point far = room->localToGlobal({420 + 195, 300});
+    g.ctx.stage.pointerMove(far);
+    g.advance(100);
     EXPECT_TRUE(room->flag("slid"));
+    g.ctx.stage.pointerUp(far);
     EXPECT_NEAR(g.at("room.slider.knob").x, 195, 0.01);
 }
 
@@ -149,6 +155,10 @@ TEST_F(Facilities, TheTimingGameCountsAPressOnlyWhileTheLampIsLit) {
     g.tap("room.meter.b1");
     EXPECT_EQ(frameOf("meter.b1"), 2);
     EXPECT_TRUE(room->flag("meterwon"));
+    EXPECT_TRUE(heard("pick"));  // the catch's own steps: a sound, and the lamp stops
+    const int stopped = lamp.currentFrame();
+    g.advance(200);
+    EXPECT_EQ(lamp.currentFrame(), stopped);
     g.advance(400);  // the won frame after its delay
     EXPECT_EQ(frameOf("meter"), 3);
 }
@@ -186,6 +196,18 @@ TEST_F(Facilities, AChoiceOnAPressTakesTheBranchTheFlagsCallFor) {
     g.tap("room.switch.lever");
     EXPECT_TRUE(room->flag("lit"));
     EXPECT_EQ(frameOf("switch"), 2);
+}
+
+// The prop itself takes the press; its steps count and show or hide a clip of the room.
+TEST_F(Facilities, StepsCountAndShowOrHideTheRoomsClips) {
+    g.tap("room.counter");
+    g.tap("room.counter");
+    EXPECT_EQ(room->counter("taps"), 2);
+    EXPECT_TRUE(g.shown("room.flagpole"));
+    room->setFlag("lit");
+    g.tap("room.counter");
+    EXPECT_EQ(room->counter("taps"), 3);
+    EXPECT_FALSE(g.shown("room.flagpole"));
 }
 
 // The hub form: a scene's back button leads to its parent, whatever way led there.

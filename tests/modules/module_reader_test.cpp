@@ -295,6 +295,15 @@ TEST_F(ReaderTest, EachFaultOfAnActionOrStepNamesItsPlace) {
         {"a line said in no scene", json::json_pointer("/room/says/0"), "scenes", json::array(),
          "room.says[0].scenes: a line needs the scenes it is said in"},
         {"a line of an unknown scene", json::json_pointer("/room/says/0"), "scenes", {"s9"}, "room.says[0].scenes[0]: no scene 's9'"},
+        {"a counter set and changed at once", prop("level8_counter", 0), "then", {{{"count", "taps"}, {"to", 1}, {"by", 1}}},
+         "props.level8_counter[0].then[0]: a count step sets the counter 'to' a value or changes it 'by' one"},
+        {"a room clip that is not there", prop("level8_counter", 0), "then", {{{"roomHide", "pole"}}},
+         "props.level8_counter[0].then[0].roomHide: no clip 'pole'"},
+        {"silent keys with tones", prop("level8_keys", 0), "silent", true, "props.level8_keys[0].silent: silent keys have no tones"},
+        {"a drag checked some other time", prop("level8_slider", 0), "check", "often",
+         "props.level8_slider[0].check: expected \"release\" or \"follow\""},
+        {"a slide of no kind", json::json_pointer("/room"), "slide", "sideways",
+         "room.slide: expected \"horizontal\", \"vertical\" or \"none\""},
         {"a line on a missing clip", json::json_pointer("/room/says/0"), "path", "nosign", "room.says[0].path: no clip 'nosign'"},
     };
     for (const Case& c : cases) {
