@@ -131,6 +131,10 @@ void ModuleProp::onCreated() {
             onFrame(a.frame, [this, &a] {
                 if (RoomBase* r = room()) run(module_, *r, weak_from_this(), a.then, nullptr);
             });
+        else if (d == "roomOn")
+            // A room effect: made also when a chain reaches the frame after the prop has gone.
+            // It holds the prop only weakly: the prop may be long gone.
+            roomOn(a.frame, [self = weak_from_this(), &a, module = module_](RoomBase& r) { run(module, r, self, a.then, nullptr); });
         else if (d == "showIf")
             onFrame(a.frame, [this, &a] {
                 RoomBase* r = room();
@@ -312,6 +316,11 @@ void ModuleProp::timedPress(const PropAction& a, size_t which) {
 void ModuleProp::codeKey(const PropAction& a, int key) {
     RoomBase* r = room();
     if (!r) return;
+    if (!r->holds(a.when)) {
+        // Not working yet (no power): the key says so and counts for nothing.
+        if (Clip* k = part(a.keys[(size_t)key - 1])) r->refusePress(*k);
+        return;
+    }
     if (!a.keyTones.empty()) r->tone(a.keyTones[(size_t)key - 1].hz, a.keyTones[(size_t)key - 1].ms);
     else if (!a.silent) r->sfx("click");
     size_t& n = entered_[&a];

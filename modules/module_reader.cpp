@@ -54,7 +54,7 @@ const std::set<std::string>& propActions() {
     static const std::set<std::string> names = {
         "stepEvery", "stepThrough", "flagOn", "unblockOn", "blockOn", "sceneAfter", "exitOn", "nextAfter",
         "pickable", "hideIfTaken", "useTarget", "piece", "pieceDrawn", "flagAndFrame",
-        "press", "on", "showIf", "hideIf", "holder", "pieces", "drag", "timed", "code"};
+        "press", "on", "roomOn", "showIf", "hideIf", "holder", "pieces", "drag", "timed", "code"};
     return names;
 }
 
@@ -539,14 +539,16 @@ private:
         }
         // Counted items first: scenes and uses name their handlers.
         list(r, "counted", w, d.counted, [&](const json& v, const std::string& cw, CountedDef& c) {
-            if (!keys(v, cw, {"handler", "item", "counter", "text", "completeAt", "completeFlag", "pieceFlag", "prefixLength"}))
+            if (!keys(v, cw, {"handler", "item", "counter", "text", "completeAt", "completeFlag", "pieceFlag", "prefixLength",
+                              "iconFrames"}))
                 return false;
             bool ok = integer(v, "handler", cw, c.handler, 1, 2, true) && itemNumber(v, "item", cw, c.item) &&
                       flagName(v, "counter", cw, c.counter, true, false) && text(v, "text", cw, c.text) &&
                       integer(v, "completeAt", cw, c.completeAt, 0, 1000) &&
                       flagName(v, "completeFlag", cw, c.completeFlag, false) &&
                       flagName(v, "pieceFlag", cw, c.pieceFlag, false, false) &&
-                      integer(v, "prefixLength", cw, c.prefixLength, 0, (int)lim_.nameLength);
+                      integer(v, "prefixLength", cw, c.prefixLength, 0, (int)lim_.nameLength) &&
+                      boolean(v, "iconFrames", cw, c.iconFrames);
             if (ok && std::any_of(d.counted.begin(), d.counted.end(), [&](const CountedDef& o) { return o.handler == c.handler; })) {
                 fault(cw + ".handler", "handler " + std::to_string(c.handler) + " is counted twice");
                 return false;
@@ -560,8 +562,9 @@ private:
             return false;
         };
         list(r, "scenes", w, d.scenes, [&](const json& v, const std::string& sw, SceneDef& s) {
-            if (!keys(v, sw, {"label", "parent", "hotspots", "items", "targets", "frame", "pieces1", "pieces2"})) return false;
-            bool ok = text(v, "label", sw, s.label) && text(v, "parent", sw, s.parent) &&
+            if (!keys(v, sw, {"label", "parent", "hotspots", "items", "targets", "frame", "pieces1", "pieces2", "endsSelection"}))
+                return false;
+            bool ok = text(v, "label", sw, s.label) && text(v, "parent", sw, s.parent) && boolean(v, "endsSelection", sw, s.endsSelection) &&
                       integer(v, "frame", sw, s.frame, 0, room_->frames);
             if (!ok) return false;
             if (s.label.empty() == (s.frame == 0)) {
@@ -900,7 +903,7 @@ private:
             }
             return true;
         }
-        if (d == "on") {
+        if (d == "on" || d == "roomOn") {
             if (!(keys(v, w, {"do", "frame", "then"}) && actionFrame(v, w, prop, a.frame, false) && steps(v, "then", w, prop, a.then)))
                 return false;
             if (a.then.empty()) {
@@ -1016,7 +1019,8 @@ private:
             return true;
         }
         // code
-        if (!(keys(v, w, {"do", "frame", "keys", "code", "tones", "silent", "then", "wrong"}) && actionFrame(v, w, prop, a.frame, true) &&
+        if (!(keys(v, w, {"do", "frame", "keys", "code", "tones", "silent", "when", "then", "wrong"}) &&
+              actionFrame(v, w, prop, a.frame, true) && condition(v, "when", w, a.when) &&
               partList(v, "keys", w, prop, a.keys, true) && toneList(v, "tones", w, a.keyTones) && boolean(v, "silent", w, a.silent) &&
               steps(v, "then", w, prop, a.then) && steps(v, "wrong", w, prop, a.otherwise)))
             return false;
@@ -1055,7 +1059,7 @@ private:
             return false;
         }
         const std::string& d = a.action;
-        if (d == "press" || d == "on" || d == "showIf" || d == "hideIf" || d == "holder" || d == "pieces" || d == "drag" ||
+        if (d == "press" || d == "on" || d == "roomOn" || d == "showIf" || d == "hideIf" || d == "holder" || d == "pieces" || d == "drag" ||
             d == "timed" || d == "code")
             return ownAction(v, w, prop, a);
         int frames = prop.frames;

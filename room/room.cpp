@@ -75,6 +75,7 @@ void Room::sceneHook(const SceneDef& scene) {
         backArray_.push_back(scene.parent);
     }
     if (Clip* b = child("backbtn")) b->on(PointerEvent::Press, "backfun", [this](Clip&) { backfun(); });
+    if (scene.endsSelection) stagefix();
     wireScene(scene);
     runRestores(scene.label);
     wireSays(scene.label);

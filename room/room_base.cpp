@@ -269,8 +269,7 @@ void RoomBase::countPiece(Clip& piece, int handler) {
     ++count;
     if (count == c->completeAt) setFlag(c->completeFlag);
     Clip* it = item(c->item);
-    if (it)
-        if (Clip* t = it->child(c->text)) t->text = std::to_string(count);
+    if (it) showCount(*c, *it, count);
     if (it) addstorage(*it, c->item);
     move_inv();
     sfx("pick");
@@ -281,9 +280,13 @@ int RoomBase::lowerCounter(int handler) {
     if (!c) return 0;
     int& count = counter(c->counter);
     if (count > 0) --count;
-    if (Clip* it = item(c->item))
-        if (Clip* t = it->child(c->text)) t->text = std::to_string(count);
+    if (Clip* it = item(c->item)) showCount(*c, *it, count);
     return count;
+}
+
+void RoomBase::showCount(const CountedDef& c, Clip& icon, int count) {
+    if (Clip* t = icon.child(c.text)) t->text = std::to_string(count);
+    if (c.iconFrames && count > 0) icon.gotoAndStop(std::min(count, icon.totalFrames()));
 }
 
 void RoomBase::addstorage(Clip& itemClip, int k) {

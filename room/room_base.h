@@ -138,6 +138,7 @@ protected:
     void wireSays(std::string_view label);
     virtual std::vector<std::string> backStack() const { return {}; }
     const CountedDef* countedFor(int handler) const;
+    void showCount(const CountedDef& c, Clip& icon, int count);
 
     std::map<std::string, bool, std::less<>> flags_;
     std::map<std::string, int> counters_;

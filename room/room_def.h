@@ -55,6 +55,8 @@ struct SceneDef {
     // Pieces of counted items lying here (addfun1 / addfun2), by instance name;
     // each is hidden once its own flag is set.
     std::vector<std::string> pieces1{}, pieces2{};
+    // Entering the scene ends the selection (room 1's turn to the study).
+    bool endsSelection = false;
 };
 
 // How a scene is rebuilt from the flags each time it is shown. A row applies to
@@ -123,6 +125,9 @@ struct CountedDef {
     std::string completeFlag{};     // "ggvar"
     std::string pieceFlag = "k";  // a piece sets <pieceFlag><n> ("k" or "l")
     int prefixLength = 6;         // letters before the number in a piece's name
+    // The item's icon shows the count as a picture too: frame n for n pieces
+    // held (one egg, two eggs, three), the last frame for more.
+    bool iconFrames = false;
 };
 
 // What a pressable says when it cannot act yet: in the scenes named, a press

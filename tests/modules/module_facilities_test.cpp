@@ -71,6 +71,17 @@ TEST_F(Facilities, APressWaitsForItsConditionAndSaysSoUntilThen) {
     EXPECT_TRUE(heard("open"));
     g.advance(RoomBase::kCaptionMs);
     EXPECT_EQ(g.main().debugState()["room"]["caption"], nullptr);
+    EXPECT_TRUE(room->flag("boxdone"));  // its chain ran on to frame 3
+}
+
+// A room effect at the end of a chain is made even when the player left mid-way.
+TEST_F(Facilities, ARoomEffectIsMadeAfterThePropHasGone) {
+    g.tap("room.cup.object1");
+    g.tap("room.box.lid");
+    ASSERT_EQ(frameOf("box"), 2);
+    g.tap("room.hit1");  // away before the step: the box is thrown away
+    g.advance(400);
+    EXPECT_TRUE(room->flag("boxdone"));
 }
 
 // A line of the room's table: said while its condition holds, and only then.
@@ -107,6 +118,7 @@ TEST_F(Facilities, NumberedPiecesCountIntoOneItem) {
         EXPECT_FALSE(g.shown("room.shelf.coin" + std::to_string(k)));
     }
     EXPECT_EQ(room->counter("coins"), 3);
+    EXPECT_EQ(g.at("room.inventory.obj2").currentFrame(), 3);  // the icon draws the count
     EXPECT_TRUE(room->flag("allcoins"));
     EXPECT_TRUE(room->inv().holds(2));
 }
@@ -169,6 +181,11 @@ TEST_F(Facilities, ACodePlaysEachKeysToneAndStartsAgainOnAWrongKey) {
     EXPECT_TRUE(heard("tone 659 200"));
     EXPECT_TRUE(heard("wrong"));
     EXPECT_FALSE(room->flag("coded"));
+    room->setFlag("lit");  // the keys work only while the switch is off
+    effects().clear();
+    g.tap("room.keys.k3");
+    EXPECT_EQ(effects(), (std::vector<std::string>{"locked"}));
+    room->setFlag("lit", false);
     for (const char* key : {"k3", "k1", "k2"}) g.tap(std::string("room.keys.") + key);
     EXPECT_TRUE(room->flag("coded"));
     EXPECT_EQ(frameOf("keys"), 2);
@@ -212,7 +229,10 @@ TEST_F(Facilities, StepsCountAndShowOrHideTheRoomsClips) {
 
 // The hub form: a scene's back button leads to its parent, whatever way led there.
 TEST_F(Facilities, TheHubFormGoesBackToTheParentAndKeepsNoStack) {
+    g.tap("room.cup.object1");
+    g.tap("room.inventory.obj1");
     g.tap("room.hit1");
+    EXPECT_EQ(room->selected(), 0);  // s1 ends the selection
     g.tap("room.hita1");  // s1 leads to s2, whose parent is the page pg2
     EXPECT_EQ(g.main().debugState()["room"]["scene"], "s2");
     g.tap("room.backbtn");
