@@ -35,6 +35,8 @@ public:
     bool panelvar1() const override { return openPanel_ != 0; }
     int openPanel() const { return openPanel_; }  // the open panel's number, 0 = none
     void openPanelOf(int item);     // opens the examine panel of the item
+    bool examines(int k) const override { return panelOfItem(k) != nullptr; }
+    void openExamine(int k) override { openPanelOf(k); }
     void closePanel(int panel);
     int str1() const { return str1_; }
 

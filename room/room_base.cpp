@@ -129,7 +129,23 @@ void RoomBase::startLevel() {
     selected_ = 0;
     wireInventory();
     wireAnswers();
+    markExaminable();
     gameStart_ = true;
+}
+
+// Items that open a close-up carry a magnifier in their icon's corner, so the
+// band tells which items are looked at and which are used.
+void RoomBase::markExaminable() {
+    for (int k = 1; k <= def_.items; ++k) {
+        Clip* it = item(k);
+        if (!it || !examines(k) || it->child("examine_badge")) continue;
+        std::shared_ptr<Clip> badge = ctx().library.create("room_examine_badge");
+        if (!badge) return;  // a test room without the common art
+        badge->name = "examine_badge";
+        badge->x = 58;
+        badge->y = 58;
+        it->addChild(badge);
+    }
 }
 
 // Presses that would otherwise pass without a word: a selected item on bare
@@ -344,6 +360,20 @@ void RoomBase::selectfn(Clip& itemClip) {
     // (a press off the screen's edge) is not the player's to select.
     if (k < 1 || !inv_.holds(k)) return;
     num_ = k;
+    if (selected_ == k && itemClip.glow) {
+        // The selected item, glowing, pressed again lets it go (room 1 keeps a
+        // used item's selection without its glow: that press selects it anew).
+        stagefix();
+        onDeselected(k);
+        return;
+    }
+    if (selected_ && dummy() && dummy()->glow && examines(k) && !panelvar1()) {
+        // The item held goes along into the other item's close-up, to be used there.
+        const int held = selected_;
+        openExamine(k);
+        reselect(held);
+        return;
+    }
     if (selected_) stagefix();
     fillnull();
     itemClip.glow = glowVarh;
@@ -351,6 +381,14 @@ void RoomBase::selectfn(Clip& itemClip) {
         if (Clip* s = slot(inv_.obj[k].refid)) s->glow = glowVarh;
     selected_ = k;
     onSelected(k);
+}
+
+void RoomBase::reselect(int k) {
+    Clip* it = item(k);
+    if (!it || !inv_.holds(k)) return;
+    it->glow = glowVarh;
+    if (Clip* s = slot(inv_.obj[k].refid)) s->glow = glowVarh;
+    selected_ = k;
 }
 
 void RoomBase::refuse(int k) {

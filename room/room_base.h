@@ -121,6 +121,9 @@ public:
     void fillnull();                // clear the highlights of items and slots 1..K
     void dropSelection() { selected_ = 0; }
     virtual bool panelvar1() const { return false; }
+    // Whether pressing item k opens its close-up (an examine panel), and opening it.
+    virtual bool examines(int k) const { (void)k; return false; }
+    virtual void openExamine(int k) { (void)k; }
 
     nlohmann::json debugState() const override;
 
@@ -132,6 +135,10 @@ protected:
     void startLevel();
     // After selectfn has selected item k.
     virtual void onSelected(int k) { (void)k; }
+    // After the selected item k was pressed again and let go.
+    virtual void onDeselected(int k) { (void)k; }
+    // Item k selected again, with its glow (after a close-up opened over it).
+    void reselect(int k);
     // What the dump shows as the scene and back stack.
     virtual std::string sceneName() const;
     // Wires the table's lines of the scene shown (every form's scene hooks call it).
@@ -154,6 +161,7 @@ private:
     void wireInventory();
     void wireAnswers();
     void answerBarePress();
+    void markExaminable();
     void pulseWait();
     std::string answersKey_;
 

@@ -274,6 +274,12 @@ void level1::onSelected(int k) {
         if (p.item == k && !panel_) openPanelOf(k);
 }
 
+bool level1::examines(int k) const {
+    for (const PanelOf& p : kPanels)
+        if (p.item == k) return true;
+    return false;
+}
+
 void level1::objvarfunc() {
     for (int k : kClearedUseFlags) setFlag(numbered("h", k), false);
 }

@@ -50,6 +50,8 @@ public:
     bool panelvar1() const override { return panel_ != 0; }
     int openPanel() const { return panel_; }
     void closePanel(int m);                  // close<m> pressed
+    bool examines(int k) const override;
+    void openExamine(int k) override { openPanelOf(k); }
 
     // The back button of the close-ups (hidden while some props play).
     Clip* backBtn() const { return child("back_btn"); }
@@ -57,6 +59,7 @@ public:
 protected:
     void onCreated() override;
     void onSelected(int k) override;
+    void onDeselected(int k) override { setFlag(numbered("h", k), false); }
 
 private:
     int counterValue(const char* name) const;
