@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/context.h"
+#include "platform/find.h"
 #include "shell/level_host.h"
 
 namespace esc {
@@ -88,6 +89,29 @@ void RoomBase::exitSequence() {
         h->incFunc();
     }
     after(400, [this] { tweeningFunc(); });
+}
+
+Clip* RoomBase::wayBack() const {
+    if (int m = openPanel()) {
+        Clip* panel = child("panel" + std::to_string(m) + "_mc");
+        if (!panel) return nullptr;
+        // The close button may sit inside the panel's frame art.
+        PathMatch close = findPath(*panel, ".." + ("close" + std::to_string(m)));
+        return close.clips.empty() ? nullptr : close.clips.front();
+    }
+    Clip* b = child("backbtn");
+    return b && isShown(*b) ? b : nullptr;
+}
+
+bool RoomBase::goBack() {
+    Clip* way = wayBack();
+    if (!way) return false;
+    // Behind the blocker (a step chain under way) a tap would be swallowed: so is the key.
+    if (Clip* s = stopMc(); s && isShown(*s)) return true;
+    std::shared_ptr<Clip> keep = way->shared_from_this();
+    for (PointerEvent ev : {PointerEvent::Press, PointerEvent::Release, PointerEvent::Click})
+        if (keep->alive()) keep->fire(ev);
+    return true;
 }
 
 void RoomBase::tweeningFunc() {

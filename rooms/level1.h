@@ -48,7 +48,7 @@ public:
 
     // --- examine panels ---
     bool panelvar1() const override { return panel_ != 0; }
-    int openPanel() const { return panel_; }
+    int openPanel() const override { return panel_; }
     void closePanel(int m);                  // close<m> pressed
 
     // The back button of the close-ups (hidden while some props play).
@@ -57,6 +57,8 @@ public:
 protected:
     void onCreated() override;
     void onSelected(int k) override;
+    // The close-ups' back button is back_btn here.
+    Clip* wayBack() const override;
 
 private:
     int counterValue(const char* name) const;
