@@ -91,13 +91,23 @@ void RoomBase::exitSequence() {
     after(400, [this] { tweeningFunc(); });
 }
 
+namespace {
+// The first live clip of that name anywhere below c.
+Clip* below(const Clip& c, const std::string& name) {
+    for (auto& ch : c.children()) {
+        if (!ch->alive()) continue;
+        if (ch->name == name) return ch.get();
+        if (Clip* d = below(*ch, name)) return d;
+    }
+    return nullptr;
+}
+}  // namespace
+
 Clip* RoomBase::wayBack() const {
     if (int m = openPanel()) {
-        Clip* panel = child("panel" + std::to_string(m) + "_mc");
-        if (!panel) return nullptr;
         // The close button may sit inside the panel's frame art.
-        PathMatch close = findPath(*panel, ".." + ("close" + std::to_string(m)));
-        return close.clips.empty() ? nullptr : close.clips.front();
+        Clip* panel = child("panel" + std::to_string(m) + "_mc");
+        return panel ? below(*panel, "close" + std::to_string(m)) : nullptr;
     }
     Clip* b = child("backbtn");
     return b && isShown(*b) ? b : nullptr;
