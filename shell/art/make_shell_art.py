@@ -198,8 +198,8 @@ def grid(p, levels):
 
 
 strip_art.append(text(page_left(2), PAGE_TOP, 720, "Rooms", 34, color=LAMP, bold=True))
-strip_art.append(text(page_left(2) - 80, HOWTO_Y, 880,
-                      "Tap to look closer, tap things to take them, tap an item and then where to use it.",
+# Within the page's 720 units: wider, it would show at the edge of the pages beside it.
+strip_art.append(text(page_left(2), HOWTO_Y, 720, "Tap to look and take things; tap an item, then where to use it.",
                       20, color=PALE))
 strip_art.append(text(page_left(3), PAGE_TOP, 720, "Bonus rooms", 34, color=LAMP, bold=True))
 strip_art.append(text(page_left(3), HOWTO_Y, 720, "More rooms are on the way.", 20, color=PALE))
