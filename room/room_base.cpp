@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/context.h"
+#include "platform/find.h"
 #include "shell/level_host.h"
 
 namespace esc {
@@ -112,6 +113,39 @@ void RoomBase::exitSequence() {
         h->incFunc();
     }
     after(400, [this] { tweeningFunc(); });
+}
+
+namespace {
+// The first live clip of that name anywhere below c.
+Clip* below(const Clip& c, const std::string& name) {
+    for (auto& ch : c.children()) {
+        if (!ch->alive()) continue;
+        if (ch->name == name) return ch.get();
+        if (Clip* d = below(*ch, name)) return d;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Clip* RoomBase::wayBack() const {
+    if (int m = openPanel()) {
+        // The close button may sit inside the panel's frame art.
+        Clip* panel = child("panel" + std::to_string(m) + "_mc");
+        return panel ? below(*panel, "close" + std::to_string(m)) : nullptr;
+    }
+    Clip* b = child("backbtn");
+    return b && isShown(*b) ? b : nullptr;
+}
+
+bool RoomBase::goBack() {
+    Clip* way = wayBack();
+    if (!way) return false;
+    // Behind the blocker (a step chain under way) a tap would be swallowed: so is the key.
+    if (Clip* s = stopMc(); s && isShown(*s)) return true;
+    std::shared_ptr<Clip> keep = way->shared_from_this();
+    for (PointerEvent ev : {PointerEvent::Press, PointerEvent::Release, PointerEvent::Click})
+        if (keep->alive()) keep->fire(ev);
+    return true;
 }
 
 void RoomBase::tweeningFunc() {

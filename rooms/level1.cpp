@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/find.h"
 #include "shell/level_host.h"
 
 namespace esc {
@@ -299,6 +300,12 @@ void level1::moveinventory() {
 }
 
 // --- examine panels ---
+
+Clip* level1::wayBack() const {
+    if (panel_) return RoomBase::wayBack();
+    Clip* b = backBtn();
+    return b && isShown(*b) ? b : nullptr;
+}
 
 void level1::openPanelOf(int k) {
     int m = 0;
