@@ -30,6 +30,12 @@ struct ModuleLimits {
     size_t rows = 400;        // rows of any one table, actions of one prop
     size_t nameLength = 64;   // instance, symbol, flag and label names, paths
     size_t textLength = 512;  // the text of a text shape
+    // What one symbol builds with everything it places (the room: the whole
+    // module on screen). The game's own rooms build at most about 1,200 clips
+    // and draw about 46,000 points; their shapes have at most 40 points.
+    size_t clips = 20000;
+    size_t points = 200000;         // polygon and line points drawn
+    size_t pointsPerShape = 1000;
 };
 
 // One action of a prop: what the toolkit call of that name takes.
