@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/asset_check.h"
 #include "app/lazy_http.h"
 #include "app/lazy_sound.h"
 #include "app/plugins.h"
@@ -335,6 +336,9 @@ int main(int argc, char** argv) {
     }
     if (faults.empty()) faults = ctx->library.validate();
     if (faults.empty() && opt.root == "Mainclass") faults = shellAssetFaults(ctx->library);
+    // The rest of what the game reads, for a check of the game's own folder.
+    if (faults.empty() && opt.checkAssets && opt.root == "Mainclass" && opt.symbols.empty())
+        faults = gameAssetFaults(assets, ctx->library);
     for (auto& f : faults) std::fprintf(stderr, "escape: %s\n", f.c_str());
     if (opt.checkAssets) {
         if (faults.empty()) std::printf("assets %s: %zu symbols, no faults\n", assets.c_str(), ctx->library.symbolNames().size());
