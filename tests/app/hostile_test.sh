@@ -21,6 +21,23 @@ chain="$src/tests/scripts/room2_chain.txt"  # finishes level 2 (with --seed 7) a
 game --script "$tmp" --data-dir "$tmp/d1" >/dev/null 2>"$tmp/err"; rc=$?
 [ "$rc" -eq 1 ] && grep -q "cannot read the script .* (it is a directory)" "$tmp/err" || fail "script folder: $rc $(cat "$tmp/err")"
 
+# Whatever stands where the script should be is refused at once, never read
+# for ever nor whole into memory: a device, a pipe, a file past the cap, a line
+# no command can be.
+mkfifo "$tmp/fifo.txt"
+head -c 17000000 /dev/zero | tr '\0' '#' >"$tmp/big.txt"
+{ printf 'wait 10\n# '; head -c 100000 /dev/zero | tr '\0' 'x'; printf '\ndump\n'; } >"$tmp/long.txt"
+for c in "/dev/zero|(it is a device)" "$tmp/fifo.txt|(it is a pipe)" "$tmp/big.txt|(it is larger than 16 MiB)" \
+         "$tmp/none.txt|(no such file)"; do
+  script=${c%%|*} why=${c#*|}
+  game --script "$script" --data-dir "$tmp/d1" >/dev/null 2>"$tmp/err"; rc=$?
+  [ "$rc" -eq 1 ] && grep -qxF "escape: cannot read the script $script $why" "$tmp/err" || fail "script $script: $rc $(cat "$tmp/err")"
+done
+game --script "$tmp/long.txt" --data-dir "$tmp/d1" >"$tmp/out" 2>"$tmp/err"; rc=$?
+[ "$rc" -eq 1 ] && grep -qxF "escape: $tmp/long.txt:2: a line longer than 65536 characters" "$tmp/err" && [ ! -s "$tmp/out" ] ||
+  fail "a script line of 100000 characters: $rc $(cat "$tmp/err")"
+rm -f "$tmp/fifo.txt" "$tmp/big.txt" "$tmp/long.txt"
+
 # A shot the device refuses is an error naming why, not an "ok".
 for target in /dev/full "$tmp" /proc/version; do
   printf 'shot %s\n' "$target" >"$tmp/shot.txt"
