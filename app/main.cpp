@@ -304,6 +304,11 @@ int main(int argc, char** argv) {
     if (!dataDir.empty()) {
         std::error_code ec;
         fs::create_directories(dataDir, ec);
+    } else {
+        // The game plays on; what it would save is lost at the end of the run.
+        std::fprintf(stderr, "escape: %s; progress is not kept\n",
+                     opt.dataDir ? "the data folder given is empty (--data-dir \"\")"
+                                 : "no user data folder is known (neither XDG_DATA_HOME nor HOME is set)");
     }
     std::unique_ptr<Storage> storage = std::make_unique<FileStorage>(dataDir);
     SeededRandom random(opt.seed ? *opt.seed : std::random_device{}());
