@@ -27,6 +27,7 @@ fault="assets/room3.json: symbols.level3.frames: expected a frame count from 1 t
 
 # 3. Level 3 fails to open, says why, and opens on the retry once the file is mended.
 coproc game { "$escape" --headless --assets "$tmp/assets" --script - --data-dir "$tmp/d2" 2>"$tmp/err2"; }
+game_pid=$game_PID  # bash unsets game_PID once the game has ended
 ask() {  # one command, its one-line answer
   echo "$1" >&"${game[1]}"
   local answer
@@ -47,7 +48,7 @@ ask "tap loader_mc.retry_btn"
 ask "wait 10"
 ask "expect room.class level3"
 exec {game[1]}>&-
-wait "$game_PID" || fail "the game's exit code"
+wait "$game_pid" || fail "the game's exit code"
 grep -qF "escape: $fault" "$tmp/err2" || fail "the fault on stderr: $(cat "$tmp/err2")"
 
 # 4. A room file with a fault that shows only beside the others (a child naming
@@ -61,6 +62,7 @@ d["symbols"]["level3"]["children"][0]["symbol"] = "no_such_symbol"
 json.dump(d, open(sys.argv[2], "w"))
 PY
 coproc game { "$escape" --headless --assets "$tmp/assets" --script - --data-dir "$tmp/d3" 2>"$tmp/err3"; }
+game_pid=$game_PID
 ask "wait 6000"
 ask "tap play_btn"
 ask "tap coml..levl3"
@@ -85,7 +87,7 @@ ask "tap loader_mc.retry_btn"
 ask "wait 10"
 ask "expect room.class level3"
 exec {game[1]}>&-
-wait "$game_PID" || fail "the game's exit code, a room naming what no file has"
+wait "$game_pid" || fail "the game's exit code, a room naming what no file has"
 grep -q "escape: assets/room3.json: symbols.level3.children\[0\]: unknown symbol 'no_such_symbol'" "$tmp/err3" ||
   fail "the unknown symbol on stderr: $(cat "$tmp/err3")"
 
