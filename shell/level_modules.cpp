@@ -71,15 +71,21 @@ void Mainclass::showLoader(const std::string& status, bool failed) {
     }
 }
 
-// startFunc's module branch: only levels with an address are fetched.
+// startFunc's module branch: only levels with an address are fetched. A
+// level without one (no content server given anywhere, and no modules
+// installed) fails at once, as any download that could not be made.
 void Mainclass::startModule() {
-    auto it = URLArray.find(lev);
-    if (it == URLArray.end()) return;  // the indicator stays; the options panel leaves
     unsigned ticket = ++moduleTicket_;
     module_ = ModuleStatus{};
     module_.level = lev;
     pendingModule_.reset();
     target_.reset();
+    auto it = URLArray.find(lev);
+    if (it == URLArray.end()) {
+        moduleFailed(URLArray.empty() ? "no content server is set (--content-server or contentServer in the settings)"
+                                      : "level " + std::to_string(lev) + " has no module address");
+        return;
+    }
     showLoader(kOpening, false);
     Http* http = ctx().services.http;
     if (!http) {
