@@ -7,7 +7,7 @@
 #   BUSY=6 JOBS=4 by default.
 set -u
 src=$(cd "$(dirname "$0")/.." && pwd)
-escape=${1:-$src/build/release/app/escape}
+escape=$(realpath "${1:-$src/build/release/app/escape}")
 runs=${2:-200}
 script=${3:-$src/tests/scripts/level6_module.txt}
 busy=${BUSY:-6}
