@@ -305,6 +305,33 @@ TEST(ModuleLevel, AModuleWithoutAShippedDigestIsNeverLoaded) {
     EXPECT_EQ(g.holderChildren(), 0u);
 }
 
+// A module started again and again leaves nothing behind in the library:
+// once its level is left, its symbols and classes are gone with its room.
+TEST(ModuleLevel, LeavingTheLevelUnloadsWhatItsModuleAdded) {
+    ModuleGame g;
+    g.bootForModules();
+    size_t symbols = g.ctx.library.symbolNames().size();
+    auto moduleNames = [&] {
+        size_t n = 0;
+        for (auto& name : g.ctx.library.symbolNames()) n += name.find('#') != std::string::npos;
+        return n;
+    };
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        g.startLevel7();
+        g.settle();
+        ASSERT_EQ(g.module().state, State::InPlace) << g.module().error;
+        EXPECT_GT(moduleNames(), 0u);
+        EXPECT_EQ(g.ctx.library.groupCount(), 1u);
+        g.leaveThroughOptions();
+        g.advance(100);
+        EXPECT_EQ(g.label(), "playPage");
+        EXPECT_EQ(moduleNames(), 0u);
+        EXPECT_EQ(g.ctx.library.groupCount(), 0u);
+        EXPECT_EQ(g.ctx.library.symbolNames().size(), symbols);
+    }
+}
+
 // Scripted play: a download's result reaches a headless script only inside
 // a `wait`, however early it arrives, never between two commands; so a
 // script reads the same state on every run, on a quiet machine or a busy one.
