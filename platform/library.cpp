@@ -572,11 +572,15 @@ std::vector<std::string> SymbolLibrary::loadText(std::string_view text, const st
         parsed.push_back(std::move(s));
     }
     if (!p.faults.empty()) return p.faults;
+    // A held group's symbols (a module's) are checked by whoever loads them,
+    // and nothing outside the group can name them: what validate() found of
+    // the rest still holds, and a level started again is not checked again.
+    bool ownGroup = std::all_of(parsed.begin(), parsed.end(), [&](const auto& p) { return inGroup(p->name); });
+    if (!parsed.empty() && !ownGroup) checked_.reset();
     for (auto& s : parsed) {
         std::string name = s->name;
         symbols_.emplace(std::move(name), std::move(s));
     }
-    if (!parsed.empty()) checked_.reset();
     return {};
 }
 
@@ -724,12 +728,18 @@ void SymbolLibrary::removeGroup(const std::string& prefix) {
         it = classes_.erase(it);
     }
     for (auto it = symbols_.lower_bound(prefix); it != symbols_.end() && within(it->first);) it = symbols_.erase(it);
-    if (checked_ && !checked_->empty()) checked_.reset();
+    if (checked_ && !checked_->empty()) checked_.reset();  // some of what it found may have been the group's
+}
+
+bool SymbolLibrary::inGroup(std::string_view name) const {
+    for (auto& [prefix, group] : groups_)
+        if (name.compare(0, prefix.size(), prefix) == 0 && !group.expired()) return true;
+    return false;
 }
 
 void SymbolLibrary::registerClass(const std::string& className, ClassFactory factory) {
     classes_[className] = std::move(factory);
-    checked_.reset();
+    if (!inGroup(className)) checked_.reset();
 }
 
 const Symbol* SymbolLibrary::find(std::string_view name) const {

@@ -52,7 +52,8 @@ public:
     // group: the hold returned keeps them in the library, and so does every
     // clip built from one of those symbols; once the last hold is gone they
     // are removed, and the classes' factories (with what they hold) freed.
-    // Ask for the hold before loading the group.
+    // Ask for the hold before loading the group. Its symbols are the loader's
+    // to check (need() does not check the library again for them).
     std::shared_ptr<const void> holdGroup(std::string prefix);
     size_t groupCount() const { return groups_.size(); }
 
@@ -96,6 +97,7 @@ private:
     std::map<std::string, ClassFactory> classes_;
     struct Group;
     void removeGroup(const std::string& prefix);
+    bool inGroup(std::string_view name) const;
     std::map<std::string, std::weak_ptr<Group>, std::less<>> groups_;  // by prefix
     std::shared_ptr<SymbolLibrary*> self_ = std::make_shared<SymbolLibrary*>(this);  // groups outliving the library see it gone
 };

@@ -128,12 +128,13 @@ void Mainclass::onBytesComplete(unsigned ticket, HttpResult r) {
         moduleFailed("no digest is shipped for level " + std::to_string(lev));
         return;
     }
+    // The client may have taken the digest on its own thread as the bytes came.
     Digest* digest = ctx().services.digest;
-    if (!digest) {
+    if (r.sha256.empty() && !digest) {
         moduleFailed("no digest can be taken here");
         return;
     }
-    if (!sameDigest(digest->sha256Hex(r.bytes), shipped)) {
+    if (!sameDigest(r.sha256.empty() ? digest->sha256Hex(r.bytes) : r.sha256, shipped)) {
         moduleFailed("the file's digest does not match the one shipped");
         return;
     }

@@ -46,6 +46,8 @@ struct Sink {
     HttpProgress progress;
     Clock::time_point lastTold{};
     int64_t lastReceived = -1;
+    CURL* easy = nullptr;
+    Sha256 digest;  // taken here, as the bytes arrive, not on the game's thread afterwards
 };
 
 size_t onBytes(char* data, size_t size, size_t n, void* user) {
@@ -56,7 +58,15 @@ size_t onBytes(char* data, size_t size, size_t n, void* user) {
         s->overCap = true;
         return 0;  // ends the transfer
     }
+    if (s->bytes.empty()) {
+        // Room for the whole file at once when its length is known (sent as
+        // it is; a gzipped one grows from its compressed length).
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(s->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
+            s->bytes.reserve((size_t)std::min<curl_off_t>(length, s->cap));
+    }
     s->bytes.insert(s->bytes.end(), data, data + len);
+    s->digest.add(data, len);
     return len;
 }
 
@@ -145,6 +155,7 @@ HttpResult readFileAddress(const std::string& url, int64_t cap) {
     else {
         r.ok = true;
         r.bytes.assign(f.text.begin(), f.text.end());
+        r.sha256 = sha256Hex(f.text);
     }
     return r;
 }
@@ -157,6 +168,7 @@ HttpResult download(const std::string& url, const std::string& scheme, const Cur
         return r;
     }
     char errbuf[CURL_ERROR_SIZE] = {0};
+    sink.easy = c;
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     // A redirect may move the file on its server, never to another scheme.
@@ -190,6 +202,7 @@ HttpResult download(const std::string& url, const std::string& scheme, const Cur
     } else {
         r.ok = true;
         r.bytes = std::move(sink.bytes);
+        r.sha256 = sink.digest.hex();
     }
     curl_easy_cleanup(c);
     return r;
