@@ -305,6 +305,30 @@ TEST(ModuleLevel, AModuleWithoutAShippedDigestIsNeverLoaded) {
     EXPECT_EQ(g.holderChildren(), 0u);
 }
 
+// Quitting never waits long on a download: the client's end stops what is
+// under way and, past its bound, leaves a transfer that has not ended to end on
+// its own; nothing of it reaches the game afterwards.
+TEST(ModuleLevel, TheClientsEndDoesNotWaitOnADownload) {
+    TestHttpServer server;
+    server.serve(kLevel7Path, {.body = testModuleBytes(), .fault = TestHttpServer::Fault::Hold});
+    EventLoop loop;
+    CurlHttpOptions o = testHttpOptions();
+    o.quitWaitMs = 0;
+    auto http = std::make_unique<CurlHttp>(loop, o);
+    int arrived = 0;
+    http->get(server.base() + kLevel7Path, [&](HttpResult) { ++arrived; }, [&](int64_t, int64_t) { ++arrived; });
+    ASSERT_TRUE(server.waitForRequests(kLevel7Path, 1));
+    loop.advance(0);  // what came before the end (the first progress) counts not
+    arrived = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    http.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
+    server.release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the transfer ends on its own meanwhile
+    loop.advance(10);
+    EXPECT_EQ(arrived, 0);
+}
+
 // A module started again and again leaves nothing behind in the library:
 // once its level is left, its symbols and classes are gone with its room.
 TEST(ModuleLevel, LeavingTheLevelUnloadsWhatItsModuleAdded) {
