@@ -134,21 +134,23 @@ struct Setup {
     }
 };
 
-size_t sink(char*, size_t size, size_t n, void* user) {
-    *static_cast<size_t*>(user) += size * n;
+size_t sink(char* data, size_t size, size_t n, void* user) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(user);
+    bytes->insert(bytes->end(), data, data + size * n);
     return size * n;
 }
 
-// A plain download into memory on the calling thread: no compression asked for.
+// A plain download into memory on the calling thread: no compression asked
+// for, nothing checked, the bytes kept as a download must keep them.
 size_t plainDownload(const std::string& url) {
-    size_t got = 0;
+    std::vector<uint8_t> got;
     CURL* c = curl_easy_init();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, sink);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &got);
     curl_easy_perform(c);
     curl_easy_cleanup(c);
-    return got;
+    return got.size();
 }
 
 Setup& setup() {
