@@ -104,7 +104,7 @@ def lens_icon():
 
 def logbook_art(x, y, s, with_lens):
     a = [rect(x, y, 80 * s, 96 * s, "#2f4f3a", "#14241a", 3 * s, r=6 * s), rect(x + 8 * s, y, 6 * s, 96 * s, "#1a3022"),
-         rect(x + 22 * s, y + 20 * s, 48 * s, 22 * s, PAPER, r=3 * s), text(x + 22 * s, y + 22 * s, 48 * s, "LOG", 18 * s, INK, bold=True)]
+         rect(x + 22 * s, y + 20 * s, 48 * s, 22 * s, PAPER, r=3 * s), text(x + 16 * s, y + 22 * s, 60 * s, "LOG", max(18, 18 * s), INK, bold=True)]
     if with_lens:
         a += lens_art(x + 74 * s, y + 80 * s, 14 * s, GREEN)
     return a
@@ -533,5 +533,11 @@ R.scene("s7", closeup(),
 R.scene("s8", closeup(horizon=640) + [rect(0, 600, 1150, 40, RAIL)],
         prop("door", "level6_door", 425, 60))
 R.finish()
+
+# Every word in the room is readable on a phone: 18 stage units or more (the
+# views scaled into the main view carry none).
+for name, symbol in S.items():
+    for shape_ in symbol.get("art", []) + [c["shape"] for c in symbol.get("children", []) if "shape" in c]:
+        assert shape_["type"] != "text" or shape_["size"] >= 18, (name, shape_["text"])
 
 write(OUT, "Level 6: the signal box at Varnholt junction. Made by tools/level6_art.py; edit that and run it again.", rounded(S))
