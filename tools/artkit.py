@@ -229,9 +229,9 @@ def hotspot_art(w, h, caption=None, badge_at="top", caption_size=20):
     return art
 
 
-def target_art(w, h, col="#ffe08a"):
+def target_art(w, h, fill="#ffffff10", hollow="#00000000", col="#ffe08a"):
     """A use target: a double ring that says 'something fits here'."""
-    return [rect(0, 0, w, h, "#ffffff10", col, 3, r=10), rect(6, 6, w - 12, h - 12, "#00000000", col + "60", 2, r=8)]
+    return [rect(0, 0, w, h, fill, col, 3, r=10), rect(6, 6, w - 12, h - 12, hollow, col + "60", 2, r=8)]
 
 
 def caption(x, y, w, words, size=22, color="#fff6d8", back="#000000a0"):
@@ -288,13 +288,13 @@ def keyhole_art(cx, cy, s, rim, hole="#17110b"):
             poly([(cx - 4 * s, cy - 2 * s), (cx + 4 * s, cy - 2 * s), (cx + 7 * s, cy + 13 * s), (cx - 7 * s, cy + 13 * s)], hole)]
 
 
-def key_art(cx, cy, s, col, dark):
-    """A key lying flat, its bow at (cx, cy), the bit to the right; s = 1 about 70 long."""
-    return [ell(cx - 14 * s, cy - 14 * s, 28 * s, 28 * s, col, dark, 2 * s),
-            ell(cx - 6 * s, cy - 6 * s, 12 * s, 12 * s, "#00000055"),
-            rect(cx + 12 * s, cy - 4 * s, 44 * s, 8 * s, col, dark, 1.5 * s),
-            rect(cx + 42 * s, cy + 2 * s, 6 * s, 10 * s, col, dark, 1.5 * s),
-            rect(cx + 50 * s, cy + 2 * s, 6 * s, 14 * s, col, dark, 1.5 * s)]
+def key_art(cx, cy, s, col, dark, hole="none"):
+    """A key lying to the right, bow at (cx, cy), s = scale (1: about 75 long)."""
+    return [ell(cx - 18 * s, cy - 18 * s, 36 * s, 36 * s, col, dark, 3 * s),
+            ell(cx - 8 * s, cy - 8 * s, 16 * s, 16 * s, hole, dark, 3 * s),
+            rect(cx + 16 * s, cy - 5 * s, 50 * s, 10 * s, col, dark, 2 * s),
+            rect(cx + 50 * s, cy + 4 * s, 8 * s, 12 * s, col, dark, 2 * s),
+            rect(cx + 36 * s, cy + 4 * s, 8 * s, 9 * s, col, dark, 2 * s)]
 
 
 def padlock_art(cx, cy, s, body, dark, shackle="#b8bec4", opened=False):
@@ -361,10 +361,14 @@ def numbered_states(S, name, states, art_of, w, h, back=None):
     return S.sym(name, art, frames=states)
 
 
+def band_slots():
+    """The item band's 30 slots pos1..pos30, five to a page, the pages 1000 apart."""
+    return [child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)) for s in range(1, 31)]
+
+
 def inventory_children(prefix, items, park=(0.45, -428.6)):
-    """The band's 30 slots, then the items obj1..objK (symbols <prefix>_obj<k>) parked out of view."""
-    kids = [child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)) for s in range(1, 31)]
-    return kids + [child("obj%d" % k, "%s_obj%d" % (prefix, k), *park, buttonMode=True) for k in range(1, items + 1)]
+    """The band's slots, then the items obj1..objK (symbols <prefix>_obj<k>) parked out of view."""
+    return band_slots() + [child("obj%d" % k, "%s_obj%d" % (prefix, k), *park, buttonMode=True) for k in range(1, items + 1)]
 
 
 class RoomArt:
