@@ -282,11 +282,11 @@ GRIP_UP, GRIP_DOWN = 90, 330
 
 def grip_art(col):
     return [rect(0, 0, 100, 70, "#00000000"), rect(38, 30, 24, 60, "#8d939a", "#3a3e44", 2),
-            rect(6, 4, 88, 34, col, "#111", 3, r=14), rect(22, 44, 56, 14, "#b8bec4", "#3a3e44", 2, r=5)]
+            rect(6, 4, 88, 34, col, "#e8e2cc" if col == LEVER_COLOURS[3] else "#111", 3, r=14), rect(22, 44, 56, 14, "#b8bec4", "#3a3e44", 2, r=5)]
 
 
 def frame_art(pulled):
-    a = [rect(0, 0, 960, 520, "#2a2d31", "#111", 4, r=10), rect(0, 470, 960, 50, IRON_LIGHT, "#111", 3)]
+    a = [rect(0, 0, 960, 520, "#5b636d", "#111", 4, r=10), rect(0, 470, 960, 50, IRON_LIGHT, "#111", 3)]
     for i, x in enumerate(LEVER_X):
         a += [rect(x - 18, SLOT_TOP, 36, SLOT_BOTTOM - SLOT_TOP, "#0c0d0f", "#50555c", 2, r=10),
               rect(x - 46, 440, 92, 28, PAPER, INK, 2, r=4), text(x - 46, 441, 92, str(i + 1), 22, INK, bold=True)]
@@ -359,11 +359,11 @@ for d in range(1, 5):
 
 def points_art(set_):
     """The points sign at the last station: a red cross until lever 4 has moved them, then a green arrow."""
-    a = [rect(0, 0, 96, 80, "#1c232b", "#9aa8b4", 2, r=8)]
+    a = [rect(0, 0, 96, 96, "#1c232b", "#9aa8b4", 2, r=8), text(0, 68, 96, "LEVER 4", 18, "#f4f1e6", bold=True)]
     if set_:
-        a += [poly([(20, 52), (60, 20), (60, 32), (80, 32), (80, 48), (60, 48), (60, 60)], GREEN)]
+        a += [poly([(18, 40), (54, 12), (54, 26), (80, 26), (80, 44), (54, 44), (54, 58)], GREEN)]
     else:
-        a += [line([(28, 20), (68, 60)], RED, 10), line([(68, 20), (28, 60)], RED, 10)]
+        a += [line([(32, 14), (64, 54)], RED, 9), line([(64, 14), (32, 54)], RED, 9)]
     return a
 
 
@@ -374,13 +374,13 @@ maze_kids = [child("l%d" % (i + 1), "level6_wallblock", CELL * c, CELL * r) for 
 maze_kids += [child("r1", "level6_side", 0, -10, scaleX=MAZE_W / 10), child("r2", "level6_side", 0, MAZE_H, scaleX=MAZE_W / 10),
               child("r3", "level6_side", -10, 0, scaleY=MAZE_H / 10), child("r4", "level6_side", MAZE_W, 0, scaleY=MAZE_H / 10)]
 maze_kids += [child("k%d" % (n + 1), "level6_station%d" % (n + 1), CELL * c + 25, CELL * r + 25) for n, (c, r) in enumerate(STATIONS)]
-maze_kids += [child("points", "level6_points", CELL * 4 + 12, CELL + 20)]
+maze_kids += [child("points", "level6_points", CELL * 4 + 12, CELL + 12)]
 maze_kids += [child("ball", "level6_train", *START)]
 BUTTONS = {1: (770, 0), 4: (680, 84), 2: (860, 84), 3: (770, 168)}
 maze_kids += [child("s%d" % d, "level6_arrow%d" % d, *BUTTONS[d], buttonMode=True) for d in range(1, 5)]
-sym("level6_bump_note", [rect(0, 0, 600, 44, "#7a2a22e0", r=10), text(0, 9, 600, "Off the rails: the train is back at the start", 22, "#fff6d8")])
-sym("level6_unpowered_note", [rect(0, 0, 600, 44, "#1c232be0", r=10), text(0, 9, 600, "The points at station 3 are not set", 22, "#fff6d8")])
-maze_kids += [child("bump", "level6_bump_note", 0, MAZE_H + 20, visible=False),
+sym("level6_bump_note", [rect(-20, 0, 640, 48, "#7a2a22", r=6), text(-20, 11, 640, "Off the rails: the train is back at the start", 22, "#fff6d8")])
+sym("level6_unpowered_note", [rect(0, 0, 600, 44, "#1c232be0", r=10), text(0, 9, 600, "Station 3: its points are set by lever 4", 22, "#fff6d8")])
+maze_kids += [child("bump", "level6_bump_note", 0, -62, visible=False),  # over the board's title, for a moment
               child("unpowered", "level6_unpowered_note", 0, MAZE_H + 20, visible=False)]
 sym("level6_maze", [rect(0, 0, MAZE_W, MAZE_H, "#8aa070")] + maze_track(), maze_kids)
 
