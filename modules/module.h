@@ -11,7 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "puzzles/ball_maze.h"
+#include "puzzles/colouring.h"
 #include "puzzles/dial_lock.h"
+#include "puzzles/pick_pieces.h"
+#include "puzzles/rotate_three.h"
 #include "puzzles/tile_swap.h"
 #include "room/room_def.h"
 
@@ -45,13 +48,14 @@ struct Tone {
 // Paths are parts of the prop unless the step says the room.
 struct Step {
     enum Kind {
-        Set, Clear, Frame, Part, Show, Hide, RoomClip, Scene, Block, Sound, Tones, After, If, Remove, Exit, Advert, Refuse
+        Set, Clear, Frame, Part, Show, Hide, RoomClip, Scene, Block, Sound, Tones, After, If, Remove, Exit, Advert, Refuse, Say,
+        RoomShow, RoomHide, Stop, Count
     };
     Kind kind = Set;
-    std::string name;        // Set, Clear: the flag; Sound: the effect; Scene: the label
-    std::string path;        // Part, Show, Hide, RoomClip
-    int frame = 0;           // Frame, Part, RoomClip; Remove: the item
-    bool on = false;         // Block: shown; Part: played from the frame instead of stopped
+    std::string name;        // Set, Clear: the flag; Sound: the effect; Scene: the label; Say: the line
+    std::string path;        // Part, Show, Hide, RoomClip, RoomShow, RoomHide, Stop ("" = the prop); Count: the counter
+    int frame = 0;           // Frame, Part, RoomClip; Remove: the item; Count: the value (or the change, with `on`)
+    bool on = false;         // Block: shown; Part: played from the frame instead of stopped; Count: `frame` is a change
     double ms = 0;           // After: the delay; Tones: the gap between tones
     std::vector<Tone> tones;
     Cond when;               // If
@@ -69,6 +73,7 @@ struct TimedCatch {
     std::string button;
     std::vector<TimedWindow> windows;
     int mark = 2;  // the button's frame once caught
+    std::vector<Step> then;  // what a catch does (default: a click)
 };
 
 // One action of a prop: what the toolkit call of that name takes, or one of the
@@ -79,7 +84,7 @@ struct PropAction {
     double ms = 0;
     int from = 0, to = 0;       // stepEvery, pieces; flagAndFrame's and showIf's frame is `to`
     std::vector<int> frames;    // stepThrough
-    std::string path, flag, scene;
+    std::string path, flag, scene;  // press: `scene` holds the line it says when too early
     int handler = 0;            // piece / pieceDrawn / pieces
     Cond when;                  // press, showIf, hideIf, drag
     std::vector<Step> then, otherwise;  // press (else), on, drag, timed (miss), code (wrong)
@@ -91,6 +96,7 @@ struct PropAction {
     bool byAngle = true;
     double pivotX = 0, pivotY = 0, offset = 0;
     bool pivotGiven = false;
+    bool whileFollowing = false;  // the window is checked as the part moves, not only on release
     double lineFromX = 0, lineFromY = 0, lineToX = 0, lineToY = 0;
     double lo = 0, hi = 0;
     // timed: the clips set playing, the buttons to catch.
@@ -100,6 +106,7 @@ struct PropAction {
     std::vector<std::string> keys;
     std::vector<int> code;
     std::vector<Tone> keyTones;  // one per key, or none
+    bool silent = false;         // keys without a sound of their own
 };
 
 struct PropDef {
@@ -116,6 +123,9 @@ struct Module {
     std::vector<DialLockRules> dialLocks;
     std::vector<TileSwapRules> tileSwaps;
     std::vector<BallMazeRules> ballMazes;
+    std::vector<RotateThreeRules> rotateThrees;
+    std::vector<PickPiecesRules> pickPieces;
+    std::vector<ColouringRules> colourings;
 
     std::string roomSymbol() const { return "level" + std::to_string(level); }
 };

@@ -83,6 +83,18 @@ void ModuleProp::run(const std::shared_ptr<const Module>& module, RoomBase& room
                 if (Clip* c = pressed ? pressed : self.get()) r->refusePress(*c);
                 else r->sfx("locked");
                 break;
+            case Step::Say: r->say(st.name); break;
+            case Step::RoomShow:
+            case Step::RoomHide:
+                if (Clip* c = r->at(st.path)) c->visible = st.kind == Step::RoomShow;
+                break;
+            case Step::Stop:
+                if (Clip* c = !self ? nullptr : st.path.empty() ? self.get() : self->part(st.path)) c->stop();
+                break;
+            case Step::Count:
+                if (st.on) r->counter(st.path) += st.frame;
+                else r->counter(st.path) = st.frame;
+                break;
         }
         // A step may have moved the room on (a scene, the exit): the prop is gone.
         if (self && !self->alive()) self.reset();
@@ -114,11 +126,15 @@ void ModuleProp::onCreated() {
         else if (d == "piece") onFrame(a.frame, [this, &a] { piece(a.path, a.handler); });
         else if (d == "pieceDrawn") onFrame(a.frame, [this, &a] { pieceDrawn(a.path, a.handler); });
         else if (d == "flagAndFrame") onFrame(a.frame, [this, &a] { flagAndFrame(a.path, a.flag, a.to); });
-        else if (d == "press") eachFrame(a, [this, &a] { pressable(a.path, [this, &a] { press(a); }); });
+        else if (d == "press") eachFrame(a, [this, &a] { wirePress(a.path, [this, &a] { press(a); }); });
         else if (d == "on")
             onFrame(a.frame, [this, &a] {
                 if (RoomBase* r = room()) run(module_, *r, weak_from_this(), a.then, nullptr);
             });
+        else if (d == "roomOn")
+            // A room effect: made also when a chain reaches the frame after the prop has gone.
+            // It holds the prop only weakly: the prop may be long gone.
+            roomOn(a.frame, [self = weak_from_this(), &a, module = module_](RoomBase& r) { run(module, r, self, a.then, nullptr); });
         else if (d == "showIf")
             onFrame(a.frame, [this, &a] {
                 RoomBase* r = room();
@@ -150,7 +166,7 @@ void ModuleProp::onCreated() {
         else if (d == "drag")
             eachFrame(a, [this, &a] {
                 if (flag(a.flag)) return;  // done: the part stays where it was let go
-                pressable(a.path, [this, &a] { grab(a); });
+                wirePress(a.path, [this, &a] { grab(a); });
             });
         else if (d == "timed") onFrame(a.frame, [this, &a] { startTimed(a); });
         else if (d == "code")
@@ -162,15 +178,32 @@ void ModuleProp::onCreated() {
 
 void ModuleProp::onDiscarded() { letGo(); }
 
+Clip* ModuleProp::target(const std::string& path) { return path.empty() ? this : part(path); }
+
+void ModuleProp::wirePress(const std::string& path, std::function<void()> fn) {
+    if (!path.empty()) {
+        pressable(path, std::move(fn));
+        return;
+    }
+    // The prop itself takes the press.
+    buttonMode = true;
+    off(PointerEvent::Press, "prop");
+    on(PointerEvent::Press, "prop", [fn = std::move(fn)](Clip&) { fn(); });
+}
+
 // --- presses ---
 
 void ModuleProp::press(const PropAction& a) {
     RoomBase* r = room();
     if (!r) return;
-    Clip* pressed = part(a.path);
+    Clip* pressed = target(a.path);
     if (r->holds(a.when)) run(module_, *r, weak_from_this(), a.then, pressed);
     else if (!a.otherwise.empty()) run(module_, *r, weak_from_this(), a.otherwise, pressed);
-    else if (pressed) r->refusePress(*pressed);  // too early: it says so
+    else if (pressed) {
+        // Too early: it says so.
+        r->refusePress(*pressed);
+        if (!a.scene.empty()) r->say(a.scene, false);
+    }
 }
 
 // --- drags ---
@@ -182,6 +215,7 @@ void ModuleProp::grab(const PropAction& a) {
     ctx().loop.addFrameListener(weak, "moduledrag", [this] {
         followed_ = true;
         follow();
+        if (held_ && held_->whileFollowing) settle(false);
     });
     // A flick can press, move and lift within one frame: the part then takes
     // the place where the finger lifted.
@@ -190,19 +224,30 @@ void ModuleProp::grab(const PropAction& a) {
         auto p = std::static_pointer_cast<ModuleProp>(weak.lock());
         if (!p || !p->held_) return;
         if (!p->followed_) p->follow();
-        const PropAction& act = *p->held_;
-        double v = p->value_;
-        p->letGo();
-        RoomBase* r = p->room();
-        if (!r || v < act.lo || v > act.hi) return;
-        if (!r->holds(act.when)) {
-            if (Clip* c = p->part(act.path)) r->refusePress(*c);
-            return;
-        }
-        r->setFlag(act.flag);
-        if (Clip* c = p->part(act.path)) c->off(PointerEvent::Press, "prop");
-        run(p->module_, *r, weak, act.then, p->part(act.path));
+        p->settle(true);
     });
+}
+
+// Whether the drag has reached its window: checked on release, or at every
+// frame as it moves (a hand that counts the moment it points right).
+void ModuleProp::settle(bool released) {
+    const PropAction& act = *held_;
+    double v = value_;
+    RoomBase* r = room();
+    bool inside = r && v >= act.lo && v <= act.hi;
+    if (released || inside) {
+        if (!inside || r->holds(act.when) || released) letGo();
+    }
+    if (!inside) return;
+    if (!r->holds(act.when)) {
+        if (released)
+            if (Clip* c = part(act.path)) r->refusePress(*c);
+        return;
+    }
+    if (held_) letGo();
+    r->setFlag(act.flag);
+    if (Clip* c = part(act.path)) c->off(PointerEvent::Press, "prop");
+    run(module_, *r, weak_from_this(), act.then, part(act.path));
 }
 
 void ModuleProp::follow() {
@@ -258,7 +303,8 @@ void ModuleProp::timedPress(const PropAction& a, size_t which) {
     }
     caught[which] = true;
     if (Clip* b = part(c.button)) b->gotoAndStop(c.mark);
-    r->sfx("click");
+    if (c.then.empty()) r->sfx("click");
+    else run(module_, *r, weak_from_this(), c.then, part(c.button));
     if (std::all_of(caught.begin(), caught.end(), [](bool b) { return b; })) {
         r->setFlag(a.flag);
         run(module_, *r, weak_from_this(), a.then, nullptr);
@@ -270,8 +316,13 @@ void ModuleProp::timedPress(const PropAction& a, size_t which) {
 void ModuleProp::codeKey(const PropAction& a, int key) {
     RoomBase* r = room();
     if (!r) return;
+    if (!r->holds(a.when)) {
+        // Not working yet (no power): the key says so and counts for nothing.
+        if (Clip* k = part(a.keys[(size_t)key - 1])) r->refusePress(*k);
+        return;
+    }
     if (!a.keyTones.empty()) r->tone(a.keyTones[(size_t)key - 1].hz, a.keyTones[(size_t)key - 1].ms);
-    else r->sfx("click");
+    else if (!a.silent) r->sfx("click");
     size_t& n = entered_[&a];
     if (a.code[n] == key) {
         if (++n < a.code.size()) return;

@@ -35,6 +35,10 @@ private:
     void grab(const PropAction& a);
     void follow();
     void letGo();
+    void settle(bool released);
+    // The part at a path, or the prop itself for "".
+    Clip* target(const std::string& path);
+    void wirePress(const std::string& path, std::function<void()> fn);
     void startTimed(const PropAction& a);
     void timedPress(const PropAction& a, size_t which);
     void codeKey(const PropAction& a, int key);

@@ -54,7 +54,7 @@ const std::set<std::string>& propActions() {
     static const std::set<std::string> names = {
         "stepEvery", "stepThrough", "flagOn", "unblockOn", "blockOn", "sceneAfter", "exitOn", "nextAfter",
         "pickable", "hideIfTaken", "useTarget", "piece", "pieceDrawn", "flagAndFrame",
-        "press", "on", "showIf", "hideIf", "holder", "pieces", "drag", "timed", "code"};
+        "press", "on", "roomOn", "showIf", "hideIf", "holder", "pieces", "drag", "timed", "code"};
     return names;
 }
 
@@ -72,7 +72,8 @@ const std::map<std::string, Step::Kind>& stepKinds() {
         {"show", Step::Show},     {"hide", Step::Hide},     {"room", Step::RoomClip}, {"scene", Step::Scene},
         {"block", Step::Block},   {"sound", Step::Sound},   {"tones", Step::Tones},   {"after", Step::After},
         {"if", Step::If},         {"remove", Step::Remove}, {"exit", Step::Exit},     {"advert", Step::Advert},
-        {"refuse", Step::Refuse}};
+        {"refuse", Step::Refuse}, {"say", Step::Say},     {"roomShow", Step::RoomShow}, {"roomHide", Step::RoomHide},
+        {"stop", Step::Stop},     {"count", Step::Count}};
     return kinds;
 }
 
@@ -181,6 +182,22 @@ private:
         out = v.get<std::string>();
         return true;
     }
+
+    // A line the room says in its caption strip: short enough to fit it.
+    bool line(const json& j, const char* key, const std::string& where, std::string& out, bool required) {
+        if (!j.contains(key)) {
+            if (required) fault(where, std::string("missing field '") + key + "'");
+            return !required;
+        }
+        const json& v = j[key];
+        if (!v.is_string() || v.get_ref<const std::string&>().empty() || v.get_ref<const std::string&>().size() > kLineLength) {
+            fault(where + "." + key, "expected a line of 1 to " + std::to_string(kLineLength) + " characters");
+            return false;
+        }
+        out = v.get<std::string>();
+        return true;
+    }
+    static constexpr size_t kLineLength = 60;  // what the caption strip holds at its size
 
     // A flag name; `empty` allows "" (none) and, for a use's own flag, "-".
     bool flagName(const json& j, const char* key, const std::string& where, std::string& out, bool required,
@@ -489,7 +506,8 @@ private:
 
     void room(const json& r, Module& m) {
         const std::string w = "room";
-        if (!keys(r, w, {"items", "zoomarr", "scenes", "restores", "uses", "panels", "slide", "counted", "removals", "form", "comment"}))
+        if (!keys(r, w, {"items", "zoomarr", "scenes", "restores", "uses", "panels", "slide", "counted", "removals", "form", "says",
+                         "comment"}))
             return;
         RoomDef& d = m.room;
         d.level = m.level;
@@ -521,14 +539,16 @@ private:
         }
         // Counted items first: scenes and uses name their handlers.
         list(r, "counted", w, d.counted, [&](const json& v, const std::string& cw, CountedDef& c) {
-            if (!keys(v, cw, {"handler", "item", "counter", "text", "completeAt", "completeFlag", "pieceFlag", "prefixLength"}))
+            if (!keys(v, cw, {"handler", "item", "counter", "text", "completeAt", "completeFlag", "pieceFlag", "prefixLength",
+                              "iconFrames"}))
                 return false;
             bool ok = integer(v, "handler", cw, c.handler, 1, 2, true) && itemNumber(v, "item", cw, c.item) &&
                       flagName(v, "counter", cw, c.counter, true, false) && text(v, "text", cw, c.text) &&
                       integer(v, "completeAt", cw, c.completeAt, 0, 1000) &&
                       flagName(v, "completeFlag", cw, c.completeFlag, false) &&
                       flagName(v, "pieceFlag", cw, c.pieceFlag, false, false) &&
-                      integer(v, "prefixLength", cw, c.prefixLength, 0, (int)lim_.nameLength);
+                      integer(v, "prefixLength", cw, c.prefixLength, 0, (int)lim_.nameLength) &&
+                      boolean(v, "iconFrames", cw, c.iconFrames);
             if (ok && std::any_of(d.counted.begin(), d.counted.end(), [&](const CountedDef& o) { return o.handler == c.handler; })) {
                 fault(cw + ".handler", "handler " + std::to_string(c.handler) + " is counted twice");
                 return false;
@@ -542,8 +562,9 @@ private:
             return false;
         };
         list(r, "scenes", w, d.scenes, [&](const json& v, const std::string& sw, SceneDef& s) {
-            if (!keys(v, sw, {"label", "parent", "hotspots", "items", "targets", "frame", "pieces1", "pieces2"})) return false;
-            bool ok = text(v, "label", sw, s.label) && text(v, "parent", sw, s.parent) &&
+            if (!keys(v, sw, {"label", "parent", "hotspots", "items", "targets", "frame", "pieces1", "pieces2", "endsSelection"}))
+                return false;
+            bool ok = text(v, "label", sw, s.label) && text(v, "parent", sw, s.parent) && boolean(v, "endsSelection", sw, s.endsSelection) &&
                       integer(v, "frame", sw, s.frame, 0, room_->frames);
             if (!ok) return false;
             if (s.label.empty() == (s.frame == 0)) {
@@ -621,6 +642,18 @@ private:
             ok &= list(v, "frames", pw, p.frames, [&](const json& f, const std::string& fw, FrameIf& fi) { return frameIf(f, fw, fi, true); });
             return ok;
         });
+        list(r, "says", w, d.says, [&](const json& v, const std::string& sw, Say& s) {
+            if (!(keys(v, sw, {"scenes", "path", "when", "line"}) && nameList(v, "scenes", sw, s.scenes) &&
+                  text(v, "path", sw, s.path, true) && condition(v, "when", sw, s.when) && line(v, "line", sw, s.line, true)))
+                return false;
+            bool ok = pathIn(*room_, s.path, sw + ".path");
+            for (size_t i = 0; i < s.scenes.size(); ++i) ok &= label(s.scenes[i], at(sw + ".scenes", i));
+            if (ok && s.scenes.empty()) {
+                fault(sw + ".scenes", "a line needs the scenes it is said in");
+                ok = false;
+            }
+            return ok;
+        });
         std::string form = "stack";
         if (text(r, "form", w, form)) {
             if (form == "hub") d.hub = true;
@@ -630,7 +663,8 @@ private:
         if (text(r, "slide", w, slide)) {
             if (slide == "horizontal") d.slide = kSlideHorizontal;
             else if (slide == "vertical") d.slide = kSlideVertical;
-            else fault(w + ".slide", "expected \"horizontal\" or \"vertical\"");
+            else if (slide == "none") d.slide = kSlideNone;
+            else fault(w + ".slide", "expected \"horizontal\", \"vertical\" or \"none\"");
         }
         list(r, "removals", w, d.removals, [&](const json& v, const std::string& rw, Removal& rm) {
             if (!keys(v, rw, {"n", "when", "item"})) return false;
@@ -689,7 +723,7 @@ private:
             }
         if (!kind) {
             fault(w, "unknown step (known: set, clear, frame, part, show, hide, room, scene, block, sound, tones, after, if, "
-                     "remove, exit, advert, refuse)");
+                     "remove, exit, advert, refuse, say, roomShow, roomHide, stop, count)");
             return false;
         }
         auto inner = [&](const char* key, std::vector<Step>& out) {
@@ -751,6 +785,24 @@ private:
                        inner("else", st.otherwise);
             case Step::Remove:
                 return keys(v, w, {"remove"}) && itemNumber(v, "remove", w, st.frame);
+            case Step::Say:
+                return keys(v, w, {"say"}) && line(v, "say", w, st.name, true);
+            case Step::RoomShow:
+            case Step::RoomHide:
+                return keys(v, w, {kind->c_str()}) && text(v, kind->c_str(), w, st.path, true) &&
+                       pathIn(*room_, st.path, w + "." + *kind);
+            case Step::Stop:
+                if (!(keys(v, w, {"stop"}) && text(v, "stop", w, st.path, true))) return false;
+                return st.path.empty() || pathIn(prop, st.path, w + ".stop");
+            case Step::Count: {
+                if (!(keys(v, w, {"count", "to", "by"}) && flagName(v, "count", w, st.path, true, false))) return false;
+                if (v.contains("to") == v.contains("by")) {
+                    fault(w, "a count step sets the counter 'to' a value or changes it 'by' one");
+                    return false;
+                }
+                st.on = v.contains("by");
+                return integer(v, st.on ? "by" : "to", w, st.frame, -1000, 1000, true);
+            }
             case Step::Exit:
             case Step::Advert:
             case Step::Refuse:
@@ -807,8 +859,8 @@ private:
     }
 
     bool timedCatch(const json& v, const std::string& w, const Symbol& prop, TimedCatch& c) {
-        if (!(keys(v, w, {"button", "windows", "mark"}) && text(v, "button", w, c.button, true) &&
-              integer(v, "mark", w, c.mark, 1, lim_.frames)))
+        if (!(keys(v, w, {"button", "windows", "mark", "then"}) && text(v, "button", w, c.button, true) &&
+              integer(v, "mark", w, c.mark, 1, lim_.frames) && steps(v, "then", w, prop, c.then)))
             return false;
         if (!pathIn(prop, c.button, w + ".button", c.mark)) return false;
         bool ok = list(v, "windows", w, c.windows, [&](const json& wv, const std::string& ww, TimedWindow& win) {
@@ -836,17 +888,22 @@ private:
     bool ownAction(const json& v, const std::string& w, const Symbol& prop, PropAction& a) {
         const std::string& d = a.action;
         if (d == "press") {
-            if (!(keys(v, w, {"do", "frame", "path", "when", "then", "else"}) && actionFrame(v, w, prop, a.frame, true) &&
-                  text(v, "path", w, a.path, true) && pathIn(prop, a.path, w + ".path") && condition(v, "when", w, a.when) &&
-                  steps(v, "then", w, prop, a.then) && steps(v, "else", w, prop, a.otherwise)))
+            if (!(keys(v, w, {"do", "frame", "path", "when", "then", "else", "say"}) && actionFrame(v, w, prop, a.frame, true) &&
+                  text(v, "path", w, a.path, true) && (a.path.empty() || pathIn(prop, a.path, w + ".path")) &&
+                  condition(v, "when", w, a.when) &&
+                  steps(v, "then", w, prop, a.then) && steps(v, "else", w, prop, a.otherwise) && line(v, "say", w, a.scene, false)))
                 return false;
+            if (!a.scene.empty() && !a.otherwise.empty()) {
+                fault(w + ".say", "a press says its line only when it has no 'else'");
+                return false;
+            }
             if (a.then.empty()) {
                 fault(w + ".then", "a press needs steps");
                 return false;
             }
             return true;
         }
-        if (d == "on") {
+        if (d == "on" || d == "roomOn") {
             if (!(keys(v, w, {"do", "frame", "then"}) && actionFrame(v, w, prop, a.frame, false) && steps(v, "then", w, prop, a.then)))
                 return false;
             if (a.then.empty()) {
@@ -900,7 +957,9 @@ private:
         }
         if (d == "drag") {
             std::string by = "angle";
-            if (!(keys(v, w, {"do", "frame", "path", "by", "pivot", "offset", "from", "to", "target", "when", "flag", "then"}) &&
+            std::string check = "release";
+            if (!(keys(v, w, {"do", "frame", "path", "by", "pivot", "offset", "from", "to", "target", "when", "flag", "then", "check"}) &&
+                  text(v, "check", w, check) &&
                   actionFrame(v, w, prop, a.frame, true) && text(v, "path", w, a.path, true) && pathIn(prop, a.path, w + ".path") &&
                   text(v, "by", w, by) && condition(v, "when", w, a.when) && flagName(v, "flag", w, a.flag, true, false) &&
                   steps(v, "then", w, prop, a.then)))
@@ -910,6 +969,11 @@ private:
                 return false;
             }
             a.byAngle = by == "angle";
+            if (check != "release" && check != "follow") {
+                fault(w + ".check", "expected \"release\" or \"follow\"");
+                return false;
+            }
+            a.whileFollowing = check == "follow";
             if (a.byAngle) {
                 if (v.contains("from") || v.contains("to")) {
                     fault(w, "a drag by angle has a pivot, not a line");
@@ -955,12 +1019,17 @@ private:
             return true;
         }
         // code
-        if (!(keys(v, w, {"do", "frame", "keys", "code", "tones", "then", "wrong"}) && actionFrame(v, w, prop, a.frame, true) &&
-              partList(v, "keys", w, prop, a.keys, true) && toneList(v, "tones", w, a.keyTones) &&
+        if (!(keys(v, w, {"do", "frame", "keys", "code", "tones", "silent", "when", "then", "wrong"}) &&
+              actionFrame(v, w, prop, a.frame, true) && condition(v, "when", w, a.when) &&
+              partList(v, "keys", w, prop, a.keys, true) && toneList(v, "tones", w, a.keyTones) && boolean(v, "silent", w, a.silent) &&
               steps(v, "then", w, prop, a.then) && steps(v, "wrong", w, prop, a.otherwise)))
             return false;
         if (a.keys.empty() || a.keys.size() > lim_.tones) {
             fault(w + ".keys", "expected 1 to " + std::to_string(lim_.tones) + " keys");
+            return false;
+        }
+        if (a.silent && !a.keyTones.empty()) {
+            fault(w + ".silent", "silent keys have no tones");
             return false;
         }
         if (!a.keyTones.empty() && a.keyTones.size() != a.keys.size()) {
@@ -990,7 +1059,7 @@ private:
             return false;
         }
         const std::string& d = a.action;
-        if (d == "press" || d == "on" || d == "showIf" || d == "hideIf" || d == "holder" || d == "pieces" || d == "drag" ||
+        if (d == "press" || d == "on" || d == "roomOn" || d == "showIf" || d == "hideIf" || d == "holder" || d == "pieces" || d == "drag" ||
             d == "timed" || d == "code")
             return ownAction(v, w, prop, a);
         int frames = prop.frames;
@@ -1146,6 +1215,17 @@ private:
         return true;
     }
 
+    // The families a row may name, each read by its own function below.
+    using PuzzleRow = void (Reader::*)(const json&, const std::string&, const std::string&, Module&);
+    static const std::vector<std::pair<std::string, PuzzleRow>>& puzzleFamilies() {
+        static const std::vector<std::pair<std::string, PuzzleRow>> families = {
+            {"dialLock", &Reader::dialLock},       {"tileSwap", &Reader::tileSwap},
+            {"ballMaze", &Reader::ballMaze},       {"rotateThree", &Reader::rotateThree},
+            {"pickPieces", &Reader::pickPieces},   {"colouring", &Reader::colouring},
+        };
+        return families;
+    }
+
     void puzzles(const json& rows, Module& m) {
         if (!rows.is_array()) {
             fault("puzzles", "expected a list of puzzle rows");
@@ -1163,74 +1243,224 @@ private:
                 continue;
             }
             std::string family = v["family"];
-            std::string name;
-            if (family != "dialLock" && family != "tileSwap" && family != "ballMaze") {
-                fault(w + ".family", "unknown puzzle family '" + family + "' (known: dialLock, tileSwap, ballMaze)");
+            auto& families = puzzleFamilies();
+            auto f = std::find_if(families.begin(), families.end(), [&](auto& e) { return e.first == family; });
+            if (f == families.end()) {
+                std::string known;
+                for (auto& e : families) known += (known.empty() ? "" : ", ") + e.first;
+                fault(w + ".family", "unknown puzzle family '" + family + "' (known: " + known + ")");
                 continue;
             }
+            std::string name;
             if (!text(v, "name", w, name, true) || !classed(name, w + ".name", m)) continue;
-            const Symbol& s = *scratch_.find(name);
-            if (family == "dialLock") {
-                DialLockRules d;
-                d.name = name;
-                if (!keys(v, w, {"family", "name", "prefix", "dials", "states", "target", "needs", "outcome", "successDelay",
-                                 "lockedBy", "advert", "armDelay"}))
-                    continue;
-                bool ok = text(v, "prefix", w, d.prefix) && integer(v, "dials", w, d.dials, 1, 40, true) &&
-                          integer(v, "states", w, d.states, 2, lim_.frames, true) &&
-                          intList(v, "target", w, d.target, 1, d.states) && nameList(v, "needs", w, d.needs) &&
-                          number(v, "successDelay", w, d.successDelay, 0, 10000) && flagName(v, "lockedBy", w, d.lockedBy, false) &&
-                          boolean(v, "advert", w, d.advert) && number(v, "armDelay", w, d.armDelay, 0, 10000);
-                if (ok && !isName(d.prefix, lim_.nameLength)) { fault(w + ".prefix", "bad piece prefix"); ok = false; }
-                if (ok && (int)d.target.size() != d.dials) {
-                    fault(w + ".target", "expected " + std::to_string(d.dials) + " states, one per dial");
-                    ok = false;
-                }
-                ok = ok && pieces(s, d.prefix, d.dials, d.states, w + ".dials");
-                if (!v.contains("outcome")) { fault(w, "missing field 'outcome'"); ok = false; }
-                else ok = outcome(v["outcome"], w + ".outcome", d.outcome) && ok;
-                if (ok) m.dialLocks.push_back(std::move(d));
-            } else if (family == "ballMaze") {
-                BallMazeRules b;
-                b.name = name;
-                b.lastNeeds.clear();
-                b.outcome = {};
-                if (!keys(v, w, {"family", "name", "checkpoints", "sideWalls", "innerWalls", "startX", "startY", "lastNeeds",
-                                 "outcome", "armDelay", "successDelay"}))
-                    continue;
-                bool ok = integer(v, "checkpoints", w, b.checkpoints, 1, 40, true) &&
-                          integer(v, "sideWalls", w, b.sideWalls, 0, 100) && integer(v, "innerWalls", w, b.innerWalls, 0, 200) &&
-                          number(v, "startX", w, b.startX, -2000, 2000, true) && number(v, "startY", w, b.startY, -2000, 2000, true) &&
-                          flagName(v, "lastNeeds", w, b.lastNeeds, false) && number(v, "armDelay", w, b.armDelay, 0, 10000) &&
-                          number(v, "successDelay", w, b.successDelay, 0, 10000);
-                // The ball, the four direction buttons, the checkpoints and the walls.
-                ok = ok && pieces(s, "s", 4, 1, w + ".name") &&
-                     pieces(s, "k", b.checkpoints, 1, w + ".checkpoints") && pieces(s, "r", b.sideWalls, 1, w + ".sideWalls") &&
-                     pieces(s, "l", b.innerWalls, 1, w + ".innerWalls");
-                if (ok && !holds(s, "ball")) {
-                    fault(w + ".name", "no ball in " + name);
-                    ok = false;
-                }
-                if (!v.contains("outcome")) { fault(w, "missing field 'outcome'"); ok = false; }
-                else ok = outcome(v["outcome"], w + ".outcome", b.outcome) && ok;
-                if (ok) m.ballMazes.push_back(std::move(b));
-            } else {
-                TileSwapRules t;
-                t.name = name;
-                if (!keys(v, w, {"family", "name", "tiles", "shuffled", "target", "needs", "outcome", "idleIf"})) continue;
-                bool ok = integer(v, "tiles", w, t.tiles, 2, 40, true) && boolean(v, "shuffled", w, t.shuffled) &&
-                          intList(v, "target", w, t.target, 1, t.tiles) && nameList(v, "needs", w, t.needs) &&
-                          flagName(v, "idleIf", w, t.idleIf, false);
-                if (ok && (int)t.target.size() != t.tiles) {
-                    fault(w + ".target", "expected " + std::to_string(t.tiles) + " pictures, one per tile");
-                    ok = false;
-                }
-                ok = ok && pieces(s, "s", t.tiles, t.tiles, w + ".tiles");
-                if (!v.contains("outcome")) { fault(w, "missing field 'outcome'"); ok = false; }
-                else ok = outcome(v["outcome"], w + ".outcome", t.outcome) && ok;
-                if (ok) m.tileSwaps.push_back(std::move(t));
+            (this->*(f->second))(v, w, name, m);
+        }
+    }
+
+    // Every row has an outcome.
+    bool rowOutcome(const json& v, const std::string& w, Outcome& o) {
+        if (!v.contains("outcome")) {
+            fault(w, "missing field 'outcome'");
+            return false;
+        }
+        return outcome(v["outcome"], w + ".outcome", o);
+    }
+
+    // A list of the row that gives one value per piece.
+    bool onePer(const json& v, const char* key, const std::string& w, const std::vector<int>& list, int n, const char* what) {
+        if (!v.contains(key)) {
+            fault(w, std::string("missing field '") + key + "'");
+            return false;
+        }
+        if ((int)list.size() == n) return true;
+        fault(w + "." + key, "expected " + std::to_string(n) + " " + what);
+        return false;
+    }
+
+    void dialLock(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        DialLockRules d;
+        d.name = name;
+        if (!keys(v, w, {"family", "name", "prefix", "dials", "states", "target", "needs", "outcome", "successDelay",
+                         "lockedBy", "advert", "armDelay", "showsWaiting"}))
+            return;
+        bool ok = text(v, "prefix", w, d.prefix) && integer(v, "dials", w, d.dials, 1, 40, true) &&
+                  integer(v, "states", w, d.states, 2, lim_.frames, true) &&
+                  intList(v, "target", w, d.target, 1, d.states) && nameList(v, "needs", w, d.needs) &&
+                  number(v, "successDelay", w, d.successDelay, 0, 10000) && flagName(v, "lockedBy", w, d.lockedBy, false) &&
+                  boolean(v, "advert", w, d.advert) && number(v, "armDelay", w, d.armDelay, 0, 10000) &&
+                  boolean(v, "showsWaiting", w, d.showsWaiting);
+        if (ok && !isName(d.prefix, lim_.nameLength)) { fault(w + ".prefix", "bad piece prefix"); ok = false; }
+        if (ok && (int)d.target.size() != d.dials) {
+            fault(w + ".target", "expected " + std::to_string(d.dials) + " states, one per dial");
+            ok = false;
+        }
+        ok = ok && pieces(s, d.prefix, d.dials, d.states, w + ".dials");
+        ok = rowOutcome(v, w, d.outcome) && ok;
+        if (ok) m.dialLocks.push_back(std::move(d));
+    }
+
+    void tileSwap(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        TileSwapRules t;
+        t.name = name;
+        if (!keys(v, w, {"family", "name", "tiles", "shuffled", "target", "needs", "outcome", "idleIf"})) return;
+        bool ok = integer(v, "tiles", w, t.tiles, 2, 40, true) && boolean(v, "shuffled", w, t.shuffled) &&
+                  intList(v, "target", w, t.target, 1, t.tiles) && nameList(v, "needs", w, t.needs) &&
+                  flagName(v, "idleIf", w, t.idleIf, false);
+        if (ok && (int)t.target.size() != t.tiles) {
+            fault(w + ".target", "expected " + std::to_string(t.tiles) + " pictures, one per tile");
+            ok = false;
+        }
+        ok = ok && pieces(s, "s", t.tiles, t.tiles, w + ".tiles");
+        ok = rowOutcome(v, w, t.outcome) && ok;
+        if (ok) m.tileSwaps.push_back(std::move(t));
+    }
+
+    void ballMaze(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        BallMazeRules b;
+        b.name = name;
+        b.lastNeeds.clear();
+        b.outcome = {};
+        if (!keys(v, w, {"family", "name", "checkpoints", "sideWalls", "innerWalls", "startX", "startY", "lastNeeds",
+                         "outcome", "armDelay", "successDelay"}))
+            return;
+        bool ok = integer(v, "checkpoints", w, b.checkpoints, 1, 40, true) &&
+                  integer(v, "sideWalls", w, b.sideWalls, 0, 100) && integer(v, "innerWalls", w, b.innerWalls, 0, 200) &&
+                  number(v, "startX", w, b.startX, -2000, 2000, true) && number(v, "startY", w, b.startY, -2000, 2000, true) &&
+                  flagName(v, "lastNeeds", w, b.lastNeeds, false) && number(v, "armDelay", w, b.armDelay, 0, 10000) &&
+                  number(v, "successDelay", w, b.successDelay, 0, 10000);
+        // The ball, the four direction buttons, the checkpoints and the walls.
+        ok = ok && pieces(s, "s", 4, 1, w + ".name") &&
+             pieces(s, "k", b.checkpoints, 1, w + ".checkpoints") && pieces(s, "r", b.sideWalls, 1, w + ".sideWalls") &&
+             pieces(s, "l", b.innerWalls, 1, w + ".innerWalls");
+        if (ok && !holds(s, "ball")) {
+            fault(w + ".name", "no ball in " + name);
+            ok = false;
+        }
+        ok = rowOutcome(v, w, b.outcome) && ok;
+        if (ok) m.ballMazes.push_back(std::move(b));
+    }
+
+    void rotateThree(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        RotateThreeRules r;
+        r.name = name;
+        if (!keys(v, w, {"family", "name", "pieces", "start", "target", "needs", "outcome", "armDelay", "successDelay",
+                         "showsWaiting"}))
+            return;
+        bool ok = integer(v, "pieces", w, r.pieces, 3, 39, true) && intList(v, "start", w, r.start, 1, lim_.frames) &&
+                  intList(v, "target", w, r.target, 1, lim_.frames) && nameList(v, "needs", w, r.needs) &&
+                  number(v, "armDelay", w, r.armDelay, 0, 10000) && number(v, "successDelay", w, r.successDelay, 0, 10000) &&
+                  boolean(v, "showsWaiting", w, r.showsWaiting);
+        if (ok && r.pieces % RotateThree::kRow != 0) {
+            fault(w + ".pieces", "expected a multiple of 3, the pieces in rows of three");
+            ok = false;
+        }
+        ok = ok && onePer(v, "start", w, r.start, r.pieces, "frames, one per piece") &&
+             onePer(v, "target", w, r.target, r.pieces, "frames, one per piece");
+        // Turning a row only ever shows its start turned: a target that is not
+        // one of those could never be reached.
+        for (int row = 0; ok && row < r.pieces / 3; ++row) {
+            const int* a = &r.start[(size_t)row * 3];
+            const int* t = &r.target[(size_t)row * 3];
+            bool reachable = false;
+            for (int turn = 0; turn < 3; ++turn)
+                reachable |= a[turn % 3] == t[0] && a[(turn + 1) % 3] == t[1] && a[(turn + 2) % 3] == t[2];
+            if (!reachable) {
+                auto three = [](const int* f) {
+                    return std::to_string(f[0]) + ", " + std::to_string(f[1]) + ", " + std::to_string(f[2]);
+                };
+                fault(w + ".target", "pieces s" + std::to_string(row * 3 + 1) + "..s" + std::to_string(row * 3 + 3) +
+                                         " cannot turn from " + three(a) + " to " + three(t));
+                ok = false;
             }
         }
+        if (ok) {
+            int most = std::max(*std::max_element(r.start.begin(), r.start.end()),
+                                *std::max_element(r.target.begin(), r.target.end()));
+            ok = pieces(s, "s", r.pieces, most, w + ".pieces");
+        }
+        ok = rowOutcome(v, w, r.outcome) && ok;
+        if (ok) m.rotateThrees.push_back(std::move(r));
+    }
+
+    void pickPieces(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        PickPiecesRules r;
+        r.name = name;
+        if (!keys(v, w, {"family", "name", "holder", "families", "needs", "outcome", "armDelay", "unmarkDelay",
+                         "successDelay"}))
+            return;
+        bool ok = text(v, "holder", w, r.holder) && nameList(v, "needs", w, r.needs) &&
+                  number(v, "armDelay", w, r.armDelay, 0, 10000) && number(v, "unmarkDelay", w, r.unmarkDelay, 0, 10000) &&
+                  number(v, "successDelay", w, r.successDelay, 0, 10000);
+        ok = list(v, "families", w, r.families, [&](const json& f, const std::string& fw, PickFamily& pf) {
+                 if (!(keys(f, fw, {"prefix", "pieces", "right"}) && text(f, "prefix", fw, pf.prefix, true) &&
+                       integer(f, "pieces", fw, pf.pieces, 1, 40, true) && integer(f, "right", fw, pf.right, 1, 40, true)))
+                     return false;
+                 if (!isName(pf.prefix, lim_.nameLength)) {
+                     fault(fw + ".prefix", "bad piece prefix");
+                     return false;
+                 }
+                 if (pf.right > pf.pieces) {
+                     fault(fw + ".right", "more right pieces than the family's " + std::to_string(pf.pieces));
+                     return false;
+                 }
+                 return true;
+             }) && ok;
+        if (!ok) {
+            rowOutcome(v, w, r.outcome);
+            return;
+        }
+        if (r.families.empty()) {
+            fault(w + ".families", "expected at least one family of pieces");
+            ok = false;
+        }
+        // The pieces stand in the holder: a clip that is a child of the puzzle.
+        const Symbol* holder = &s;
+        if (ok && !r.holder.empty()) {
+            std::string why;
+            bool leaf = false;
+            holder = isName(r.holder, lim_.nameLength) ? resolve(s, r.holder, why, &leaf) : nullptr;
+            if (!isName(r.holder, lim_.nameLength)) why = "bad holder name '" + r.holder + "'";
+            else if (why.empty() && !holder) why = "'" + r.holder + "' is a shape, not a clip holding pieces";
+            if (!why.empty()) {
+                fault(w + ".holder", why);
+                ok = false;
+            }
+        }
+        std::set<std::string> prefixes;
+        for (size_t i = 0; ok && i < r.families.size(); ++i) {
+            const PickFamily& f = r.families[i];
+            std::string fw = at(w + ".families", i);
+            if (!prefixes.insert(f.prefix).second) {
+                fault(fw + ".prefix", "a second family '" + f.prefix + "'");
+                ok = false;
+            }
+            ok = ok && pieces(*holder, f.prefix, f.pieces, 2, fw);
+        }
+        ok = rowOutcome(v, w, r.outcome) && ok;
+        if (ok) m.pickPieces.push_back(std::move(r));
+    }
+
+    void colouring(const json& v, const std::string& w, const std::string& name, Module& m) {
+        const Symbol& s = *scratch_.find(name);
+        ColouringRules c;
+        c.name = name;
+        if (!keys(v, w, {"family", "name", "swatches", "regions", "target", "needs", "loadedFlag", "outcome", "armDelay",
+                         "successDelay"}))
+            return;
+        // Region frames: 1 blank, k + 1 painted in colour k.
+        bool ok = integer(v, "swatches", w, c.swatches, 1, 40, true) && integer(v, "regions", w, c.regions, 1, 200, true) &&
+                  intList(v, "target", w, c.target, 1, c.swatches + 1) && nameList(v, "needs", w, c.needs) &&
+                  flagName(v, "loadedFlag", w, c.loadedFlag, false) && number(v, "armDelay", w, c.armDelay, 0, 10000) &&
+                  number(v, "successDelay", w, c.successDelay, 0, 10000);
+        ok = ok && onePer(v, "target", w, c.target, c.regions, "frames, one per region") &&
+             pieces(s, "s", c.swatches, 1, w + ".swatches") && pieces(s, "z", c.regions, c.swatches + 1, w + ".regions");
+        ok = rowOutcome(v, w, c.outcome) && ok;
+        if (ok) m.colourings.push_back(std::move(c));
     }
 
     const SymbolLibrary& shared_;

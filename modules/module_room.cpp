@@ -3,38 +3,34 @@
 #include "modules/module_reader.h"
 #include "platform/context.h"
 #include "puzzles/ball_maze.h"
+#include "puzzles/colouring.h"
 #include "puzzles/dial_lock.h"
+#include "puzzles/pick_pieces.h"
+#include "puzzles/rotate_three.h"
 #include "puzzles/tile_swap.h"
 
 namespace esc {
 
 namespace {
 
-// The puzzle families a module configures: the game's class, kept with the
-// module whose row it reads.
-class ModuleDialLock : public DialLock {
+// A puzzle of a module: the game's class of its family, kept with the module
+// whose row it reads.
+template <class Family, class Rules>
+class ModulePuzzle : public Family {
 public:
-    ModuleDialLock(std::shared_ptr<const Module> m, const DialLockRules& rules) : DialLock(rules), module_(std::move(m)) {}
+    ModulePuzzle(std::shared_ptr<const Module> m, const Rules& rules) : Family(rules), module_(std::move(m)) {}
 
 private:
     std::shared_ptr<const Module> module_;
 };
 
-class ModuleTileSwap : public TileSwap {
-public:
-    ModuleTileSwap(std::shared_ptr<const Module> m, const TileSwapRules& rules) : TileSwap(rules), module_(std::move(m)) {}
-
-private:
-    std::shared_ptr<const Module> module_;
-};
-
-class ModuleBallMaze : public puzzenter {
-public:
-    ModuleBallMaze(std::shared_ptr<const Module> m, const BallMazeRules& rules) : puzzenter(rules), module_(std::move(m)) {}
-
-private:
-    std::shared_ptr<const Module> module_;
-};
+// Binds each row's symbol (under the load's own names) to its family's class.
+template <class Family, class Rules>
+void registerRows(Context& ctx, const std::string& prefix, const std::shared_ptr<const Module>& m,
+                  const std::vector<Rules>& rows) {
+    for (const Rules& r : rows)
+        ctx.library.registerClass(prefix + r.name, [m, &r] { return std::make_shared<ModulePuzzle<Family, Rules>>(m, r); });
+}
 
 }  // namespace
 
@@ -61,12 +57,12 @@ std::shared_ptr<Clip> installModule(Context& ctx, const std::shared_ptr<const Mo
     ctx.library.registerClass(prefix + m->roomSymbol(), [m] { return std::make_shared<ModuleRoom>(m); });
     for (const PropDef& p : m->props)
         ctx.library.registerClass(prefix + p.symbol, [m, &p] { return std::make_shared<ModuleProp>(m, p); });
-    for (const DialLockRules& r : m->dialLocks)
-        ctx.library.registerClass(prefix + r.name, [m, &r] { return std::make_shared<ModuleDialLock>(m, r); });
-    for (const TileSwapRules& r : m->tileSwaps)
-        ctx.library.registerClass(prefix + r.name, [m, &r] { return std::make_shared<ModuleTileSwap>(m, r); });
-    for (const BallMazeRules& r : m->ballMazes)
-        ctx.library.registerClass(prefix + r.name, [m, &r] { return std::make_shared<ModuleBallMaze>(m, r); });
+    registerRows<DialLock>(ctx, prefix, m, m->dialLocks);
+    registerRows<TileSwap>(ctx, prefix, m, m->tileSwaps);
+    registerRows<puzzenter>(ctx, prefix, m, m->ballMazes);
+    registerRows<RotateThree>(ctx, prefix, m, m->rotateThrees);
+    registerRows<PickPieces>(ctx, prefix, m, m->pickPieces);
+    registerRows<Colouring>(ctx, prefix, m, m->colourings);
     std::shared_ptr<Clip> root = ctx.library.create(prefix + m->roomSymbol());
     if (root) root->name = m->roomSymbol();
     return root;

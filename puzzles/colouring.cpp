@@ -4,29 +4,47 @@
 
 namespace esc {
 
-void puzzlec5::onCreated() {
-    after(0, [this] { armAll(); });
+const std::vector<ColouringRules>& colouringRows() {
+    static const std::vector<ColouringRules> table = {
+        {.name = "puzzlec5", .swatches = 9, .regions = 22,
+         .target = {puzzlec5::kTarget.begin(), puzzlec5::kTarget.end()}, .needs = {"ph18"}, .loadedFlag = "diasee",
+         .outcome = {.solvedFlag = "opendiase", .roomFunction = 2, .next = scene("s20")}},
+    };
+    return table;
 }
 
-void puzzlec5::armAll() {
-    for (int k = 1; k <= kSwatches; ++k)
+const ColouringRules* colouringRules(std::string_view name) { return findRow(colouringRows(), name); }
+
+void Colouring::onCreated() {
+    after(rules_.armDelay, [this] { armAll(); });
+}
+
+void Colouring::armAll() {
+    for (int k = 1; k <= rules_.swatches; ++k)
         if (Clip* s = swatch(k)) arm(*s, [this](Clip& self) { choose(self); });
-    for (int j = 1; j <= kRegions; ++j)
+    for (int j = 1; j <= rules_.regions; ++j)
         if (Clip* z = region(j)) arm(*z, [this](Clip& self) { paint(self); });
 }
 
-void puzzlec5::choose(Clip& s) {
-    int k = numberAfter(s.name, "s");
-    if (k < 1 || k > kSwatches) return;
-    chosen_ = k;
-    markLoaded(&s);
-    if (RoomBase* r = room()) r->setFlag("diasee", true);
+bool Colouring::loaded() const { return rules_.loadedFlag.empty() ? loaded_ : roomFlag(rules_.loadedFlag); }
+
+void Colouring::setLoaded(bool on) {
+    if (rules_.loadedFlag.empty()) loaded_ = on;
+    else if (RoomBase* r = room()) r->setFlag(rules_.loadedFlag, on);
 }
 
-void puzzlec5::markLoaded(Clip* s) {
+void Colouring::choose(Clip& s) {
+    int k = numberAfter(s.name, "s");
+    if (k < 1 || k > rules_.swatches) return;
+    chosen_ = k;
+    markLoaded(&s);
+    setLoaded(true);
+}
+
+void Colouring::markLoaded(Clip* s) {
     if (s) {  // the colour asked for has come: the palette's glow goes at once
         ++pickFirstMarks_;
-        for (int k = 1; k <= kSwatches; ++k)
+        for (int k = 1; k <= rules_.swatches; ++k)
             if (Clip* other = swatch(k); other && other->glow == kPickFirstGlow) other->glow.reset();
     }
     Clip* ring = brush();
@@ -38,20 +56,20 @@ void puzzlec5::markLoaded(Clip* s) {
     }
 }
 
-void puzzlec5::askForAColour() {
+void Colouring::askForAColour() {
     int mark = ++pickFirstMarks_;
-    for (int k = 1; k <= kSwatches; ++k)
+    for (int k = 1; k <= rules_.swatches; ++k)
         if (Clip* s = swatch(k)) s->glow = kPickFirstGlow;
     after(kPickFirstMs, [this, mark] {
         if (mark != pickFirstMarks_) return;
-        for (int k = 1; k <= kSwatches; ++k)
+        for (int k = 1; k <= rules_.swatches; ++k)
             if (Clip* s = swatch(k); s && s->glow == kPickFirstGlow) s->glow.reset();
     });
 }
 
-void puzzlec5::paint(Clip& z) {
-    if (RoomBase* r = room(); r && r->flag("diasee")) {
-        r->setFlag("diasee", false);
+void Colouring::paint(Clip& z) {
+    if (room() && loaded()) {
+        setLoaded(false);
         markLoaded(nullptr);
         // A colour loaded in an earlier visit paints with this visit's choice,
         // which is none yet: the region goes blank.
@@ -60,15 +78,15 @@ void puzzlec5::paint(Clip& z) {
         askForAColour();
     }
     if (!solved()) {
-        if (familyShows("z", kTarget)) notYet();
+        if (familyShows("z", rules_.target)) notYet();
         return;
     }
-    disarmFamily("s", kSwatches);
-    disarmFamily("z", kRegions);
+    disarmFamily("s", rules_.swatches);
+    disarmFamily("z", rules_.regions);
     advert();
-    settle(kOutcome, kSuccessDelay);
+    settle(rules_.outcome, rules_.successDelay);
 }
 
-bool puzzlec5::solved() const { return familyShows("z", kTarget) && roomFlag("ph18"); }
+bool Colouring::solved() const { return familyShows("z", rules_.target) && roomHas(rules_.needs); }
 
 }  // namespace esc

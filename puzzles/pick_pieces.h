@@ -1,44 +1,64 @@
-// puzzlefmatch: pick out the right pieces. The child `puz` holds three families
-// of two-frame pieces (1 unmarked, 2 marked): s1..s7, v1..v4 and l1..l9. The
-// right ones are s1..s4, v1..v2 and l1..l7. A right piece pressed while the
-// room's use5 is set counts once; any other press sends its family back to
-// nothing counted and clears the family's marks 300 ms later. All right
-// pieces counted: solved.
+// The selection puzzles: pick out the right pieces. A holder child of the
+// puzzle (room 4's `puz`) holds families of two-frame pieces (1 unmarked,
+// 2 marked), each family named by a prefix; in each, pieces 1..right are the
+// right ones. A right piece pressed while the room's precondition holds
+// counts once; any other press sends its family back to nothing counted and
+// clears the family's marks a moment later. Every right piece counted:
+// solved. One class for the family, configured by a row; room 4's
+// puzzlefmatch (stars, vases and leaves) is the game's own row.
 #pragma once
 
-#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "puzzles/puzzle.h"
 
 namespace esc {
 
-class puzzlefmatch : public Puzzle {
-public:
-    struct Family {
-        const char* prefix;
-        int pieces;
-        int right;  // pieces 1..right are the right ones
-    };
-    static constexpr std::array<Family, 3> kFamilies{{{"s", 7, 4}, {"v", 4, 2}, {"l", 9, 7}}};
-    static constexpr double kArmDelay = 300;
-    static constexpr double kUnmarkDelay = 300;
-    static constexpr double kSuccessDelay = 200;
-    static inline const Outcome kOutcome{.solvedFlag = "openmatch", .next = scene("s43")};
+struct PickFamily {
+    std::string prefix{};  // pieces <prefix>1 .. <prefix><pieces>
+    int pieces = 0;
+    int right = 0;         // pieces 1..right are the right ones
+};
 
-    Clip* piece(const Family& f, int k) const;
+struct PickPiecesRules {
+    std::string name{};
+    std::string holder = "puz";        // the child holding the pieces ("" = the puzzle itself)
+    std::vector<PickFamily> families{};
+    std::vector<std::string> needs{};  // precondition: without it every press is wrong
+    Outcome outcome{};
+    double armDelay = 300;             // from the puzzle's creation until its pieces take presses
+    double unmarkDelay = 300;          // from a wrong press until its family's marks clear
+    double successDelay = 200;         // from the solution to the outcome (the advert comes with it)
+};
+
+const std::vector<PickPiecesRules>& pickPiecesRows();
+const PickPiecesRules* pickPiecesRules(std::string_view name);
+
+class PickPieces : public Puzzle {
+public:
+    explicit PickPieces(const PickPiecesRules& rules) : rules_(rules), counters_(rules.families.size(), 0) {}
+    const PickPiecesRules& rules() const { return rules_; }
+    Clip* piece(const PickFamily& f, int k) const;
+    // How many right pieces of family `family` (0-based, in the row's order) count now.
     int counted(int family) const { return counters_[(size_t)family]; }
 
 protected:
     void onCreated() override;
 
 private:
-    void armFamily(const Family& f);
+    const Clip* holderClip() const;
+    void armFamily(int family);
     void press(Clip& piece, int family);
     void unmark(int family);
 
-    std::array<int, 3> counters_{};
+    const PickPiecesRules& rules_;
+    std::vector<int> counters_;
     bool solved_ = false;
 };
+
+// Room 4's puzzle under the name its room and tests know it by.
+using puzzlefmatch = PickPieces;
 
 }  // namespace esc

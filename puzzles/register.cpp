@@ -13,7 +13,7 @@
 namespace esc {
 
 namespace {
-// A lock or swap of the game: the family's class with its row of the table.
+// A puzzle of the game: the family's class with its row of the family's table.
 ClassFactory dialLock(const char* name) {
     const DialLockRules* rules = dialLockRules(name);
     return [rules] { return std::make_shared<DialLock>(*rules); };
@@ -21,6 +21,18 @@ ClassFactory dialLock(const char* name) {
 ClassFactory tileSwap(const char* name) {
     const TileSwapRules* rules = tileSwapRules(name);
     return [rules] { return std::make_shared<TileSwap>(*rules); };
+}
+ClassFactory rotateThree(const char* name) {
+    const RotateThreeRules* rules = rotateThreeRules(name);
+    return [rules] { return std::make_shared<RotateThree>(*rules); };
+}
+ClassFactory pickPieces(const char* name) {
+    const PickPiecesRules* rules = pickPiecesRules(name);
+    return [rules] { return std::make_shared<PickPieces>(*rules); };
+}
+ClassFactory colouring(const char* name) {
+    const ColouringRules* rules = colouringRules(name);
+    return [rules] { return std::make_shared<Colouring>(*rules); };
 }
 }  // namespace
 
@@ -44,9 +56,9 @@ void registerPuzzleClasses(SymbolLibrary& library) {
     library.registerClass("puzzlef1swap", tileSwap("puzzlef1swap"));
     library.registerClass("puzzlefswap", tileSwap("puzzlefswap"));
     library.registerClass("puzzleswap", tileSwap("puzzleswap"));
-    library.registerClass<puzzlefl>("puzzlefl");
-    library.registerClass<puzzlefmatch>("puzzlefmatch");
-    library.registerClass<puzzlec5>("puzzlec5");
+    library.registerClass("puzzlefl", rotateThree("puzzlefl"));
+    library.registerClass("puzzlefmatch", pickPieces("puzzlefmatch"));
+    library.registerClass("puzzlec5", colouring("puzzlec5"));
     library.registerClass<puzzenter>("puzzenter");
 }
 

@@ -4,25 +4,36 @@
 
 namespace esc {
 
-void puzzlefl::onCreated() {
-    after(0, [this] { start(); });
+const std::vector<RotateThreeRules>& rotateThreeRows() {
+    static const std::vector<RotateThreeRules> table = {
+        // Room 4's flower picture: until the card with the picture has been
+        // read the rows turn, but dimmed, as the puzzle takes no solution yet.
+        {.name = "puzzlefl", .pieces = 9, .start = {4, 2, 3, 7, 5, 6, 10, 8, 9}, .target = {2, 3, 4, 5, 6, 7, 8, 9, 10},
+         .needs = {"ph4"}, .outcome = {.solvedFlag = "openflower", .roomFunction = 1, .next = scene("s6")},
+         .showsWaiting = true},
+    };
+    return table;
 }
 
-void puzzlefl::start() {
-    for (int i = 1; i <= kPieces; ++i)
+const RotateThreeRules* rotateThreeRules(std::string_view name) { return findRow(rotateThreeRows(), name); }
+
+void RotateThree::onCreated() {
+    after(rules_.armDelay, [this] { start(); });
+}
+
+void RotateThree::start() {
+    for (int i = 1; i <= rules_.pieces; ++i)
         if (Clip* p = piece(i)) {
-            p->gotoAndStop(kStart[i - 1]);
+            if (i - 1 < (int)rules_.start.size()) p->gotoAndStop(rules_.start[(size_t)i - 1]);
             arm(*p, [this](Clip& self) { turn(self); });
         }
-    // Until the card with the picture has been read the rows turn, but
-    // dimmed: the puzzle is not taking solutions yet.
-    drawWaiting([this] { return roomFlag("ph4"); }, "s", kPieces);
+    if (rules_.showsWaiting) drawWaiting([this] { return roomHas(rules_.needs); }, "s", rules_.pieces);
 }
 
-void puzzlefl::turn(Clip& pressed) {
+void RotateThree::turn(Clip& pressed) {
     int n = numberAfter(pressed.name, "s");
-    if (n < 1 || n > kPieces) return;
-    int first = (n - 1) / 3 * 3 + 1;
+    if (n < 1 || n > rules_.pieces) return;
+    int first = (n - 1) / kRow * kRow + 1;
     Clip* a = piece(first);
     Clip* b = piece(first + 1);
     Clip* c = piece(first + 2);
@@ -32,13 +43,13 @@ void puzzlefl::turn(Clip& pressed) {
     b->gotoAndStop(fc);
     c->gotoAndStop(fa);
     if (!solved()) {
-        if (familyShows("s", kTarget)) notYet();
+        if (familyShows("s", rules_.target)) notYet();
         return;
     }
-    disarmFamily("s", kPieces);
-    settle(kOutcome, 0, /*advertToo=*/true);  // at once, then the advert
+    disarmFamily("s", rules_.pieces);
+    settle(rules_.outcome, rules_.successDelay, /*advertToo=*/true);  // the outcome, then the advert
 }
 
-bool puzzlefl::solved() const { return familyShows("s", kTarget) && roomFlag("ph4"); }
+bool RotateThree::solved() const { return familyShows("s", rules_.target) && roomHas(rules_.needs); }
 
 }  // namespace esc

@@ -59,6 +59,7 @@ void Room::mainSceneHook() {
     for (const SceneDef& scene : def_.scenes)
         if (scene.label == "bg1" || scene.frame == 1) wireScene(scene);
     runRestores("bg1");
+    wireSays("bg1");
     onScene("bg1");
 }
 
@@ -74,8 +75,10 @@ void Room::sceneHook(const SceneDef& scene) {
         backArray_.push_back(scene.parent);
     }
     if (Clip* b = child("backbtn")) b->on(PointerEvent::Press, "backfun", [this](Clip&) { backfun(); });
+    if (scene.endsSelection) stagefix();
     wireScene(scene);
     runRestores(scene.label);
+    wireSays(scene.label);
     onScene(scene.label);
 }
 

@@ -2,8 +2,10 @@
 #include "room/room_base.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/context.h"
+#include "platform/find.h"
 #include "shell/level_host.h"
 
 namespace esc {
@@ -113,6 +115,39 @@ void RoomBase::exitSequence() {
     after(400, [this] { tweeningFunc(); });
 }
 
+namespace {
+// The first live clip of that name anywhere below c.
+Clip* below(const Clip& c, const std::string& name) {
+    for (auto& ch : c.children()) {
+        if (!ch->alive()) continue;
+        if (ch->name == name) return ch.get();
+        if (Clip* d = below(*ch, name)) return d;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Clip* RoomBase::wayBack() const {
+    if (int m = openPanel()) {
+        // The close button may sit inside the panel's frame art.
+        Clip* panel = child("panel" + std::to_string(m) + "_mc");
+        return panel ? below(*panel, "close" + std::to_string(m)) : nullptr;
+    }
+    Clip* b = child("backbtn");
+    return b && isShown(*b) ? b : nullptr;
+}
+
+bool RoomBase::goBack() {
+    Clip* way = wayBack();
+    if (!way) return false;
+    // Behind the blocker (a step chain under way) a tap would be swallowed: so is the key.
+    if (Clip* s = stopMc(); s && isShown(*s)) return true;
+    std::shared_ptr<Clip> keep = way->shared_from_this();
+    for (PointerEvent ev : {PointerEvent::Press, PointerEvent::Release, PointerEvent::Click})
+        if (keep->alive()) keep->fire(ev);
+    return true;
+}
+
 void RoomBase::tweeningFunc() {
     LevelHost* h = host();
     if (!h) return;
@@ -127,7 +162,113 @@ void RoomBase::startLevel() {
     fillnull();
     selected_ = 0;
     wireInventory();
+    wireAnswers();
+    markExaminable();
     gameStart_ = true;
+}
+
+// Items that open a close-up carry a magnifier in their icon's corner, so the
+// band tells which items are looked at and which are used.
+void RoomBase::markExaminable() {
+    for (int k = 1; k <= def_.items; ++k) {
+        Clip* it = item(k);
+        if (!it || !examines(k) || it->child("examine_badge")) continue;
+        std::shared_ptr<Clip> badge = ctx().library.create("room_examine_badge");
+        if (!badge) return;  // a test room without the common art
+        badge->name = "examine_badge";
+        badge->x = 58;
+        badge->y = 58;
+        it->addChild(badge);
+    }
+}
+
+// Presses that would otherwise pass without a word: a selected item on bare
+// scene art, and any press while the blocker stands over a stepped change.
+// The item's line is chosen when the finger lifts: a press that used the item
+// has ended the selection by then. A listener of the stage, not a handler of
+// the room, so the room itself never counts as a pressable spot.
+void RoomBase::wireAnswers() {
+    std::weak_ptr<Clip> weak = weak_from_this();
+    answersKey_ = "nouse@" + std::to_string(reinterpret_cast<uintptr_t>(this));
+    stage().addReleaseListener(answersKey_, [weak] {
+        auto r = std::static_pointer_cast<RoomBase>(weak.lock());
+        if (r && r->alive()) r->answerBarePress();
+    });
+    // Only a press that meets the blocker already up: the press that raised it is answered by what it started.
+    if (Clip* s = stopMc()) s->on(PointerEvent::Press, "wait", [this](Clip&) { pulseWait(); });
+}
+
+void RoomBase::answerBarePress() {
+    if (!visible || !selected_ || panelvar1() || pointer().x >= kBandX) return;
+    Clip* hit = stage().hitTest(stage().pointer());
+    bool inRoom = false;
+    for (Clip* c = hit; c; c = c->parent()) {
+        if (c == this) {
+            inRoom = true;
+            break;
+        }
+        if (c->buttonMode || c == stopMc() || c->name == "panel_stop") return;  // it answers on its own
+    }
+    if (inRoom) say(kNoUseHere);
+}
+
+void RoomBase::onDiscarded() {
+    if (!answersKey_.empty()) stage().removeReleaseListener(answersKey_);
+}
+
+// The wait glass swells for a moment: the press was seen, the change runs on.
+void RoomBase::pulseWait() {
+    Clip* s = stopMc();
+    if (!s || !s->visible) return;
+    sfx("click");
+    Clip* glass = s->child("glass");
+    std::weak_ptr<Clip> weak = (glass ? glass : s)->weak_from_this();
+    auto set = [weak, glass = glass != nullptr](double k) {
+        if (auto c = weak.lock()) {
+            if (glass) c->scaleX = c->scaleY = k;
+            else c->alpha = k < 1 ? 0.55 : 1;
+        }
+    };
+    set(1.18);
+    after(90, [set] { set(1.08); });
+    after(180, [set] { set(1); });
+}
+
+void RoomBase::say(const std::string& line, bool withSound) {
+    if (withSound) sfx("locked");
+    Clip* strip = child("caption_mc");
+    if (!strip) {
+        std::shared_ptr<Clip> made = ctx().library.create("room_caption");
+        if (!made) return;  // a test room without the common art
+        made->name = "caption_mc";
+        made->passThrough = true;
+        // Low over the scene, clear of the Back button and the band.
+        made->x = (kBandX - 760) / 2;
+        made->y = 552;
+        addChild(made);
+        strip = made.get();
+    }
+    caption_ = line;
+    strip->visible = true;
+    if (Clip* t = strip->child("line_txt")) t->text = line;
+    const int serial = ++captionSerial_;
+    after(kCaptionMs, [this, serial] {
+        if (serial != captionSerial_) return;  // a later line holds the strip
+        caption_.clear();
+        if (Clip* s = child("caption_mc")) s->visible = false;
+    });
+}
+
+void RoomBase::wireSays(std::string_view label) {
+    for (const Say& s : def_.says) {
+        if (std::find(s.scenes.begin(), s.scenes.end(), label) == s.scenes.end()) continue;
+        Clip* c = at(s.path);
+        if (!c) continue;
+        c->buttonMode = true;
+        c->on(PointerEvent::Click, "say", [this, &s](Clip&) {
+            if (holds(s.when)) say(s.line);
+        });
+    }
 }
 
 void RoomBase::wireInventory() {
@@ -178,8 +319,7 @@ void RoomBase::countPiece(Clip& piece, int handler) {
     ++count;
     if (count == c->completeAt) setFlag(c->completeFlag);
     Clip* it = item(c->item);
-    if (it)
-        if (Clip* t = it->child(c->text)) t->text = std::to_string(count);
+    if (it) showCount(*c, *it, count);
     if (it) addstorage(*it, c->item);
     move_inv();
     sfx("pick");
@@ -190,9 +330,13 @@ int RoomBase::lowerCounter(int handler) {
     if (!c) return 0;
     int& count = counter(c->counter);
     if (count > 0) --count;
-    if (Clip* it = item(c->item))
-        if (Clip* t = it->child(c->text)) t->text = std::to_string(count);
+    if (Clip* it = item(c->item)) showCount(*c, *it, count);
     return count;
+}
+
+void RoomBase::showCount(const CountedDef& c, Clip& icon, int count) {
+    if (Clip* t = icon.child(c.text)) t->text = std::to_string(count);
+    if (c.iconFrames && count > 0) icon.gotoAndStop(std::min(count, icon.totalFrames()));
 }
 
 void RoomBase::addstorage(Clip& itemClip, int k) {
@@ -250,6 +394,20 @@ void RoomBase::selectfn(Clip& itemClip) {
     // (a press off the screen's edge) is not the player's to select.
     if (k < 1 || !inv_.holds(k)) return;
     num_ = k;
+    if (selected_ == k && itemClip.glow) {
+        // The selected item, glowing, pressed again lets it go (room 1 keeps a
+        // used item's selection without its glow: that press selects it anew).
+        stagefix();
+        onDeselected(k);
+        return;
+    }
+    if (selected_ && dummy() && dummy()->glow && examines(k) && !panelvar1()) {
+        // The item held goes along into the other item's close-up, to be used there.
+        const int held = selected_;
+        openExamine(k);
+        reselect(held);
+        return;
+    }
     if (selected_) stagefix();
     fillnull();
     itemClip.glow = glowVarh;
@@ -257,6 +415,14 @@ void RoomBase::selectfn(Clip& itemClip) {
         if (Clip* s = slot(inv_.obj[k].refid)) s->glow = glowVarh;
     selected_ = k;
     onSelected(k);
+}
+
+void RoomBase::reselect(int k) {
+    Clip* it = item(k);
+    if (!it || !inv_.holds(k)) return;
+    it->glow = glowVarh;
+    if (Clip* s = slot(inv_.obj[k].refid)) s->glow = glowVarh;
+    selected_ = k;
 }
 
 void RoomBase::refuse(int k) {
@@ -313,6 +479,7 @@ nlohmann::json RoomBase::debugState() const {
         if (inv_.pos[s].free == 1) slots.push_back({s, inv_.pos[s].objId});
     j["slots"] = slots;
     j["panelOpen"] = panelvar1();
+    j["caption"] = caption_.empty() ? nlohmann::json(nullptr) : nlohmann::json(caption_);
     return j;
 }
 

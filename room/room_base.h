@@ -17,12 +17,11 @@
 #include "room/cond.h"
 #include "room/inventory.h"
 #include "room/room_def.h"
+#include "shell/level_host.h"
 
 namespace esc {
 
-class LevelHost;
-
-class RoomBase : public Clip {
+class RoomBase : public Clip, public BackKeyTarget {
 public:
     explicit RoomBase(RoomDef def = {});
 
@@ -51,6 +50,11 @@ public:
     void exitSequence();
     virtual void tweeningFunc();  // stop the clock; the root shows "escapepage"
     bool gameStart() const { return gameStart_; }
+    // The back key: a tap on the way back the room shows (wayBack), through the
+    // control's own handlers; false when it shows none.
+    bool goBack() override;
+    // The open examine panel's number, 0 = none.
+    virtual int openPanel() const { return 0; }
     // The clip at a dotted path below the room ("panel1_mc.boxx"), or null.
     Clip* at(std::string_view path) const;
     // Shows a frame of the clip at the path, if it is there.
@@ -64,6 +68,14 @@ public:
     // A press that cannot act yet: the "locked" sound and a short shake of
     // what was pressed.
     void refusePress(Clip& pressed);
+    // A short line in the caption strip over the scene, for about two seconds
+    // (the latest line wins), with the "locked" sound.
+    void say(const std::string& line, bool withSound = true);
+    static constexpr double kCaptionMs = 2200;
+    // What a selected item pressed on a scene thing that takes nothing hears.
+    static constexpr const char* kNoUseHere = "That does not go there.";
+    static constexpr double kBandX = 1150;  // where the inventory band begins, in room units
+    const std::string& caption() const { return caption_; }
 
     // --- inventory (the band `inventory`) ---
     Clip* inventoryClip() const { return child("inventory"); }
@@ -113,24 +125,40 @@ public:
     void fillnull();                // clear the highlights of items and slots 1..K
     void dropSelection() { selected_ = 0; }
     virtual bool panelvar1() const { return false; }
+    // Whether pressing item k opens its close-up (an examine panel), and opening it.
+    virtual bool examines(int k) const { (void)k; return false; }
+    virtual void openExamine(int k) { (void)k; }
 
     nlohmann::json debugState() const override;
 
 protected:
     void onCreated() override;
+    void onDiscarded() override;
     // The one-time start every form makes: the level clock, the empty band,
     // no highlight and no selection, the items wired to selectfn.
     void startLevel();
     // After selectfn has selected item k.
     virtual void onSelected(int k) { (void)k; }
+    // After the selected item k was pressed again and let go.
+    virtual void onDeselected(int k) { (void)k; }
+    // Item k selected again, with its glow (after a close-up opened over it).
+    void reselect(int k);
+    // The control the room shows as its way back right now, or null: the open
+    // panel's close<m>, else a shown backbtn.
+    virtual Clip* wayBack() const;
     // What the dump shows as the scene and back stack.
     virtual std::string sceneName() const;
+    // Wires the table's lines of the scene shown (every form's scene hooks call it).
+    void wireSays(std::string_view label);
     virtual std::vector<std::string> backStack() const { return {}; }
     const CountedDef* countedFor(int handler) const;
+    void showCount(const CountedDef& c, Clip& icon, int count);
 
     std::map<std::string, bool, std::less<>> flags_;
     std::map<std::string, int> counters_;
     std::map<const Clip*, std::pair<double, bool>> shakeHome_;  // where a shaking clip stands still
+    std::string caption_;  // the line shown, "" when none
+    int captionSerial_ = 0;
     RoomDef def_;
     std::string sceneLabel_;
     int selected_ = 0;
@@ -138,6 +166,11 @@ protected:
 
 private:
     void wireInventory();
+    void wireAnswers();
+    void answerBarePress();
+    void markExaminable();
+    void pulseWait();
+    std::string answersKey_;
 
     bool gameStart_ = false;
     Inventory inv_;

@@ -55,6 +55,8 @@ struct SceneDef {
     // Pieces of counted items lying here (addfun1 / addfun2), by instance name;
     // each is hidden once its own flag is set.
     std::vector<std::string> pieces1{}, pieces2{};
+    // Entering the scene ends the selection (room 1's turn to the study).
+    bool endsSelection = false;
 };
 
 // How a scene is rebuilt from the flags each time it is shown. A row applies to
@@ -110,6 +112,8 @@ struct PanelSlide {
 inline const PanelSlide kSlideHorizontal{};
 // Rooms 4 and 5: down from above, back up, 0.5 s.
 inline const PanelSlide kSlideVertical{529.3, 331.5, 529.3, -568.5, 0.5};
+// Room 1's form: a panel stands in its place at once and goes at once.
+inline const PanelSlide kSlideNone{529.45, 353.9, -850.55, 353.9, 0};
 
 // A counted item (addfun1 / addfun2): one inventory item for several pieces.
 struct CountedDef {
@@ -121,6 +125,20 @@ struct CountedDef {
     std::string completeFlag{};     // "ggvar"
     std::string pieceFlag = "k";  // a piece sets <pieceFlag><n> ("k" or "l")
     int prefixLength = 6;         // letters before the number in a piece's name
+    // The item's icon shows the count as a picture too: frame n for n pieces
+    // held (one egg, two eggs, three), the last frame for more.
+    bool iconFrames = false;
+};
+
+// What a pressable says when it cannot act yet: in the scenes named, a press
+// on the clip at `path` while `when` holds shows `line` in the caption strip
+// ("It's locked."). The line is chosen on the release, after the press has
+// done whatever it could: a use that opened the door leaves nothing to say.
+struct Say {
+    std::vector<std::string> scenes{};
+    std::string path{};
+    Cond when{};
+    std::string line{};
 };
 
 // freefun<n>: once `when` is set, remove `item` once (guard "fr<n>").
@@ -141,6 +159,7 @@ struct RoomDef {
     PanelSlide slide = kSlideHorizontal;
     std::vector<CountedDef> counted{};
     std::vector<Removal> removals{};
+    std::vector<Say> says{};
     // The hub form: no back stack; a scene's back button always leads to its
     // parent (the page or close-up it belongs to), however it was reached.
     bool hub = false;

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/find.h"
 #include "shell/level_host.h"
 
 namespace esc {
@@ -71,8 +72,16 @@ void level1::onCreated() {
     RoomBase::onCreated();
     // Frame 1 is only the moment the room is made: it runs on to the first wall.
     setHook(1, [this] { play(); });
-    for (int page = 1; page <= 3; ++page) setHook(numbered("pg", page), [this, page] { hubHook(page); });
-    for (int s = 1; s <= 20; ++s) setHook(numbered("s", s), [this, s] { sceneHook(s); });
+    for (int page = 1; page <= 3; ++page)
+        setHook(numbered("pg", page), [this, page] {
+            hubHook(page);
+            wireSays(numbered("pg", page));
+        });
+    for (int s = 1; s <= 20; ++s)
+        setHook(numbered("s", s), [this, s] {
+            sceneHook(s);
+            wireSays(numbered("s", s));
+        });
 }
 
 // --- hub pages ---
@@ -266,6 +275,12 @@ void level1::onSelected(int k) {
         if (p.item == k && !panel_) openPanelOf(k);
 }
 
+bool level1::examines(int k) const {
+    for (const PanelOf& p : kPanels)
+        if (p.item == k) return true;
+    return false;
+}
+
 void level1::objvarfunc() {
     for (int k : kClearedUseFlags) setFlag(numbered("h", k), false);
 }
@@ -285,6 +300,12 @@ void level1::moveinventory() {
 }
 
 // --- examine panels ---
+
+Clip* level1::wayBack() const {
+    if (panel_) return RoomBase::wayBack();
+    Clip* b = backBtn();
+    return b && isShown(*b) ? b : nullptr;
+}
 
 void level1::openPanelOf(int k) {
     int m = 0;

@@ -17,10 +17,10 @@ constexpr double kFadeSeconds = 0.5;
 constexpr double kMargin = 6;  // the outline stands a little off the thing it marks
 
 // The band and its page buttons are not "in the scene": their use is no secret.
-// Nor are the back buttons.
+// Nor are the back buttons, nor the blockers (they answer a press only to say "wait").
 bool isBandPart(std::string_view name) {
     return name == "inventory" || name == "next_inv" || name == "prev_inv" || name == "next_hit" ||
-           name == "prev_hit" || name == "backbtn" || name == "back_btn";
+           name == "prev_hit" || name == "backbtn" || name == "back_btn" || name == "stop_mc" || name == "panel_stop";
 }
 
 bool descendsFrom(const Clip* c, const Clip* ancestor) {

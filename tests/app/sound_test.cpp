@@ -31,6 +31,22 @@ TEST(SoundTest, TuneStartsFromItsBeginningAndStopAllSilencesIt) {
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+TEST(SoundTest, TonesAreMadeOnceAndPlayOverTheTune) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSound sound(ESCAPE_SOURCE_ASSETS);
+    ASSERT_TRUE(sound.open());
+    sound.playTune("bgSound", INT_MAX);
+    Mix_HaltChannel(-1);
+    testing::internal::CaptureStderr();
+    for (double hz : {523.25, 659.25, 783.99}) sound.playTone(hz, 400);
+    sound.playTone(523.25, 400);  // the same tone again: the one already made
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Mix_Playing(-1), 4);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    sound.stopAll();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
 // How many lines of the text contain the word.
 int linesWith(const std::string& text, const std::string& word) {
     int n = 0;

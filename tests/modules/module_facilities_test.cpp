@@ -55,6 +55,7 @@ TEST_F(Facilities, APressWaitsForItsConditionAndSaysSoUntilThen) {
     const double x = g.at("room.box.lid").x;
     g.tap("room.box.lid");  // no key yet
     EXPECT_TRUE(heard("locked"));
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], "It's locked. A key would do.");
     g.advance(70);
     EXPECT_NE(g.at("room.box.lid").x, x);  // it shakes
     g.advance(300);
@@ -68,6 +69,46 @@ TEST_F(Facilities, APressWaitsForItsConditionAndSaysSoUntilThen) {
     EXPECT_EQ(frameOf("box"), 2);
     EXPECT_TRUE(room->flag("boxopen"));
     EXPECT_TRUE(heard("open"));
+    g.advance(RoomBase::kCaptionMs);
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], nullptr);
+    EXPECT_TRUE(room->flag("boxdone"));  // its chain ran on to frame 3
+}
+
+// A room effect at the end of a chain is made even when the player left mid-way.
+TEST_F(Facilities, ARoomEffectIsMadeAfterThePropHasGone) {
+    g.tap("room.cup.object1");
+    g.tap("room.box.lid");
+    ASSERT_EQ(frameOf("box"), 2);
+    g.tap("room.hit1");  // away before the step: the box is thrown away
+    g.advance(400);
+    EXPECT_TRUE(room->flag("boxdone"));
+}
+
+// A line of the room's table: said while its condition holds, and only then.
+TEST_F(Facilities, ATableLineIsSaidWhileItsConditionHolds) {
+    g.tap("room.sign");
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], "The sign is dark.");
+    EXPECT_TRUE(g.shown("room.caption_mc"));
+    EXPECT_EQ(g.at("room.caption_mc.line_txt").text, "The sign is dark.");
+    g.advance(RoomBase::kCaptionMs);
+    EXPECT_FALSE(g.shown("room.caption_mc"));
+    room->setFlag("coded");
+    g.tap("room.sign");
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], nullptr);
+}
+
+// A selected item pressed on bare art says it does not go there; on the band, nothing.
+TEST_F(Facilities, AnItemPressedWhereNothingTakesItSaysSo) {
+    g.tap("room.cup.object1");
+    g.tap("room.inventory.obj1");
+    ASSERT_EQ(room->selected(), 1);
+    g.tapXY(room->localToGlobal({1000, 650}).x, room->localToGlobal({1000, 650}).y);  // bare floor
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], std::string(RoomBase::kNoUseHere));
+    g.advance(RoomBase::kCaptionMs);
+    g.tap("room.inventory.obj1");
+    Point band = room->localToGlobal({1200, 600});
+    g.tapXY(band.x, band.y);
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], nullptr);
 }
 
 TEST_F(Facilities, NumberedPiecesCountIntoOneItem) {
@@ -77,6 +118,7 @@ TEST_F(Facilities, NumberedPiecesCountIntoOneItem) {
         EXPECT_FALSE(g.shown("room.shelf.coin" + std::to_string(k)));
     }
     EXPECT_EQ(room->counter("coins"), 3);
+    EXPECT_EQ(g.at("room.inventory.obj2").currentFrame(), 3);  // the icon draws the count
     EXPECT_TRUE(room->flag("allcoins"));
     EXPECT_TRUE(room->inv().holds(2));
 }
@@ -100,8 +142,14 @@ TEST_F(Facilities, DragsSetTheirFlagOnlyWhenLetGoInsideTheirWindow) {
     drag("wheel.spoke", {pivot.x + 2, pivot.y + 100});  // about 89 degrees
     EXPECT_TRUE(room->flag("wheelset"));
     EXPECT_TRUE(heard("solve"));
-    drag("slider.knob", {420 + 195, 300});
+    // The slider counts the moment it reaches its window, before the finger lifts.
+    Rect b = g.at("room.slider.knob").screenBounds();
+    g.ctx.stage.pointerDown({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+    Point far = room->localToGlobal({420 + 195, 300});
+    g.ctx.stage.pointerMove(far);
+    g.advance(100);
     EXPECT_TRUE(room->flag("slid"));
+    g.ctx.stage.pointerUp(far);
     EXPECT_NEAR(g.at("room.slider.knob").x, 195, 0.01);
 }
 
@@ -119,6 +167,10 @@ TEST_F(Facilities, TheTimingGameCountsAPressOnlyWhileTheLampIsLit) {
     g.tap("room.meter.b1");
     EXPECT_EQ(frameOf("meter.b1"), 2);
     EXPECT_TRUE(room->flag("meterwon"));
+    EXPECT_TRUE(heard("pick"));  // the catch's own steps: a sound, and the lamp stops
+    const int stopped = lamp.currentFrame();
+    g.advance(200);
+    EXPECT_EQ(lamp.currentFrame(), stopped);
     g.advance(400);  // the won frame after its delay
     EXPECT_EQ(frameOf("meter"), 3);
 }
@@ -129,6 +181,11 @@ TEST_F(Facilities, ACodePlaysEachKeysToneAndStartsAgainOnAWrongKey) {
     EXPECT_TRUE(heard("tone 659 200"));
     EXPECT_TRUE(heard("wrong"));
     EXPECT_FALSE(room->flag("coded"));
+    room->setFlag("lit");  // the keys work only while the switch is off
+    effects().clear();
+    g.tap("room.keys.k3");
+    EXPECT_EQ(effects(), (std::vector<std::string>{"locked"}));
+    room->setFlag("lit", false);
     for (const char* key : {"k3", "k1", "k2"}) g.tap(std::string("room.keys.") + key);
     EXPECT_TRUE(room->flag("coded"));
     EXPECT_EQ(frameOf("keys"), 2);
@@ -158,9 +215,24 @@ TEST_F(Facilities, AChoiceOnAPressTakesTheBranchTheFlagsCallFor) {
     EXPECT_EQ(frameOf("switch"), 2);
 }
 
+// The prop itself takes the press; its steps count and show or hide a clip of the room.
+TEST_F(Facilities, StepsCountAndShowOrHideTheRoomsClips) {
+    g.tap("room.counter");
+    g.tap("room.counter");
+    EXPECT_EQ(room->counter("taps"), 2);
+    EXPECT_TRUE(g.shown("room.flagpole"));
+    room->setFlag("lit");
+    g.tap("room.counter");
+    EXPECT_EQ(room->counter("taps"), 3);
+    EXPECT_FALSE(g.shown("room.flagpole"));
+}
+
 // The hub form: a scene's back button leads to its parent, whatever way led there.
 TEST_F(Facilities, TheHubFormGoesBackToTheParentAndKeepsNoStack) {
+    g.tap("room.cup.object1");
+    g.tap("room.inventory.obj1");
     g.tap("room.hit1");
+    EXPECT_EQ(room->selected(), 0);  // s1 ends the selection
     g.tap("room.hita1");  // s1 leads to s2, whose parent is the page pg2
     EXPECT_EQ(g.main().debugState()["room"]["scene"], "s2");
     g.tap("room.backbtn");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "puzzles/puzzle.h"
 #include "puzzles/register.h"
 #include "room/room.h"
 #include "shell/mainclass.h"
