@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the game (the program in /usr/games, as Debian
+# keeps games) for ARCH (amd64: this machine; arm64:
+# cross-built against the arm64 sysroot that make_sysroot.sh writes) in
+# BUILD_DIR, and prints the package's path on its last line.
+#   packaging/build_deb.sh [amd64|arm64] [BUILD_DIR] [JOBS]
+set -euo pipefail
+src=$(cd "$(dirname "$0")/.." && pwd)
+arch=${1:-amd64}
+build=${2:-$src/build/package-$arch}
+jobs=${3:-$(nproc 2>/dev/null || echo 2)}
+
+# The flags Debian builds its own packages with (dpkg-buildflags' hardening).
+cflags="-O2 -g -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security"
+ldflags="-Wl,-z,relro -Wl,-z,now"
+extra=()
+case "$arch" in
+  amd64) ;;
+  arm64)
+    sysroot=${ESCAPE_ARM64_SYSROOT:-$src/build/arm64/sysroot}
+    [ -d "$sysroot/usr/include/SDL2" ] || "$src/packaging/make_sysroot.sh" "$sysroot"
+    extra=(-DCMAKE_TOOLCHAIN_FILE="$src/packaging/arm64-toolchain.cmake" -DESCAPE_ARM64_SYSROOT="$sysroot")
+    ;;
+  *) echo "build_deb.sh: no such architecture '$arch' (amd64 or arm64)" >&2; exit 2 ;;
+esac
+
+cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+  -DCMAKE_UNITY_BUILD=ON -DESCAPE_TESTS=OFF -DESCAPE_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$cflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
+  "${extra[@]}" >/dev/null
+cmake --build "$build" -j "$jobs"
+rm -f "$build"/*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+ls "$build"/*.deb
