@@ -9,6 +9,8 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 arch=${1:-amd64}
 build=${2:-$src/build/package-$arch}
 jobs=${3:-$(nproc 2>/dev/null || echo 2)}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 
 # The flags Debian builds its own packages with (dpkg-buildflags' hardening).
 cflags="-O2 -g -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security"
@@ -19,7 +21,9 @@ case "$arch" in
   arm64)
     sysroot=${ESCAPE_ARM64_SYSROOT:-$src/build/arm64/sysroot}
     [ -d "$sysroot/usr/include/SDL2" ] || "$src/packaging/make_sysroot.sh" "$sysroot"
-    extra=(-DCMAKE_TOOLCHAIN_FILE="$src/packaging/arm64-toolchain.cmake" -DESCAPE_ARM64_SYSROOT="$sysroot")
+    # GNUInstallDirs leaves out the multiarch folder in a cross build: name it.
+    extra=(-DCMAKE_TOOLCHAIN_FILE="$src/packaging/arm64-toolchain.cmake" -DESCAPE_ARM64_SYSROOT="$sysroot"
+           -DCMAKE_INSTALL_LIBDIR=lib/aarch64-linux-gnu)
     ;;
   *) echo "build_deb.sh: no such architecture '$arch' (amd64 or arm64)" >&2; exit 2 ;;
 esac
@@ -30,5 +34,14 @@ cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr 
   "${extra[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
 rm -f "$build"/*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+if [ "$arch" = arm64 ]; then
+  # dpkg-shlibdeps reads the sysroot's package database, not the machine's.
+  mkdir -p "$build/cross-bin"
+  printf '#!/bin/sh\nexec /usr/bin/dpkg-shlibdeps --admindir=%s "$@"\n' "$sysroot/var/lib/dpkg-shlibdeps" \
+    >"$build/cross-bin/dpkg-shlibdeps"
+  chmod +x "$build/cross-bin/dpkg-shlibdeps"
+  (cd "$build" && PATH="$build/cross-bin:$PATH" DEB_HOST_ARCH=arm64 cpack -G DEB >/dev/null)
+else
+  (cd "$build" && cpack -G DEB >/dev/null)
+fi
 ls "$build"/*.deb
