@@ -31,8 +31,8 @@ esac
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
   -DCMAKE_UNITY_BUILD=ON -DESCAPE_TESTS=OFF -DESCAPE_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$cflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
-  "${extra[@]}" >/dev/null
-cmake --build "$build" -j "$jobs"
+  "${extra[@]}" >&2
+cmake --build "$build" -j "$jobs" >&2
 rm -f "$build"/*.deb
 if [ "$arch" = arm64 ]; then
   # dpkg-shlibdeps reads the sysroot's package database, not the machine's.
