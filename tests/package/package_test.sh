@@ -65,7 +65,7 @@ stray=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -E '\.(o|a|cmake)$|CMakeFil
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libcurl4 libsimdjson14; do
+for lib in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libcurl4 libsimdjson14; do
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib"
 done
 ! grep -q -- '-dev' <<<"$depends" || fail "Depends names a -dev package: $depends"
