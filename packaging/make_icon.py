@@ -6,7 +6,9 @@ picture (the files it writes are kept in the tree, so a build needs no renderer)
     python3 packaging/make_icon.py
 
 It writes packaging/icons/hicolor/scalable/apps/ID.svg and renders each PNG size
-beside it (hicolor/NxN/apps/ID.png) with rsvg-convert (Debian's librsvg2-bin).
+beside it (hicolor/NxN/apps/ID.png), and the Android launcher icon of each screen
+density (android/app/src/main/res/mipmap-*/ic_launcher.png), with rsvg-convert
+(Debian's librsvg2-bin).
 """
 import os
 import shutil
@@ -15,8 +17,11 @@ import sys
 
 APP_ID = "org.escaperooms.Escape"
 SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
+# Android's launcher icon: 48 units at each density.
+ANDROID = {"mdpi": 48, "hdpi": 72, "xhdpi": 96, "xxhdpi": 144, "xxxhdpi": 192}
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "icons", "hicolor")
+ANDROID_RES = os.path.join(HERE, "..", "android", "app", "src", "main", "res")
 
 # The shell's colours (shell/art/make_shell_art.py), so the menu entry looks like the title.
 NIGHT = "#151a2e"
@@ -66,11 +71,12 @@ def main():
     os.makedirs(os.path.dirname(scalable), exist_ok=True)
     with open(scalable, "w", encoding="utf-8") as f:
         f.write(svg())
-    for n in SIZES:
-        png = os.path.join(OUT, f"{n}x{n}", "apps", APP_ID + ".png")
+    pngs = [(os.path.join(OUT, f"{n}x{n}", "apps", APP_ID + ".png"), n) for n in SIZES]
+    pngs += [(os.path.join(ANDROID_RES, f"mipmap-{d}", "ic_launcher.png"), n) for d, n in ANDROID.items()]
+    for png, n in pngs:
         os.makedirs(os.path.dirname(png), exist_ok=True)
         subprocess.run([renderer, "-w", str(n), "-h", str(n), "-o", png, scalable], check=True)
-    print(f"wrote {scalable} and {len(SIZES)} PNG sizes")
+    print(f"wrote {scalable} and {len(pngs)} PNG sizes")
 
 
 if __name__ == "__main__":
