@@ -126,7 +126,9 @@ t0=\$(date +%s%N)
 "\${escape[@]}" --headless --script $(printf '%q' "$tmp/module.txt")
 echo "the two scripted runs took \$(( (\$(date +%s%N) - t0) / 1000000 )) ms"
 EOF
-env -u XDG_DATA_HOME unshare -m bash "$tmp/inside.sh" || fail "the installed game did not play the scripts (above)"
+# Private propagation: the bind and the covers end with the namespace, and the
+# scratch folder removed afterwards holds no mount of the sysroot.
+env -u XDG_DATA_HOME unshare -m --propagation private bash "$tmp/inside.sh" || fail "the installed game did not play the scripts (above)"
 
 cat "$tmp/where.txt"
 grep -qF "$root/usr/share/escape/assets" "$tmp/where.txt" || fail "the installed game did not take its assets from its prefix"
