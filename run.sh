@@ -4,6 +4,7 @@
 # run of each fuzz target. Long runs of their own:
 #   ./run.sh monkey [EVENTS] [SEEDS]   the monkey player under the sanitizers (default 1000000 events, 5 seeds)
 #   ./run.sh fuzz [SECONDS]            every fuzz target side by side for SECONDS (default 600)
+#   ./run.sh web                       the game as a browser page in build/web (emscripten)
 # Installs the Debian packages it needs first, through sudo when not root.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -11,7 +12,8 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
           nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libssl-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool imagemagick nginx
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev
+          emscripten dpkg-dev chromium)
 
 install_packages() {
   local missing=()
@@ -34,6 +36,30 @@ build() {
   cmake --build --preset "$preset" -j "$jobs"
 }
 
+# The browser page in build/web: its libraries built once from Debian's sources
+# into build/web-deps (a deb-src entry for the machine's own suites is added
+# when there is none), the level modules packed by the desktop build.
+ensure_deb_src() {
+  grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/ && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Adding the Debian source entries apt-get source needs"
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee /etc/apt/sources.list.d/escape-deb-src.sources >/dev/null
+  else
+    grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | $sudo tee /etc/apt/sources.list.d/escape-deb-src.list >/dev/null
+  fi
+  $sudo apt-get update -qq
+}
+
+build_web() {
+  ensure_deb_src
+  JOBS=$jobs web/build_deps.sh
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j "$jobs" --target escape_level_modules
+  NODE_PATH=${NODE_PATH:-/usr/share/nodejs} build web
+}
+
 mode=${1:-play}
 case "$mode" in
   play)
@@ -45,6 +71,9 @@ case "$mode" in
   test)
     install_packages
     build default
+    # The browser page, for its test in the suite (skipped, with the reason,
+    # where it cannot be built or there is no Chromium).
+    if command -v emcc >/dev/null; then build_web; else echo "web: no emscripten (emcc): the browser page test is skipped"; fi
     ctest --preset default -j "$jobs"
     # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
     build asan
@@ -78,8 +107,13 @@ case "$mode" in
     for t in assets store settings script module; do echo "== fuzz_$t"; cat "build/fuzz/long-$t.txt"; done
     exit $status
     ;;
+  web)
+    install_packages
+    build_web
+    echo "The page is in build/web: serve that folder (python3 -m http.server -d build/web 8000) and open http://localhost:8000/"
+    ;;
   *)
-    echo "usage: ./run.sh [test | monkey [EVENTS] [SEEDS] | fuzz [SECONDS]]" >&2
+    echo "usage: ./run.sh [test | monkey [EVENTS] [SEEDS] | fuzz [SECONDS] | web]" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the page's third-party libraries for WebAssembly from Debian's own
-# sources (apt-get source), static, into PREFIX (default build/web-deps/prefix):
+# sources (apt-get source), static, into build/web-deps/prefix (WEB_DEPS_DIR
+# moves the whole of build/web-deps elsewhere):
 # SDL2, zlib, freetype, SDL2_ttf, libogg, libvorbis, SDL2_mixer (ogg and wav
 # only) and simdjson; nlohmann's JSON is headers only and taken from the
 # installed package. emscripten's own library ports would download from the
@@ -10,12 +11,12 @@
 # checksum, and a second run with the same stamp does nothing. Needs a deb-src
 # entry for the machine's suites (run.sh's web mode adds one).
 #
-#   web/build_deps.sh [PREFIX]
+#   [JOBS=N] [WEB_DEPS_DIR=DIR] web/build_deps.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
-deps=$root/build/web-deps
-prefix=${1:-$deps/prefix}
+deps=${WEB_DEPS_DIR:-$root/build/web-deps}
+prefix=$deps/prefix
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # emscripten's tools need Debian's acorn
 
