@@ -179,6 +179,42 @@ async function touchedChain(browser, base) {
   await context.close();
 }
 
+// Held upright the page asks to be turned; in landscape the canvas keeps the
+// stage's proportions inside the screen. A mouse plays as a finger does.
+async function screenAndMouse(browser, base) {
+  const { context, page } = await phone(browser);
+  await page.goto(`${base}/index.html`);
+  await started(page);
+  const shape = () => page.evaluate(() => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    return { w: r.width, h: r.height, vw: innerWidth, vh: innerHeight, turn: !document.getElementById("turn").hidden };
+  });
+  let s = await shape();
+  check(!s.turn && Math.abs(s.w / s.h - 16 / 9) < 0.01 && s.w <= s.vw && s.h <= s.vh && (s.w === s.vw || s.h === s.vh),
+    "landscape: the canvas fills the screen at the stage's proportions", JSON.stringify(s));
+  await page.setViewportSize({ width: 412, height: 915 });
+  await page.waitForTimeout(200);
+  s = await shape();
+  check(s.turn, "held upright: the page asks to turn the phone", JSON.stringify(s));
+  await page.screenshot({ path: path.join(outDir, "upright.png") });
+  await context.close();
+
+  const desk = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const dpage = await desk.newPage();
+  await dpage.goto(`${base}/index.html`);
+  await started(dpage);
+  await dpage.evaluate(() => Module.escape.holdClock(true));
+  await dpage.evaluate(() => Module.escape.command("wait 6000"));
+  const p = JSON.parse(await dpage.evaluate(() => Module.escape.command("centre play_btn")));
+  const box = await dpage.evaluate(() => { const r = document.getElementById("canvas").getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; });
+  await dpage.mouse.click(box.x + (p.x / STAGE_W) * box.w, box.y + (p.y / STAGE_H) * box.h);
+  const answer = await dpage.evaluate(() => Module.escape.command("expect root.label levelpage"));
+  check(answer === "ok", "a mouse click on Play opens the level select", answer);
+  const shot = await dpage.evaluate(() => Module.escape.command("shot x.png"));
+  check(shot.startsWith("error: shot x.png: the page takes no shots"), "shot says the page takes none", shot);
+  await desk.close();
+}
+
 async function damagedStore(browser, base) {
   const { context, page } = await phone(browser);
   await page.goto(`${base}/index.html`);
@@ -206,6 +242,7 @@ async function damagedStore(browser, base) {
   try {
     await scriptedRuns(browser, base);
     await touchedChain(browser, base);
+    await screenAndMouse(browser, base);
     await damagedStore(browser, base);
   } catch (e) {
     check(false, "the run", e.stack);
