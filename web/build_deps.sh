@@ -73,7 +73,11 @@ cmake_dep() {
   printf '%s' "$*" >"$done"
 }
 
-cmake_dep SDL2-2.26.5 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+# SDL2's configure checks, answered beforehand for the emscripten they were
+# taken with (web/sdl2_checks.cmake); any other runs them all.
+sdl_checks=()
+if emcc --version | head -1 | grep -q ' 3\.1\.6 '; then sdl_checks=(-C "$here/sdl2_checks.cmake"); fi
+cmake_dep SDL2-2.26.5 "${sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
 # zlib: Debian's source leaves out the Windows files its CMake project names,
 # so its few C files are compiled here.
 echo "web deps: zlib"
