@@ -1,6 +1,6 @@
 // The page around the game: the canvas fitted to the screen with the stage's
-// proportions, a request to turn the phone when it is held upright, full
-// screen on the first touch, the browser's back gesture and the page's
+// proportions, a request to turn the phone when it is held upright, the screen
+// kept awake, full screen on the first touch, the browser's back gesture and the page's
 // visibility passed to the game, and the hook tests and tools drive it by:
 //
 //   await Module.escape.command("tap play_btn")   // "ok", a JSON line or "error: ..."
@@ -28,8 +28,16 @@ var Module = (function () {
   window.addEventListener("resize", fit);
   fit();
 
+  // The screen kept awake while the game is shown; the browser lets go of the
+  // lock whenever the page is hidden, so it is asked for again on return.
+  function keepAwake() {
+    if (navigator.wakeLock && !document.hidden) navigator.wakeLock.request("screen").catch(function () {});
+  }
+  keepAwake();
+
   // Full screen and landscape on the first touch, where the browser allows it.
   document.addEventListener("pointerdown", function () {
+    keepAwake();
     var el = document.documentElement;
     if (!el.requestFullscreen || document.fullscreenElement) return;
     el.requestFullscreen({navigationUI: "hide"}).then(function () {
@@ -46,6 +54,7 @@ var Module = (function () {
   });
   document.addEventListener("visibilitychange", function () {
     if (Module._escape_focus) Module._escape_focus(document.hidden ? 0 : 1);
+    keepAwake();
   });
 
   var args = [];

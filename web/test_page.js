@@ -22,6 +22,8 @@ const { chromium } = require("playwright-core");
 const [webDir, scriptsDir, outDir, desktop] = process.argv.slice(2);
 fs.mkdirSync(outDir, { recursive: true });
 const STAGE_W = 1280, STAGE_H = 720;
+// Scripts that need this test's server (a forged module): not for the desktop's script tests.
+const pageScriptsDir = path.join(__dirname, "test_scripts");
 
 let failures = 0, passes = 0;
 function check(ok, what, detail) {
@@ -49,8 +51,9 @@ function serve() {
     if (virtualScripts[url.pathname]) body = Buffer.from(virtualScripts[url.pathname]);
     else if (url.pathname === "/forged/game/varnholt/level6.lvl") body = forged;
     else if (url.pathname.startsWith("/scripts/")) file = path.join(scriptsDir, path.basename(url.pathname));
+    else if (url.pathname.startsWith("/web-scripts/")) file = path.join(pageScriptsDir, path.basename(url.pathname));
     else file = path.join(webDir, path.normalize(url.pathname === "/" ? "/index.html" : url.pathname));
-    if (file && (!file.startsWith(webDir) && !file.startsWith(scriptsDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory())) {
+    if (file && (![webDir, scriptsDir, pageScriptsDir].some((d) => file.startsWith(d)) || !fs.existsSync(file) || fs.statSync(file).isDirectory())) {
       res.writeHead(404);
       res.end();
       return;
@@ -106,7 +109,7 @@ async function scriptedRuns(browser, base) {
   ];
   if (haveModule) {
     cases.push({ name: "level 6's module from the page's server", query: "script=scripts/level6_module.txt", file: "level6_module.txt", seed: 1, end: "script done" });
-    cases.push({ name: "a forged level 6 refused", query: `script=scripts/level6_forged.txt&content=${encodeURIComponent(base + "/forged")}`, end: "script done" });
+    cases.push({ name: "a forged level 6 refused", query: `script=web-scripts/level6_forged.txt&content=${encodeURIComponent(base + "/forged")}`, end: "script done" });
   } else {
     console.log("skip the module cases: the page was built without level modules");
   }
