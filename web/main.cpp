@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -227,10 +228,9 @@ void Page::runScript() {
         int id = line.id;
         bool fromFile = id < 0;
         queue_.pop_front();
-        if (!out.empty()) {
-            if (fromFile) answers += out + "\n";
-            else esc_answer(id, out.c_str());
-        }
+        // A hook call always gets its answer: empty for a blank line or a comment.
+        if (!fromFile) esc_answer(id, out.c_str());
+        else if (!out.empty()) answers += out + "\n";
         if (fromFile && !ok) {
             // The rest of the file is dropped; hook lines queued behind it still run.
             while (!queue_.empty() && queue_.front().id < 0) queue_.pop_front();

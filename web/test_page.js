@@ -213,6 +213,8 @@ async function screenAndMouse(browser, base) {
   await dpage.mouse.click(box.x + (p.x / STAGE_W) * box.w, box.y + (p.y / STAGE_H) * box.h);
   const answer = await dpage.evaluate(() => Module.escape.command("expect root.label levelpage"));
   check(answer === "ok", "a mouse click on Play opens the level select", answer);
+  const blank = await dpage.evaluate(() => Module.escape.command("# a comment is answered too"));
+  check(blank === "", "the hook answers a comment with an empty line", JSON.stringify(blank));
   const shot = await dpage.evaluate(() => Module.escape.command("shot x.png"));
   check(shot.startsWith("error: shot x.png: the page takes no shots"), "shot says the page takes none", shot);
   await desk.close();
