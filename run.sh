@@ -13,7 +13,7 @@ PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-de
           nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libssl-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool imagemagick nginx
           clang libclang-rt-14-dev
-          emscripten dpkg-dev chromium)
+          emscripten dpkg-dev chromium fonttools)
 
 install_packages() {
   local missing=()
