@@ -53,11 +53,13 @@ ensure_deb_src() {
 }
 
 build_web() {
+  local started=$SECONDS
   ensure_deb_src
   JOBS=$jobs web/build_deps.sh
   cmake --preset default >/dev/null
   cmake --build --preset default -j "$jobs" --target escape_level_modules
   NODE_PATH=${NODE_PATH:-/usr/share/nodejs} build web
+  echo "web: the page is built in build/web ($((SECONDS - started)) s)"
 }
 
 mode=${1:-play}
