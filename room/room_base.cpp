@@ -184,37 +184,33 @@ void RoomBase::markExaminable() {
 
 // Presses that would otherwise pass without a word: a selected item on bare
 // scene art, and any press while the blocker stands over a stepped change.
-// The item's line is chosen when the finger lifts: a press that used the item
-// has ended the selection by then. A listener of the stage, not a handler of
-// the room, so the room itself never counts as a pressable spot.
+// The item's line is chosen as the finger lands, before the press moves
+// anything on (a hotspot's next scene must not be taken for bare art). A
+// listener of the stage, not a handler of the room, so the room itself never
+// counts as a pressable spot.
 void RoomBase::wireAnswers() {
     std::weak_ptr<Clip> weak = weak_from_this();
     answersKey_ = "nouse@" + std::to_string(reinterpret_cast<uintptr_t>(this));
-    stage().addReleaseListener(answersKey_, [weak] {
+    stage().addPressListener(weak, answersKey_, [weak](Clip* top, Clip* button) {
         auto r = std::static_pointer_cast<RoomBase>(weak.lock());
-        if (r && r->alive()) r->answerBarePress();
+        if (r && r->alive()) r->answerBarePress(top, button);
     });
     // Only a press that meets the blocker already up: the press that raised it is answered by what it started.
     if (Clip* s = stopMc()) s->on(PointerEvent::Press, "wait", [this](Clip&) { pulseWait(); });
 }
 
-void RoomBase::answerBarePress() {
-    if (!visible || !selected_ || panelvar1() || pointer().x >= kBandX) return;
-    Clip* hit = stage().hitTest(stage().pointer());
-    bool inRoom = false;
-    for (Clip* c = hit; c; c = c->parent()) {
+void RoomBase::answerBarePress(Clip* top, Clip* button) {
+    if (!visible || !selected_ || button || !top || panelvar1() || pointer().x >= kBandX) return;
+    for (Clip* c = top; c; c = c->parent()) {
         if (c == this) {
-            inRoom = true;
-            break;
+            say(kNoUseHere);
+            return;
         }
-        if (c->buttonMode || c == stopMc() || c->name == "panel_stop") return;  // it answers on its own
+        if (c == stopMc() || c->name == "panel_stop") return;  // it answers on its own
     }
-    if (inRoom) say(kNoUseHere);
 }
 
-void RoomBase::onDiscarded() {
-    if (!answersKey_.empty()) stage().removeReleaseListener(answersKey_);
-}
+void RoomBase::onDiscarded() {}
 
 // The wait glass swells for a moment: the press was seen, the change runs on.
 void RoomBase::pulseWait() {

@@ -175,7 +175,7 @@ protected:
 private:
     void wireInventory();
     void wireAnswers();
-    void answerBarePress();
+    void answerBarePress(Clip* top, Clip* button);
     void markExaminable();
     void leaveGhost(Clip& icon);
     bool inView(const Clip& c) const;
