@@ -95,7 +95,7 @@ def chart_piece(col, row, s=1.0, dx=0, dy=0):
             c = chart_colour(col * t + i * CELL_PX + CELL_PX / 2, y) if i < t // CELL_PX else None
             if c != run_col:
                 if run_col is not None:
-                    a.append(rect(dx + run_start * CELL_PX * s, dy + j * CELL_PX * s, (i - run_start) * CELL_PX * s, CELL_PX * s + 0.5, run_col))
+                    a.append(rect(dx + run_start * CELL_PX * s, dy + j * CELL_PX * s, (i - run_start) * CELL_PX * s, CELL_PX * s + 1, run_col))
                 run_start, run_col = i, c
     a.append(rect(dx, dy, t * s, t * s, "#00000000", "#2e241860", 2))
     return a
@@ -470,10 +470,10 @@ def logpage_art():
     a += [text(-40, -216, 320, "Fog signal", 22, INK, bold=True)]
     x = -20
     for n, k in enumerate(TUNE):
-        w = BELL_W[k - 1] * 0.36
+        w = BELL_W[k - 1] * 0.45
         a += bell_shape(w, RIBBON[k - 1], x, -120 - w * 1.05 + 40)
-        a += [text(x - 6, -70, w + 12, str(n + 1), 18, INK)]
-        x += w + 12
+        a += [text(x - 6, -60, w + 12, str(n + 1), 20, INK, bold=True)]
+        x += w + 10
     for i in range(3):
         a.append(line([(-20, 20 + 28 * i), (260, 20 + 28 * i)], "#a89a78", 2))
     a += [text(-40, 120, 320, "Spare cog", 20, INK)]
@@ -650,12 +650,13 @@ ROOM_JSON = {
             {"do": "useTarget", "frame": 1, "path": "hitobj1"},
             {"do": "useTarget", "frame": 2, "path": "hitobj2"},
             {"do": "useTarget", "frame": 3, "path": "hitobj3"},
-            {"do": "press", "path": "plate", "then": [
-                {"if": "use2", "then": [{"say": "The drive wants winding with a crank."}], "else": [
-                    {"if": "use1", "then": [{"say": "The cogs are dry and stiff."}],
-                     "else": [{"say": "Three cogs are missing from the drive."}]}]}]},
+            # the drive's plate says what the drive still lacks
+            press_say("plate", "Three cogs are missing from the drive.", frame=1),
+            press_say("plate", "The cogs are dry and stiff.", frame=2),
+            press_say("plate", "The drive wants winding with a crank.", frame=3),
             {"do": "stepEvery", "ms": 300, "from": 4, "to": 5},
-            {"do": "roomOn", "frame": 6, "then": [{"set": "lamplit"}, {"sound": "solve"}]},
+            {"do": "roomOn", "frame": 6, "then": [{"set": "lamplit"}, {"sound": "solve"},
+                                                  {"room": "lampview", "frame": 2}, {"room": "worksview", "frame": 6}]},
         ],
         "level8_lamp": [press_say("glass", "The lamp is dark: its drive stands still.")],
         "level8_table": [press_say("lid", "The drawer is locked. The boat is not home."),
