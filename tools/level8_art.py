@@ -433,6 +433,10 @@ def strongbox_art(opened):
              poly([(0, 0), (620, 0), (660, -70), (-40, -70)], "#4b5a4e", "#141c16", 3)]
     else:
         a += [rect(70, 60, 480, 160, "#1c232b", BRASS, 4, r=16)] + keyhole_art(310, 320, 1.2, BRASS)
+        # the lamp's three panels, one over each flag: the flags follow its lights
+        a += [rect(70, 14, 480, 40, "#1c232b", BRASS, 2, r=8)]
+        for i in range(3):
+            a += [rect(110 + 160 * i, 20, 80, 28, LIGHT, "#e08a00", 2, r=6), ell(142 + 160 * i, 26, 16, 16, "#e0a000")]
     return a
 
 
@@ -522,7 +526,7 @@ def bg1_art():
     a = wall_and_floor(540, WALL, FLOOR, FLOOR_LINE, RAIL, stripe=None, dado=WALL_DARK, dado_h=200, dado_rail=RAIL)
     # the glazing all round, in iron frames
     a += sea_window(0, 20, 1150, 300)
-    a += [poly([(0, 220), (180, 200), (260, 225), (0, 240)], "#4a5a3a"), poly([(820, 200), (870, 192), (880, 205)], INK)]
+    a += [poly([(0, 220), (180, 200), (260, 225), (0, 240)], "#4a5a3a"), poly([(300, 204), (350, 196), (360, 209)], INK)]
     for x in range(0, 1160, 190):
         a.append(rect(x - 7, 20, 14, 300, IRON))
     a += [rect(0, 14, 1150, 14, IRON), rect(0, 316, 1150, 24, IRON)]
