@@ -192,6 +192,10 @@ sym("level8_rack", [rect(0, 0, 760, 300, WOOD, WOOD_DARK, 4, r=8), rect(0, 230, 
      child("object4", "level8_object4", 560, 120, buttonMode=True)])
 
 
+# The rack as the main view draws it: what is still on it, drawn small.
+sym("level8_rack_view", S["level8_rack"]["art"], [dict(c, buttonMode=False) for c in S["level8_rack"]["children"]])
+
+
 def desk_art(x, y, w):
     return [rect(x, y, w, 30, WOOD_LIGHT, WOOD_DARK, 3), rect(x + 20, y + 30, w - 40, 260, WOOD, WOOD_DARK, 3),
             rect(x + 60, y + 60, w - 120, 80, WOOD_LIGHT, WOOD_DARK, 2, r=4)]
@@ -533,7 +537,7 @@ def bg1_art():
     # the chart on the iron pier between two panes
     a += [rect(20, 110, 210, 220, WOOD_DARK)]
     # the desk
-    a += desk_art(20, 470, 230)[:2] + [rect(30, 380, 200, 90, WOOD, WOOD_DARK, 3)] + oil_lamp_art(40, 384, 0.6)
+    a += desk_art(20, 470, 230)[:2] + oil_lamp_art(180, 420, 0.6)
     # the chart table
     a += [rect(270, 520, 200, 20, WOOD_LIGHT, WOOD_DARK, 3), rect(286, 540, 16, 100, WOOD_DARK), rect(438, 540, 16, 100, WOOD_DARK)]
     a += shifted([rect(0, 0, 170, 110, SHALLOW, "#8a7a50", 3)], 285, 410)
@@ -549,6 +553,7 @@ def bg1_art():
 
 R.scene("bg1", bg1_art(),
         prop("chartview", "level8_chart_view", 35, 125, 0.4),
+        prop("rackview", "level8_rack_view", 30, 380, 0.21),
         prop("lampview", "level8_lamp_view", 480, 40, 0.38),
         prop("worksview", "level8_works_view", 490, 380, 0.22),
         R.hs("hit1", "bg1", 20, 370, 230, 260, badge_at="bottom"),
@@ -647,6 +652,7 @@ ROOM_JSON = {
     },
     "props": {
         "level8_rack": [{"do": "holder"}],
+        "level8_rack_view": [{"do": "holder", "view": True}],
         "level8_logpage": [{"do": "pieces", "frame": 1, "prefix": "cog", "from": 1, "to": 1, "handler": 1}],
         "level8_chartframe": [press_say("lid", "The chart's drawer is locked."),
                               {"do": "pieces", "frame": 2, "prefix": "cog", "from": 2, "to": 2, "handler": 1}],
