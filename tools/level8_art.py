@@ -9,7 +9,8 @@ ones modules/level8/room.json drives.
 What the player reads off the pictures:
 - the wall chart's nine pieces must make the chart drawn in the keeper's logbook;
 - the chart table's boat sails past buoys 1 and 2 into the harbour, 3, between the reefs;
-- the fog bells are rung in the order the logbook draws them (by size and ribbon);
+- the fog bells are rung in the order the logbook draws them (by size and ribbon;
+  once the bells have power, a press on their signal box plays it too);
 - the lit lamp shows three groups of lights, left to right; the flag card says how
   many lights each signal flag stands for: the strongbox's three flags follow.
 """
@@ -676,7 +677,10 @@ ROOM_JSON = {
              "when": "lamplit",
              "then": [{"set": "bellsrung"}, {"sound": "open"}, {"frame": 2}, {"advert": True}],
              "wrong": [{"sound": "wrong"}]},
-            press_say("lid", "The signal box opens to the fog signal."),
+            # the signal box plays the fog signal to be rung back, once the bells have power
+            {"do": "press", "frame": 1, "path": "lid", "when": "lamplit",
+             "then": [{"tones": [TONES[k - 1] for k in TUNE], "gap": 150}],
+             "say": "The signal box opens to the fog signal."},
             {"do": "pickable", "frame": 2, "path": "object5"},
         ],
         "level8_strongbox": [press_say("lid", "Locked by its three flags."),

@@ -261,11 +261,17 @@ TEST_F(LampRoom, TheLampIsLitEvenWhenTheDriveIsLeftWhileItTurns) {
     EXPECT_EQ(frameOf("works"), 6);
 }
 
-// The bells: a wrong bell starts the signal again; rung before the lamp turns,
-// a bell only says why; the whole signal opens the box.
+// The bells: the signal box plays the fog signal once they have power; a
+// wrong bell starts the signal again; the whole signal opens the box.
 TEST_F(LampRoom, TheFogSignalStartsAgainOnAWrongBell) {
     play(1, 7);
     tap("hit6");
+    effects().clear();
+    tap("bells.lid");
+    g.advance(3000);
+    const std::vector<std::string> tune = {"tone 392 350", "tone 262 350", "tone 523 350", "tone 330 350", "tone 392 350"};
+    EXPECT_EQ(effects(), tune);
+    EXPECT_EQ(room->caption(), "");
     effects().clear();
     for (int bell : {3, 1, 2}) tap("bells.k" + std::to_string(bell));  // the third is wrong
     EXPECT_TRUE(heard("wrong"));
