@@ -772,9 +772,15 @@ private:
             fault(w, "expected a step {\"set\": ...}");
             return false;
         }
+        // "frame" names a step of its own only alone: the part and room steps carry a frame too.
         const std::string* kind = nullptr;
+        const std::string* frameKind = nullptr;
         for (auto& [name, kindOf] : stepKinds())
             if (v.contains(name)) {
+                if (name == "frame") {
+                    frameKind = &name;
+                    continue;
+                }
                 if (kind) {
                     fault(w, "one step at a time ('" + *kind + "' and '" + name + "')");
                     return false;
@@ -782,6 +788,14 @@ private:
                 kind = &name;
                 st.kind = kindOf;
             }
+        if (frameKind && kind && st.kind != Step::Part && st.kind != Step::RoomClip) {
+            fault(w, "one step at a time ('" + *frameKind + "' and '" + *kind + "')");
+            return false;
+        }
+        if (!kind && frameKind) {
+            kind = frameKind;
+            st.kind = Step::Frame;
+        }
         if (!kind) {
             fault(w, "unknown step (known: set, clear, frame, part, show, hide, room, scene, block, sound, tones, after, if, "
                      "remove, exit, advert, refuse, say, roomShow, roomHide, stop, count)");

@@ -296,6 +296,26 @@ TEST_F(ReaderTest, TheFacilitiesModuleReadsEveryActionAndStep) {
     EXPECT_EQ(timed.then[0].then[0].kind, Step::Frame);
 }
 
+// The part and room steps carry a frame of their own: read as what they are,
+// not as two steps in one.
+TEST_F(ReaderTest, PartAndRoomStepsCarryTheirFrame) {
+    json m = json::parse(facilitiesBytes());
+    m["props"]["level8_box"][0]["then"] = {{{"part", "lid"}, {"frame", 1}}, {{"room", "flagpole"}, {"frame", 1}}, {{"frame", 2}}};
+    ModuleRead r = read(m.dump(), 8);
+    ASSERT_TRUE(r.faults.empty()) << r.faults[0];
+    const PropAction* press = nullptr;
+    for (const PropDef& p : r.module->props)
+        for (const PropAction& a : p.actions)
+            if (!press && a.action == "press" && a.then.size() == 3) press = &a;
+    ASSERT_TRUE(press);
+    const Step::Kind kinds[] = {Step::Part, Step::RoomClip, Step::Frame};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(press->then[i].kind, kinds[i]) << i;
+        EXPECT_EQ(press->then[i].frame, i == 2 ? 2 : 1) << i;
+    }
+    EXPECT_EQ(press->then[1].path, "flagpole");
+}
+
 // Each refusal of the actions and steps, on the facilities module.
 TEST_F(ReaderTest, EachFaultOfAnActionOrStepNamesItsPlace) {
     auto prop = [](const char* symbol, int i) { return json::json_pointer(std::string("/props/") + symbol + "/" + std::to_string(i)); };
