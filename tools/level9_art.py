@@ -201,7 +201,7 @@ def crank_art(x, y, s):
 
 
 def plate_art(x, y, s, exposed=False):
-    a = [rect(x, y, 96 * s, 72 * s, "#3a3f48", "#15181c", 3 * s, r=4 * s), rect(x + 8 * s, y + 8 * s, 80 * s, 56 * s, "#1a2230" if not exposed else SKY)]
+    a = [rect(x, y, 96 * s, 72 * s, "#b8bec8", "#15181c", 3 * s, r=4 * s), rect(x + 8 * s, y + 8 * s, 80 * s, 56 * s, "#5a7aa8" if not exposed else SKY)]
     a += [rect(x + 8 * s, y + 8 * s, 80 * s, 10 * s, "#ffffff20")]
     return a
 
@@ -472,7 +472,10 @@ numbered_states(S, "level9_dial", DIAL_STATES, dial_state, 120, 120, back=[rect(
 
 def lock_plate():
     a = [rect(-20, -20, 420, 160, "#0e161c", BRASS, 4, r=16)]
-    # each dial wears a star, as the almanac's stars: a dial takes a star's number
+    # each dial wears a star, as the almanac's stars: a dial takes a star's number;
+    # the eyepiece over them says which stars, in the order it shows them
+    a += [ell(150, -132, 80, 80, SKY, IRON_LIGHT, 6), line([(154, -92), (226, -92)], "#ffffff30", 2), line([(190, -128), (190, -56)], "#ffffff30", 2)]
+    a += [poly(star(166 + 24 * i, -92 + (6 if i == 1 else -5), 8, 3.5, 5), STARLIGHT) for i in range(3)]
     for i in range(3):
         a += [poly(star(60 + 130 * i, -38, 16, 6, 5), STARLIGHT)]
     return a
