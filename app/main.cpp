@@ -2,6 +2,7 @@
 // --headless --script FILE for scripted play on the virtual clock. The window
 // front end, the sound and the downloads are plugins opened when first needed
 // (app/plugins.h): a headless script never loads SDL unless it takes a shot.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -19,11 +20,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/asset_check.h"
 #include "app/lazy_http.h"
 #include "app/lazy_sound.h"
 #include "app/plugins.h"
 #include "platform/context.h"
 #include "platform/fakes.h"
+#include "platform/file_read.h"
 #include "platform/folders.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/script.h"
@@ -204,10 +207,34 @@ std::map<int, std::string> readDigests(const std::string& file) {
     return out;
 }
 
-// Lines of a script file, read as they are needed.
+// A script file is read whole, as any file the game does not control: a
+// regular file only (a pipe or a device is refused at once, never read for
+// ever), within a size cap, and no line longer than a command can be.
+constexpr size_t kMaxScriptBytes = 16u << 20;
+constexpr size_t kMaxScriptLine = 64u << 10;
+
+// The lines of a script file, handed out one by one.
 struct FileLines {
-    std::ifstream in;
-    bool operator()(std::string& line) { return (bool)std::getline(in, line); }
+    std::string text;
+    size_t at = 0;
+    bool operator()(std::string& line) {
+        if (at >= text.size()) return false;
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        line.assign(text, at, end - at);
+        at = end + 1;
+        return true;
+    }
+    // The number of the first line longer than kMaxScriptLine, or 0.
+    size_t overlong() const {
+        size_t n = 1;
+        for (size_t from = 0; from < text.size(); ++n) {
+            size_t end = std::min(text.find('\n', from), text.size());
+            if (end - from > kMaxScriptLine) return n;
+            from = end + 1;
+        }
+        return 0;
+    }
 };
 
 // Standard input read on a thread of its own, so that a real window keeps
@@ -285,6 +312,11 @@ int main(int argc, char** argv) {
     if (!dataDir.empty()) {
         std::error_code ec;
         fs::create_directories(dataDir, ec);
+    } else {
+        // The game plays on; what it would save is lost at the end of the run.
+        std::fprintf(stderr, "escape: %s; progress is not kept\n",
+                     opt.dataDir ? "the data folder given is empty (--data-dir \"\")"
+                                 : "no user data folder is known (neither XDG_DATA_HOME nor HOME is set)");
     }
     std::unique_ptr<Storage> storage = std::make_unique<FileStorage>(dataDir);
     SeededRandom random(opt.seed ? *opt.seed : std::random_device{}());
@@ -343,6 +375,9 @@ int main(int argc, char** argv) {
     }
     if (faults.empty()) faults = ctx->library.validate();
     if (faults.empty() && opt.root == "Mainclass") faults = shellAssetFaults(ctx->library);
+    // The rest of what the game reads, for a check of the game's own folder.
+    if (faults.empty() && opt.checkAssets && opt.root == "Mainclass" && opt.symbols.empty())
+        faults = gameAssetFaults(assets, ctx->library);
     for (auto& f : faults) std::fprintf(stderr, "escape: %s\n", f.c_str());
     if (opt.checkAssets) {
         if (faults.empty()) std::printf("assets %s: %zu symbols, no faults\n", assets.c_str(), ctx->library.symbolNames().size());
@@ -402,17 +437,15 @@ int main(int argc, char** argv) {
         FileLines file;
         std::unique_ptr<StdinLines> input;
         if (!interactive) {
-            // A folder opens as a stream that reads nothing: it would run no
-            // command and pass, so it is refused by name.
-            std::error_code ec;
-            fs::file_status st = fs::status(*opt.script, ec);
-            std::string why = ec ? ec.message() : fs::is_directory(st) ? "it is a directory" : "";
-            if (why.empty()) {
-                file.in.open(*opt.script);
-                if (!file.in) why = std::strerror(errno);
-            }
+            FileRead f = readRegularFile(*opt.script, kMaxScriptBytes, /*followLinks=*/true);
+            std::string why = f.status == FileRead::Absent ? "no such file" : f.status == FileRead::Refused ? "it " + f.why : "";
             if (!why.empty()) {
                 std::fprintf(stderr, "escape: cannot read the script %s (%s)\n", opt.script->c_str(), why.c_str());
+                return 1;
+            }
+            file.text = std::move(f.text);
+            if (size_t n = file.overlong()) {
+                std::fprintf(stderr, "escape: %s:%zu: a line longer than %zu characters\n", opt.script->c_str(), n, kMaxScriptLine);
                 return 1;
             }
             next = std::ref(file);
@@ -426,10 +459,6 @@ int main(int argc, char** argv) {
             next = [](std::string& line) { return (bool)std::getline(std::cin, line); };
         }
         code = runner.runAll(next, std::cout, std::cerr, interactive, *opt.script);
-        if (!interactive && file.in.bad()) {
-            std::fprintf(stderr, "escape: reading the script %s failed\n", opt.script->c_str());
-            code = 1;
-        }
     } else {
         window->run();
     }

@@ -611,17 +611,35 @@ std::vector<std::string> SymbolLibrary::loadDir(const std::string& dir, const st
     return faults;
 }
 
-std::vector<std::string> SymbolLibrary::need(const std::vector<std::string>& files) {
-    std::vector<std::string> faults;
+std::vector<std::string> SymbolLibrary::need(const std::vector<std::string>& files,
+                                             const std::map<std::string, std::string>& mustHold) {
     for (const std::string& plain : files) {
         auto it = files_.find(plain);
         if (it == files_.end() || it->second.read) continue;
-        auto more = loadFile(it->second.path, it->second.name);
-        it->second.read = more.empty();
-        faults.insert(faults.end(), more.begin(), more.end());
+        NotedFile& file = it->second;
+        // What the library held before, checked: faults it had already are not this file's.
+        if (!checked_) checked_ = validate();
+        std::vector<std::string> before = *checked_;
+        std::vector<std::string> more = loadFile(file.path, file.name);
+        if (more.empty()) {
+            if (auto must = mustHold.find(plain); must != mustHold.end()) {
+                const Symbol* s = find(must->second);
+                if (!s || s->file != file.name) more.push_back(file.name + ": symbols: no symbol '" + must->second + "'");
+            }
+            std::vector<std::string> after = validate();
+            for (const std::string& f : after)
+                if (std::find(before.begin(), before.end(), f) == before.end()) more.push_back(f);
+            if (more.empty()) checked_ = std::move(after);
+            else {
+                // Taken out again whole: the other levels play on as before.
+                std::erase_if(symbols_, [&](const auto& entry) { return entry.second->file == file.name; });
+                checked_ = std::move(before);
+            }
+        }
+        file.read = more.empty();
+        // The files after it would be judged without it: they wait for the retry.
+        if (!more.empty()) return more;
     }
-    // What the files hold may name what others hold: checked as one library.
-    if (!faults.empty()) return faults;
     if (!checked_) checked_ = validate();
     return *checked_;
 }

@@ -32,10 +32,14 @@ public:
     // others are noted, to be read by need() when the game first asks for them.
     std::vector<std::string> loadDir(const std::string& dir, const std::vector<std::string>* first = nullptr);
     // Reads those of the noted files (by plain name, "room2.json") that are not
-    // read yet, then checks the library as validate() does. A file that had
-    // faults adds nothing and is read again on the next call. Names never noted
-    // are passed over: the library was then loaded whole, or from chosen files.
-    std::vector<std::string> need(const std::vector<std::string>& files);
+    // read yet, then checks the library as validate() does. Each file is checked
+    // on its own against what the library holds (and, when `mustHold` names a
+    // symbol for it, must define that symbol) and is added only when whole: a
+    // file that had faults leaves the library as it was and is read again on
+    // the next call. Names never noted are passed over: the library was then
+    // loaded whole, or from chosen files.
+    std::vector<std::string> need(const std::vector<std::string>& files,
+                                  const std::map<std::string, std::string>& mustHold = {});
     // Once everything is loaded and the classes are registered: unknown symbols,
     // unknown classes and symbols that contain themselves.
     std::vector<std::string> validate() const;

@@ -41,8 +41,9 @@ public:
     virtual bool write(const std::string& name, const nlohmann::json& doc) = 0;
     // Keeps the stored document aside under another name because its content
     // made no sense to the game (why says how); the next read finds none.
-    // Default: nothing.
-    virtual void setAside(const std::string& name, const std::string& why) { (void)name, (void)why; }
+    // keptSome: the game goes on with the values that could be used, rather
+    // than afresh. Default: nothing.
+    virtual void setAside(const std::string& name, const std::string& why, bool keptSome) { (void)name, (void)why, (void)keptSome; }
 };
 
 struct HttpResult {

@@ -95,7 +95,10 @@ public:
     void addstorage(Clip& item, int k);
     int getfreespace();
     void placeobj(Clip& item);
-    void removeItem(int k);         // hide obj<k>, free its slot, pack
+    void removeItem(int k);         // hide obj<k>, free its slot, pack (the icon fades out, then the others slide up)
+    static constexpr double kLeaveMs = 300;      // a used-up item's icon shrinking and fading
+    static constexpr double kSlideSeconds = 0.2; // the items behind it sliding up
+    static constexpr double kIconSize = 100;    // about the size of an item's icon in its slot
     virtual void freefun(int n);    // freefun1 .. freefun4 (the room's removals)
     void freefun1() { freefun(1); }
     void freefun2() { freefun(2); }
@@ -169,6 +172,9 @@ private:
     void wireAnswers();
     void answerBarePress();
     void markExaminable();
+    void leaveGhost(Clip& icon);
+    bool inView(const Clip& c) const;
+    void packLater(int item, double ms);
     void pulseWait();
     std::string answersKey_;
 

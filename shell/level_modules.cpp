@@ -128,7 +128,9 @@ void Mainclass::onBytesComplete(unsigned ticket, HttpResult r) {
         return;
     }
     if (!sameDigest(digest->sha256Hex(r.bytes), shipped)) {
-        moduleFailed("the file's digest does not match the one shipped");
+        bool fromSettings = settings_.moduleDigests.count(lev) && !settings_.moduleDigests.at(lev).empty();
+        moduleFailed(std::string("the file's digest does not match the one ") +
+                     (fromSettings ? "the settings give (moduleDigests)" : "shipped"));
         return;
     }
     module_.state = ModuleState::Loading;
