@@ -242,9 +242,9 @@ def desk_art(x, y, w):
 
 
 def lamp_art(x, y, s):
-    return [poly([(x, y + 120 * s), (x + 60 * s, y + 120 * s), (x + 44 * s, y + 100 * s), (x + 16 * s, y + 100 * s)], BRASS, BRASS_DARK, 2),
+    return [ell(x - 30 * s, y + 90 * s, 120 * s, 40 * s, "#fff3c028"), poly([(x, y + 120 * s), (x + 60 * s, y + 120 * s), (x + 44 * s, y + 100 * s), (x + 16 * s, y + 100 * s)], BRASS, BRASS_DARK, 2),
             rect(x + 26 * s, y + 30 * s, 8 * s, 72 * s, BRASS_DARK), poly([(x - 20 * s, y + 40 * s), (x + 80 * s, y + 40 * s), (x + 56 * s, y), (x + 4 * s, y)], "#3a7a4a", "#1a3a22", 2),
-            ell(x - 40 * s, y + 30 * s, 140 * s, 60 * s, "#fff3c030")]
+            ell(x + 4 * s, y + 30 * s, 52 * s, 14 * s, "#fff3c0a0")]
 
 
 def globe_art(x, y, s):
@@ -745,7 +745,7 @@ def bg1_art():
     a += [rect(0, 390, 1150, 170, PANEL), rect(0, 384, 1150, 8, BRASS_DARK)]
     # the desk and its lamp (under the chart), the globe
     a += [rect(270, 470, 240, 20, WOOD_LIGHT, WOOD_DARK, 3), rect(284, 490, 212, 110, WOOD, WOOD_DARK, 3), rect(360, 520, 60, 14, BRASS, r=6)]
-    a += lamp_art(292, 398, 0.55) + notebook_art(420, 440, 0.35) + globe_art(440, 408, 0.4)
+    a += lamp_art(292, 398, 0.55) + card_art(360, 452, 60, 16, PAPER) + globe_art(440, 408, 0.4)
     # the door in the wainscot at the left
     a += shifted(door_art(120, 380, WOOD_LIGHT, WOOD_DARK, WOOD, BRASS)[1:], 110, 210)
     # the small table of the orrery
