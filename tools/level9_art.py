@@ -365,8 +365,24 @@ def eyepiece_view(cx, cy, r):
     return a + [rect(cx - 110, cy + r + 18, 220, 34, "#000000a0", r=8), text(cx - 110, cy + r + 23, 220, "IN THE EYEPIECE", 20, STARLIGHT, bold=True)]
 
 
+def turn_arrow():
+    """A curved arrow round the tube's end: the tube turns up and down by the finger."""
+    cx, cy = PIVOT
+    pts = [(cx + 450 * math.cos(math.radians(-t)), cy + 450 * math.sin(math.radians(-t))) for t in range(8, 43, 2)]
+
+    def head(tip, back):
+        dx, dy = tip[0] - back[0], tip[1] - back[1]
+        d = math.hypot(dx, dy)
+        ux, uy = dx / d, dy / d
+        return poly([tip, (tip[0] - 26 * ux + 14 * uy, tip[1] - 26 * uy - 14 * ux), (tip[0] - 26 * ux - 14 * uy, tip[1] - 26 * uy + 14 * ux)], BRASS_LIGHT)
+
+    return [line(pts, BRASS_LIGHT, 6), head(pts[-1], pts[-3]), head(pts[0], pts[2])]
+
+
 def telescope_frame(opened, aimed):
     a = shutter(opened) + winch(opened) + arc_scale() + pier()
+    if opened and not aimed:
+        a += turn_arrow()
     if aimed:
         a += tube_shapes(-AIM, PIVOT) + eyepiece_view(930, 180, 130)
     return a
