@@ -625,14 +625,19 @@ for n in (1, 2):
     sym("level9_shutter%d" % n, on(shutter_button(n, False), 1) + on(shutter_button(n, True), 2), frames=2)
 
 
-def camera_body(weights, plate):
+def camera_body(weights, plate, wound=None):
     cx, cy, r = FINDER
     a = [rect(60, 40, 960, 560, "#2a2f38", "#111", 5, r=14)]
     # the clock drive: the chain down the left, its hook and the weights
     a += [rect(90, 60, 150, 520, "#3a3f48", "#111", 3, r=10), ell(110, 80, 110, 110, BRASS, BRASS_DARK, 4), line([(165, 190), (165, 470)], "#b8b0a0", 5),
           text(90, 540, 150, "DRIVE", 20, STARLIGHT, bold=True)]
     if weights:
-        a += weight_art(140, 360, 1.0) + weight_art(190, 420, 1.0) + weight_art(140, 480, 1.0)
+        # wound, the weights hang high on the chain; unwound, they rest at its foot
+        dy = -150 if wound else 0
+        a += weight_art(140, 360 + dy, 1.0) + weight_art(190, 420 + dy, 1.0) + weight_art(140, 480 + dy, 1.0)
+    a += [ell(145, 115, 40, 40, "#1b1d20", BRASS_DARK, 3), rect(157, 127, 16, 16, "#444")]  # the winding square
+    if wound:
+        a += shifted(crank_art(0, 0, 0.9), 160, 135)
     # the plate slot on the right
     a += [rect(860, 420, 140, 150, "#15181c", "#737b88", 3, r=8), text(860, 540, 140, "PLATE", 20, STARLIGHT, bold=True)]
     if plate:
@@ -662,15 +667,18 @@ def developed_plate():
 
 
 sym("level9_lever", [rect(0, 0, 120, 90, "#00000000")])
-sym("level9_astro", on(camera_body(False, False), 1) + on(camera_body(True, False), 2) + on(camera_body(True, True) + rings(), 3) +
-    on(camera_body(True, True) + developed_plate(), 4),
+# The camera's frames: 1 bare, 2 its weights hung, 3 wound up by the crank, 4 the plate in and
+# the game running, 5 the plate developed.
+sym("level9_astro", on(camera_body(False, False), 1) + on(camera_body(True, False), 2) + on(camera_body(True, False, True), 3) +
+    on(camera_body(True, True, True) + rings(), 4) + on(camera_body(True, True, True) + developed_plate(), 5),
     [R.tg("hitobj2", 110, 300, 110, 200) | {"frames": 1},
-     R.tg("hitobj3", 870, 430, 120, 100) | {"frames": 2},
-     child("finder", "level9_lever", FINDER[0] - 60, FINDER[1] - 45, frames=[[1, 2]], buttonMode=True)] +
-    [child("star%d" % n, "level9_drift%d" % n, lane["ring"], lane["y"], frames=3) for n, lane in enumerate(LANES, 1)] +
-    [child("b%d" % n, "level9_shutter%d" % n, BUTTON_X, lane["y"] - 45, frames=3, buttonMode=True) for n, lane in enumerate(LANES, 1)],
-    frames=4)
-sym("level9_astro_view", on(camera_body(False, False), 1) + on(camera_body(True, True), 2) + on(camera_body(True, True) + developed_plate(), 3), frames=3)
+     R.tg("hitobj5", 120, 90, 90, 90) | {"frames": 2},
+     R.tg("hitobj3", 870, 430, 120, 100) | {"frames": 3},
+     child("finder", "level9_lever", FINDER[0] - 60, FINDER[1] - 45, frames=[[1, 3]], buttonMode=True)] +
+    [child("star%d" % n, "level9_drift%d" % n, lane["ring"], lane["y"], frames=4) for n, lane in enumerate(LANES, 1)] +
+    [child("b%d" % n, "level9_shutter%d" % n, BUTTON_X, lane["y"] - 45, frames=4, buttonMode=True) for n, lane in enumerate(LANES, 1)],
+    frames=5)
+sym("level9_astro_view", on(camera_body(False, False), 1) + on(camera_body(True, True, True), 2) + on(camera_body(True, True, True) + developed_plate(), 3), frames=3)
 
 # ---------------------------------------------------------------- the door (s8)
 DOOR_W, DOOR_H = 300, 560
@@ -836,7 +844,8 @@ def catch(n):
 ROOM = {
     "comment": "Level 9, the star tower on Varnholt hill: the notebook's chart sets the sky over a niche (a weight, the almanac); "
                "the almanac orders the orrery (a weight, the shutter's crank); the dome opened, the telescope raised to the notebook's "
-               "angle shows three stars whose almanac numbers open the plate cabinet; three weights run the camera's drive, the plate "
+               "angle shows three stars whose almanac numbers open the plate cabinet; three weights hung and wound by the crank run "
+               "the camera's drive, the plate "
                "goes in and two stars are caught in their rings; the developed plate names the catalogue's cards, which give the door key.",
     "format": "escape-level-module",
     "version": 1,
@@ -863,13 +872,15 @@ ROOM = {
             {"scenes": ["s5"], "frames": [{"when": "openlock", "path": "cabinet", "frame": 2}]},
             {"scenes": ["s6"], "frames": [{"when": "opencards", "path": "catalogue", "frame": 2}]},
             {"scenes": ["s7"], "frames": [{"when": "use2", "path": "astro", "frame": 2},
-                                          {"when": "use3", "path": "astro", "frame": 3},
-                                          {"when": "photo", "path": "astro", "frame": 4}]},
+                                          {"when": "use5", "path": "astro", "frame": 3},
+                                          {"when": "use3", "path": "astro", "frame": 4},
+                                          {"when": "photo", "path": "astro", "frame": 5}]},
         ],
         "uses": [
-            {"item": 4, "targets": [1], "frames": [{"path": "telescope", "frame": 2}]},
+            {"item": 4, "targets": [1], "frames": [{"path": "telescope", "frame": 2}], "consume": False},
             {"item": 1, "targets": [2], "when": "allweights", "frames": [{"path": "astro", "frame": 2}], "advert": False},
-            {"item": 5, "targets": [3], "frames": [{"path": "astro", "frame": 3}], "advert": False},
+            {"item": 4, "targets": [5], "frames": [{"path": "astro", "frame": 3}], "advert": False},
+            {"item": 5, "targets": [3], "frames": [{"path": "astro", "frame": 4}], "advert": False},
             {"item": 6, "targets": [4], "block": True, "frames": [{"path": "door", "frame": 2}], "advert": False},
         ],
         "panels": [
@@ -882,6 +893,7 @@ ROOM = {
             {"scenes": ["s3"], "path": "telescope.tube", "when": "!use1", "line": "The dome's shutter is shut: wind it open first."},
             {"scenes": ["s3"], "path": "telescope.hitobj1", "when": "!use1", "line": "The shutter's winch has lost its crank."},
             {"scenes": ["s7"], "path": "astro.hitobj2", "when": "!use2", "line": "The drive's chain wants all three weights."},
+            {"scenes": ["s7"], "path": "astro.hitobj5", "when": "!use5", "line": "The weights must be wound up: a crank fits here."},
             {"scenes": ["s7"], "path": "astro.hitobj3", "when": "!use3", "line": "The camera wants a photographic plate."},
             {"scenes": ["s6"], "path": "catalogue.level9_cards", "when": "!photo", "line": "Which cards? A photograph of the sky would say."},
         ],
@@ -914,11 +926,13 @@ ROOM = {
         ],
         "level9_astro": [
             {"do": "useTarget", "frame": 1, "path": "hitobj2"},
-            {"do": "useTarget", "frame": 2, "path": "hitobj3"},
+            {"do": "useTarget", "frame": 2, "path": "hitobj5"},
+            {"do": "useTarget", "frame": 3, "path": "hitobj3"},
             press("finder", "photo", "The drive has no weights to run it.", frame=1),
-            press("finder", "photo", "The camera has no plate in it.", frame=2),
-            {"do": "timed", "frame": 3, "runners": ["star1", "star2"], "catches": [catch(1), catch(2)], "flag": "photo",
-             "then": [{"sound": "solve"}, {"advert": True}, {"after": 800, "then": [{"frame": 4}]}]},
+            press("finder", "photo", "The drive is not wound up.", frame=2),
+            press("finder", "photo", "The camera has no plate in it.", frame=3),
+            {"do": "timed", "frame": 4, "runners": ["star1", "star2"], "catches": [catch(1), catch(2)], "flag": "photo",
+             "then": [{"sound": "solve"}, {"advert": True}, {"after": 800, "then": [{"frame": 5}]}]},
         ],
         "level9_door": [
             {"do": "useTarget", "frame": 1, "path": "hitobj4"},

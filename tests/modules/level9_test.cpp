@@ -64,7 +64,7 @@ protected:
     }
 
     // Steps from..to of the chain, each from the main view and back to it.
-    static constexpr int kSteps = 20;
+    static constexpr int kSteps = 21;
     void play(int from = 1, int to = kSteps) {
         const std::vector<std::function<void()>> steps = {
             [&] { taps({"hit1", "drawer.handle"}); },                                   // 1 the drawer
@@ -118,20 +118,21 @@ protected:
                 tap("hit7");
                 use(1, "astro.hitobj2");
             },
-            [&] { use(5, "astro.hitobj3"); },                                           // 16 the plate in
-            [&] {                                                                       // 17 the two stars
+            [&] { use(4, "astro.hitobj5"); },                                           // 16 wound up
+            [&] { use(5, "astro.hitobj3"); },                                           // 17 the plate in
+            [&] {                                                                       // 18 the two stars
                 catchBothStars();
                 g.advance(1000);
                 tap("backbtn");
             },
-            [&] {                                                                       // 18 the plate's cards
+            [&] {                                                                       // 19 the plate's cards
                 tap("hit6");
                 g.advance(400);
                 taps({"catalogue.level9_cards.puz.c1", "catalogue.level9_cards.puz.m1", "catalogue.level9_cards.puz.c2"});
                 g.advance(400);
             },
-            [&] { taps({"catalogue.object6", "backbtn"}); },                            // 19 the key
-            [&] {                                                                       // 20 the door
+            [&] { taps({"catalogue.object6", "backbtn"}); },                            // 20 the key
+            [&] {                                                                       // 21 the door
                 tap("hit8");
                 use(6, "door.hitobj4");
                 g.advance(1000);
@@ -161,8 +162,9 @@ TEST_F(StarTower, TheWholeChainThroughTapsOpensTheDoorScoresAndSaves) {
 }
 
 // The chain's state after each step, seen from the room: what a step must
-// have done before the next can be taken. Up to five things are in the band
-// at once (the weights, the notebook, the almanac, the crank, then the plate).
+// have done before the next can be taken. Five things are in the band at once
+// once the plate is found: the weights, the notebook, the almanac, the crank
+// (kept after the shutter, for the drive) and the plate.
 TEST_F(StarTower, EachStepLeavesWhatTheNextNeeds) {
     struct Case {
         int step;
@@ -172,8 +174,8 @@ TEST_F(StarTower, EachStepLeavesWhatTheNextNeeds) {
     const Case cases[] = {
         {1, "draweropen", 0}, {2, "n2", 0},         {3, "w1", 1},     {4, "openchart", 1}, {5, "w2", 2},
         {6, "n3", 2},         {8, "openorrery", 2}, {9, "allweights", 3}, {10, "n4", 3},  {11, "use1", 3},
-        {12, "aimed", 3},     {13, "openlock", 3},  {14, "n5", 3},    {15, "use2", 3},     {16, "use3", 3},
-        {17, "photo", 3},     {18, "opencards", 3}, {19, "n6", 3},
+        {12, "aimed", 3},     {13, "openlock", 3},  {14, "n5", 3},    {15, "use2", 3},     {16, "use5", 3},
+        {17, "use3", 3},      {18, "photo", 3},     {19, "opencards", 3}, {20, "n6", 3},
     };
     int played = 0;
     for (const Case& c : cases) {
@@ -182,8 +184,8 @@ TEST_F(StarTower, EachStepLeavesWhatTheNextNeeds) {
         played = c.step;
         EXPECT_TRUE(room->flag(c.flag)) << "after step " << c.step;
         EXPECT_EQ(room->counter("weights"), c.weights) << "after step " << c.step;
-        if (c.step == 10) {
-            for (int k : {1, 2, 3, 4}) EXPECT_TRUE(room->inv().holds(k)) << "item " << k << " after step 10";
+        if (c.step == 14) {
+            for (int k : {1, 2, 3, 4, 5}) EXPECT_TRUE(room->inv().holds(k)) << "item " << k << " after step 14";
         }
     }
     play(played + 1);
@@ -204,7 +206,7 @@ TEST_F(StarTower, AUseTargetRefusesTheWrongItem) {
     const Case cases[] = {
         {6, "hit7", 1, "astro.hitobj2", "use2"},       // two weights of three
         {10, "hit3", 1, "telescope.hitobj1", "use1"},  // the weights in the shutter's winch
-        {10, "hit7", 4, "astro.hitobj2", "use2"},      // the crank on the drive
+        {10, "hit7", 4, "astro.hitobj2", "use2"},      // the crank on the weights' hook
         {14, "hit7", 5, "astro.hitobj2", "use2"},      // the plate on the drive's hook
         {14, "hit8", 5, "door.hitobj4", "use4"},       // the plate in the door
     };
@@ -268,8 +270,8 @@ TEST_F(StarTower, LockedThingsSayWhatTheyWaitFor) {
 // one go. Left after both are caught, before the plate is shown developed,
 // the plate is there on the way back.
 TEST_F(StarTower, LeavingTheCameraWhileItsGameRuns) {
-    play(1, 16);
-    ASSERT_EQ(frameOf("astro"), 3);
+    play(1, 17);
+    ASSERT_EQ(frameOf("astro"), 4);
     g.advance(1200);
     tap("astro.b1");
     EXPECT_EQ(frameOf("astro.b1"), 2);
@@ -277,7 +279,7 @@ TEST_F(StarTower, LeavingTheCameraWhileItsGameRuns) {
     g.advance(3000);
     EXPECT_FALSE(room->flag("photo"));
     tap("hit7");
-    EXPECT_EQ(frameOf("astro"), 3);
+    EXPECT_EQ(frameOf("astro"), 4);
     EXPECT_EQ(frameOf("astro.b1"), 1);
 
     // Out of its ring a press is a miss: the "wrong" sound, and the game goes on.
@@ -294,10 +296,10 @@ TEST_F(StarTower, LeavingTheCameraWhileItsGameRuns) {
     tap("backbtn");  // before the plate shows developed
     g.advance(1000);
     tap("hit7");
-    EXPECT_EQ(frameOf("astro"), 4);
+    EXPECT_EQ(frameOf("astro"), 5);
     tap("backbtn");
     EXPECT_EQ(frameOf("astroview"), 3);
-    play(18);
+    play(19);
     EXPECT_EQ(g.label(), "escapepage");
 }
 
