@@ -712,7 +712,10 @@ private:
             return false;
         }
         const std::string* kind = nullptr;
-        for (auto& [name, kindOf] : stepKinds())
+        for (auto& [name, kindOf] : stepKinds()) {
+            // A part's and a room clip's steps carry a frame of their own: there
+            // "frame" is a field of the step, not a second step.
+            if (name == "frame" && (v.contains("part") || v.contains("room"))) continue;
             if (v.contains(name)) {
                 if (kind) {
                     fault(w, "one step at a time ('" + *kind + "' and '" + name + "')");
@@ -721,6 +724,7 @@ private:
                 kind = &name;
                 st.kind = kindOf;
             }
+        }
         if (!kind) {
             fault(w, "unknown step (known: set, clear, frame, part, show, hide, room, scene, block, sound, tones, after, if, "
                      "remove, exit, advert, refuse, say, roomShow, roomHide, stop, count)");
