@@ -264,8 +264,8 @@ for n, fl in PACKET_FLOWER.items():
 
 def packets_icon(n):
     a = []
-    for i in range(n):
-        a += packet(12 + 24 * i, 16 + 4 * i, 0.72, PACKET_FLOWER[i + 1])
+    for i in range(n):   # fanned in the upper left, clear of the count in the lower right
+        a += packet(8 + 18 * i, 8 + 6 * i, 0.55, PACKET_FLOWER[i + 1])
     return a
 
 
@@ -499,7 +499,9 @@ def cabinet_open():
         for c in range(4):
             a += [rect(24 + 120 * c, 24 + 70 * r_, 110, 58, WOOD_LIGHT, WOOD_DARK, 2, r=4), ell(70 + 120 * c, 46 + 70 * r_, 16, 14, BRASS)]
     a += [rect(30, 180, CAB_W - 60, 330, "#24160c", WOOD_DARK, 3, r=6), poly([(30, 180), (-70, 210), (-70, 480), (30, 510)], "#6e4a28", WOOD_DARK, 3),
-          rect(60, 430, 400, 14, WOOD_LIGHT, WOOD_DARK, 2)] + packet(90, 338, 1.0, "tulip") + packet(170, 338, 1.0, "daisy")
+          rect(60, 430, 400, 14, WOOD_LIGHT, WOOD_DARK, 2)]
+    for i in range(3):   # empty seed jars on the shelf
+        a += [rect(80 + 120 * i, 360, 70, 70, "#ffffff20", "#c8d8d8", 3, r=10), rect(88 + 120 * i, 350, 54, 14, "#8d939a", "#3a3e44", 2, r=3)]
     a += [ell(CAB_W / 2 - 8, 220, 16, 16, BRASS)]
     return a
 
