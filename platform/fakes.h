@@ -80,8 +80,12 @@ private:
 
 class FakeLinks : public Links {
 public:
-    void open(const std::string& url) override { opened.push_back(url); }
+    bool open(const std::string& url) override {
+        opened.push_back(url);
+        return browser;
+    }
     std::vector<std::string> opened;
+    bool browser = true;  // false: as on a device where no browser can take a page
 };
 
 class FakeAds : public Ads {

@@ -106,7 +106,8 @@ public:
 class Links {
 public:
     virtual ~Links() = default;
-    virtual void open(const std::string& url) = 0;
+    // Asks the device's browser to show the page; false when none could take it.
+    virtual bool open(const std::string& url) = 0;
 };
 
 class Ads {
@@ -115,6 +116,8 @@ public:
     virtual void start(const std::string& publisherKey, int flags) = 0;
     virtual void showBanner() = 0;
     virtual void showInterstitial() = 0;
+    // The back key: closes an interstitial on screen; false when none is shown.
+    virtual bool dismiss() { return false; }
 };
 
 struct RatingSetup {
@@ -128,6 +131,8 @@ public:
     virtual void create(const RatingSetup& setup) = 0;
     virtual bool hasRated() = 0;
     virtual void show(const std::string& title, const std::string& message) = 0;
+    // The back key: answers a prompt on screen as "Ask Me Later" does; false when none is shown.
+    virtual bool dismiss() { return false; }
 };
 
 // The app around the game: quitting, keep-awake and the display settings.

@@ -33,8 +33,10 @@ public:
     // --- panels and use ---
     void hitfunction(Clip& target) override;  // hitobj<k> pressed: the table of uses
     bool panelvar1() const override { return openPanel_ != 0; }
-    int openPanel() const { return openPanel_; }  // the open panel's number, 0 = none
+    int openPanel() const override { return openPanel_; }  // the open panel's number, 0 = none
     void openPanelOf(int item);     // opens the examine panel of the item
+    bool examines(int k) const override { return panelOfItem(k) != nullptr; }
+    void openExamine(int k) override { openPanelOf(k); }
     void closePanel(int panel);
     int str1() const { return str1_; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/context.h"
+#include "platform/find.h"
 #include "shell/level_host.h"
 
 namespace esc {
@@ -114,6 +115,39 @@ void RoomBase::exitSequence() {
     after(400, [this] { tweeningFunc(); });
 }
 
+namespace {
+// The first live clip of that name anywhere below c.
+Clip* below(const Clip& c, const std::string& name) {
+    for (auto& ch : c.children()) {
+        if (!ch->alive()) continue;
+        if (ch->name == name) return ch.get();
+        if (Clip* d = below(*ch, name)) return d;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Clip* RoomBase::wayBack() const {
+    if (int m = openPanel()) {
+        // The close button may sit inside the panel's frame art.
+        Clip* panel = child("panel" + std::to_string(m) + "_mc");
+        return panel ? below(*panel, "close" + std::to_string(m)) : nullptr;
+    }
+    Clip* b = child("backbtn");
+    return b && isShown(*b) ? b : nullptr;
+}
+
+bool RoomBase::goBack() {
+    Clip* way = wayBack();
+    if (!way) return false;
+    // Behind the blocker (a step chain under way) a tap would be swallowed: so is the key.
+    if (Clip* s = stopMc(); s && isShown(*s)) return true;
+    std::shared_ptr<Clip> keep = way->shared_from_this();
+    for (PointerEvent ev : {PointerEvent::Press, PointerEvent::Release, PointerEvent::Click})
+        if (keep->alive()) keep->fire(ev);
+    return true;
+}
+
 void RoomBase::tweeningFunc() {
     LevelHost* h = host();
     if (!h) return;
@@ -129,7 +163,23 @@ void RoomBase::startLevel() {
     selected_ = 0;
     wireInventory();
     wireAnswers();
+    markExaminable();
     gameStart_ = true;
+}
+
+// Items that open a close-up carry a magnifier in their icon's corner, so the
+// band tells which items are looked at and which are used.
+void RoomBase::markExaminable() {
+    for (int k = 1; k <= def_.items; ++k) {
+        Clip* it = item(k);
+        if (!it || !examines(k) || it->child("examine_badge")) continue;
+        std::shared_ptr<Clip> badge = ctx().library.create("room_examine_badge");
+        if (!badge) return;  // a test room without the common art
+        badge->name = "examine_badge";
+        badge->x = 58;
+        badge->y = 58;
+        it->addChild(badge);
+    }
 }
 
 // Presses that would otherwise pass without a word: a selected item on bare
@@ -344,6 +394,20 @@ void RoomBase::selectfn(Clip& itemClip) {
     // (a press off the screen's edge) is not the player's to select.
     if (k < 1 || !inv_.holds(k)) return;
     num_ = k;
+    if (selected_ == k && itemClip.glow) {
+        // The selected item, glowing, pressed again lets it go (room 1 keeps a
+        // used item's selection without its glow: that press selects it anew).
+        stagefix();
+        onDeselected(k);
+        return;
+    }
+    if (selected_ && dummy() && dummy()->glow && examines(k) && !panelvar1()) {
+        // The item held goes along into the other item's close-up, to be used there.
+        const int held = selected_;
+        openExamine(k);
+        reselect(held);
+        return;
+    }
     if (selected_) stagefix();
     fillnull();
     itemClip.glow = glowVarh;
@@ -351,6 +415,14 @@ void RoomBase::selectfn(Clip& itemClip) {
         if (Clip* s = slot(inv_.obj[k].refid)) s->glow = glowVarh;
     selected_ = k;
     onSelected(k);
+}
+
+void RoomBase::reselect(int k) {
+    Clip* it = item(k);
+    if (!it || !inv_.holds(k)) return;
+    it->glow = glowVarh;
+    if (Clip* s = slot(inv_.obj[k].refid)) s->glow = glowVarh;
+    selected_ = k;
 }
 
 void RoomBase::refuse(int k) {

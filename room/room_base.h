@@ -17,12 +17,11 @@
 #include "room/cond.h"
 #include "room/inventory.h"
 #include "room/room_def.h"
+#include "shell/level_host.h"
 
 namespace esc {
 
-class LevelHost;
-
-class RoomBase : public Clip {
+class RoomBase : public Clip, public BackKeyTarget {
 public:
     explicit RoomBase(RoomDef def = {});
 
@@ -51,6 +50,11 @@ public:
     void exitSequence();
     virtual void tweeningFunc();  // stop the clock; the root shows "escapepage"
     bool gameStart() const { return gameStart_; }
+    // The back key: a tap on the way back the room shows (wayBack), through the
+    // control's own handlers; false when it shows none.
+    bool goBack() override;
+    // The open examine panel's number, 0 = none.
+    virtual int openPanel() const { return 0; }
     // The clip at a dotted path below the room ("panel1_mc.boxx"), or null.
     Clip* at(std::string_view path) const;
     // Shows a frame of the clip at the path, if it is there.
@@ -121,6 +125,9 @@ public:
     void fillnull();                // clear the highlights of items and slots 1..K
     void dropSelection() { selected_ = 0; }
     virtual bool panelvar1() const { return false; }
+    // Whether pressing item k opens its close-up (an examine panel), and opening it.
+    virtual bool examines(int k) const { (void)k; return false; }
+    virtual void openExamine(int k) { (void)k; }
 
     nlohmann::json debugState() const override;
 
@@ -132,6 +139,13 @@ protected:
     void startLevel();
     // After selectfn has selected item k.
     virtual void onSelected(int k) { (void)k; }
+    // After the selected item k was pressed again and let go.
+    virtual void onDeselected(int k) { (void)k; }
+    // Item k selected again, with its glow (after a close-up opened over it).
+    void reselect(int k);
+    // The control the room shows as its way back right now, or null: the open
+    // panel's close<m>, else a shown backbtn.
+    virtual Clip* wayBack() const;
     // What the dump shows as the scene and back stack.
     virtual std::string sceneName() const;
     // Wires the table's lines of the scene shown (every form's scene hooks call it).
@@ -154,6 +168,7 @@ private:
     void wireInventory();
     void wireAnswers();
     void answerBarePress();
+    void markExaminable();
     void pulseWait();
     std::string answersKey_;
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/find.h"
 #include "shell/level_host.h"
 
 namespace esc {
@@ -274,6 +275,12 @@ void level1::onSelected(int k) {
         if (p.item == k && !panel_) openPanelOf(k);
 }
 
+bool level1::examines(int k) const {
+    for (const PanelOf& p : kPanels)
+        if (p.item == k) return true;
+    return false;
+}
+
 void level1::objvarfunc() {
     for (int k : kClearedUseFlags) setFlag(numbered("h", k), false);
 }
@@ -293,6 +300,12 @@ void level1::moveinventory() {
 }
 
 // --- examine panels ---
+
+Clip* level1::wayBack() const {
+    if (panel_) return RoomBase::wayBack();
+    Clip* b = backBtn();
+    return b && isShown(*b) ? b : nullptr;
+}
 
 void level1::openPanelOf(int k) {
     int m = 0;

@@ -48,8 +48,10 @@ public:
 
     // --- examine panels ---
     bool panelvar1() const override { return panel_ != 0; }
-    int openPanel() const { return panel_; }
+    int openPanel() const override { return panel_; }
     void closePanel(int m);                  // close<m> pressed
+    bool examines(int k) const override;
+    void openExamine(int k) override { openPanelOf(k); }
 
     // The back button of the close-ups (hidden while some props play).
     Clip* backBtn() const { return child("back_btn"); }
@@ -57,6 +59,9 @@ public:
 protected:
     void onCreated() override;
     void onSelected(int k) override;
+    void onDeselected(int k) override { setFlag(numbered("h", k), false); }
+    // The close-ups' back button is back_btn here.
+    Clip* wayBack() const override;
 
 private:
     int counterValue(const char* name) const;

@@ -11,6 +11,17 @@
 
 namespace esc {
 
+// A level that shows its own way back on screen (an examine panel's close, a
+// close-up's Back button) answers the back key there: the shell asks it
+// before it asks whether to leave the game. The room framework implements it.
+class BackKeyTarget {
+public:
+    virtual ~BackKeyTarget() = default;
+    // Goes back as a tap on the shown control would; false where the level
+    // shows no way back (its main scene), so the shell asks to leave.
+    virtual bool goBack() = 0;
+};
+
 class LevelHost {
 public:
     virtual ~LevelHost() = default;

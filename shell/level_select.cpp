@@ -1,9 +1,12 @@
-// The level select: a strip of level buttons paged by two arrows, and the start
-// of the chosen level on the level screen.
+// The level select: a strip of level buttons paged by two arrows, the page
+// buttons under it and a sideways swipe, and the start of the chosen level on
+// the level screen.
 //
-// The strip (coml.comlevel) shows page p at x = -50 - 1000 p, pages 0 to 6;
-// nextlevel goes one page back (the strip slides right), prevlevel one page on.
-// While the strip slides, stopPanel swallows presses and the arrows are unwired.
+// The strip (coml.comlevel) shows page p at x = -50 - 1000 p, pages 0 to 3
+// (help, scores, rooms, bonus rooms); nextlevel goes one page back (the strip
+// slides right), prevlevel one page on. While the strip slides, stopPanel
+// swallows presses and the arrows are unwired.
+#include <cmath>
 #include <cstdio>
 
 #include "platform/context.h"
@@ -12,8 +15,9 @@
 namespace esc {
 
 namespace {
-constexpr int kPages = 7;
-constexpr int kLevelButtons = 11;
+constexpr int kPages = Mainclass::kPages;
+// How far a press must travel sideways, and more sideways than up or down, to page.
+constexpr double kSwipeUnits = 60;
 double pageX(int page) { return -50.0 - 1000.0 * page; }
 }  // namespace
 
@@ -30,8 +34,22 @@ Clip* Mainclass::strip() const {
 
 void Mainclass::enterLevelSelect() {
     stop();
+    clearNotice();
+    swiping_ = false;
     showChild("stopPanel", false);
     if (Clip* m = child("more_btn")) m->on(PointerEvent::Click, "decorefun", [this](Clip&) { decorefun(); });
+    if (Clip* h = child("home_btn")) {
+        h->buttonMode = true;
+        h->on(PointerEvent::Click, "homefun", [this](Clip&) { homefun(); });
+    }
+    for (int p = 0; p < kPages; ++p)
+        if (Clip* d = child("page_dot" + std::to_string(p))) {
+            d->buttonMode = true;
+            d->on(PointerEvent::Click, "pageDotFun", [this, p](Clip&) { pageDotFun(p); });
+        }
+    // A press anywhere on the page, on a level button too (it bubbles up to coml).
+    for (const char* area : {"swipe_mc", "coml"})
+        if (Clip* a = child(area)) a->on(PointerEvent::Press, "swipeStart", [this](Clip&) { swipeStart(); });
     if (lev == 6) cc = 2;  // after Play, and after level 6
     if (Clip* s = strip()) s->x = pageX(cc);
     showChild("nextlevel", cc != 0);
@@ -40,14 +58,19 @@ void Mainclass::enterLevelSelect() {
     bigf();
     Clip* s = strip();
     if (!s) return;
-    for (int n = 1; n <= kLevelButtons && n <= selectCnt; ++n) {
+    // Levels up to selectCnt are live; a locked one says what opens it. Past
+    // the last level there is no button, whatever the count says. A button
+    // answers on release, so that a swipe starting on it pages instead.
+    for (int n = 1; n <= kLastLevel; ++n) {
         Clip* b = s->child("levl" + std::to_string(n));
         if (!b) continue;
-        b->gotoAndStop(2);
-        // An escaped room shows its first score on its button.
-        if (Clip* t = b->child("score_txt")) t->text = gameScore[n] > 0 ? "Score " + std::to_string(gameScore[n]) : "";
-        b->buttonMode = true;
-        b->on(PointerEvent::Press, "levelSelected", [this](Clip& self) { levelSelected(self); });
+        if (n <= selectCnt) {
+            b->gotoAndStop(2);
+            // An escaped room shows its first score on its button.
+            if (Clip* t = b->child("score_txt")) t->text = gameScore[n] > 0 ? "Score " + std::to_string(gameScore[n]) : "";
+            b->buttonMode = true;
+        }
+        b->on(PointerEvent::Click, "levelSelected", [this](Clip& self) { levelSelected(self); });
     }
 }
 
@@ -76,23 +99,61 @@ void Mainclass::slideStrip(bool allowed, int step) {
 }
 
 void Mainclass::nextfunction() {
-    slideStrip(cc > 0 && cc <= 9, -1);
+    slideStrip(cc > 0 && cc < kPages, -1);
     if (cc == 0) showChild("nextlevel", false);
     else showChild("prevlevel", true);
     showPage();
 }
 
 void Mainclass::prevlevelfun() {
-    slideStrip(cc >= 0 && cc <= 8, +1);
+    slideStrip(cc >= 0 && cc < kPages - 1, +1);
     if (cc == kPages - 1) showChild("prevlevel", false);
     else showChild("nextlevel", true);
     showPage();
 }
 
+// A page button: the strip slides straight to its page, as an arrow would.
+void Mainclass::pageDotFun(int page) {
+    if (page < 0 || page >= kPages || page == cc) return;
+    slideStrip(true, page - cc);
+    showChild("nextlevel", cc != 0);
+    showChild("prevlevel", cc != kPages - 1);
+    showPage();
+}
+
+void Mainclass::homefun() { gotoAndStop("playPage"); }
+
+void Mainclass::swipeStart() {
+    swiping_ = true;
+    swipeFrom_ = ctx().stage.pointer();
+    ctx().stage.addReleaseListener("swipe", [this] { swipeEnd(); });
+}
+
+// Released after a sideways swipe: the finger moving right shows the page
+// before (as nextlevel), moving left the page after (as prevlevel); an arrow
+// hidden at an end page means there is no page that way.
+void Mainclass::swipeEnd() {
+    ctx().stage.removeReleaseListener("swipe");
+    if (!swiping_) return;
+    swiping_ = false;
+    const std::string* label = currentLabel();
+    if (!label || *label != "levelpage") return;
+    Point to = ctx().stage.pointer();
+    double dx = to.x - swipeFrom_.x, dy = to.y - swipeFrom_.y;
+    if (std::abs(dx) < kSwipeUnits || std::abs(dx) < std::abs(dy)) return;
+    Clip* arrow = child(dx > 0 ? "nextlevel" : "prevlevel");
+    if (!arrow || !arrow->visible) return;
+    if (dx > 0) nextfunction();
+    else prevlevelfun();
+}
+
 // The level comes from the button's name: what follows "levl" ("levl10" -> 10).
 void Mainclass::levelSelected(Clip& button) {
+    // The release of a swipe that began on the button pages; it does not start the level.
+    if (swiping_ && std::abs(ctx().stage.pointer().x - swipeFrom_.x) >= kSwipeUnits) return;
     int n = numberAfterChars(button.name, 4);
-    if (n < 1 || n > selectCnt) return;  // a locked button does nothing
+    if (n < 1 || n > kLastLevel) return;
+    if (n > selectCnt) return say(lockedText(n));
     lev = n;
     gotoAndStop("addlevel");
 }
@@ -101,6 +162,7 @@ void Mainclass::levelSelected(Clip& button) {
 
 void Mainclass::enterLevel() {
     stop();
+    clearNotice();
     // A new level screen: whatever an earlier one was still fetching is dropped.
     ++moduleTicket_;
     module_ = {};

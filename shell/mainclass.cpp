@@ -87,6 +87,7 @@ nlohmann::json Mainclass::debugState() const {
     Clip* room = levelRoom();
     j["room"] = room && room->onStage() ? room->debugState() : json(nullptr);
     j["module"] = moduleDump();
+    j["notice"] = notice_;
     auto shown = [this](const char* name) {
         Clip* c = child(name);
         return c != nullptr && isShown(*c);

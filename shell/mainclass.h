@@ -41,6 +41,8 @@ public:
     static Mainclass* of(const Clip& anyClip);
 
     // --- the current level and the level select ---
+    static constexpr int kLastLevel = 10;  // levels 1 to 5 built in, 6 to 10 level modules
+    static constexpr int kPages = 4;       // the strip's pages: help, scores, rooms, bonus rooms
     int lev = 6;          // current level
     double selectCnt = 6; // levels 1 to selectCnt are unlocked
     int cc = 0;           // level-select page shown, 0 to 6
@@ -132,7 +134,12 @@ public:
     void againfunc();
     void onActivate();
     void onDeactivate();
+    // The back key: the way back the screen shows, topmost first (an advert,
+    // the rating prompt, the exit dialog's No, the options panel's close, the
+    // room's own way back; from the level select the title); only where none
+    // is shown, the exit dialog.
     void handleBack();
+    void showExitDialog();
     void yesFunclose1();
     void noFunclose1();
     // Level select.
@@ -140,6 +147,10 @@ public:
     void nextfunction();
     void prevlevelfun();
     void slideStrip(bool allowed, int step);
+    void pageDotFun(int page);  // a page button under the strip: that page
+    void homefun();             // the level select's home button: the title
+    void swipeStart();          // a press on the page: where a sideways swipe starts
+    void swipeEnd();            // its release: a page on or back, as the arrows
     void levelSelected(Clip& button);
     void startFunc();
     // Options panel.
@@ -150,6 +161,19 @@ public:
     void muteFunc();
     void walkFun();
     void hintsFunc();
+    // A link in the browser, and the line that says what became of it.
+    void openLink(const std::string& url);
+
+    // One short line over the screen for a moment (notice_mc): what a press
+    // did where the screen itself shows nothing (a link, a locked room).
+    void say(const std::string& line);
+    const std::string& notice() const { return notice_; }
+    static constexpr const char* kOpeningText = "Opening the page in your browser...";
+    static constexpr const char* kOfflineText = "This needs a connection.";
+    static constexpr const char* kThanksText = "Thank you for rating!";
+    static std::string lockedText(int level);  // "Finish room 6 to open it."
+    // The name the level-complete screen gives a level ("Room 3", "Bonus room 7").
+    static std::string levelName(int level);
 
     int interstitialsAsked() const { return interstitials_; }
     bool lastSaveFailed() const { return saveFailed_; }
@@ -176,6 +200,8 @@ private:
     void initFun2();
     void listenForFocus(bool on);
     void wireResultScreen();
+    void askForRating();  // the prompt, unless this version was rated
+    void clearNotice();
     Clip* strip() const;
     void showPage() const;
     void showChild(const char* name, bool shown) const;
@@ -198,6 +224,11 @@ private:
     bool saveFailed_ = false;  // the last save was refused
     std::string panelLabel_;  // the root's label when the options panel opened
     bool panelOpen_ = false;
+    bool exitDialogOpen_ = false;  // shown, and not fading out after its No
+    std::string notice_;
+    unsigned noticeTicket_ = 0;    // each line draws a new one; only the latest clears itself
+    bool swiping_ = false;         // a press on the level-select page is held
+    Point swipeFrom_;
     bool clockWasRunning_ = false;  // the level's clock ran when the options panel opened
     ModuleStatus module_;
     unsigned moduleTicket_ = 0;  // each level screen and each module start draws a new one

@@ -109,13 +109,18 @@ void Mainclass::muteFunc() {
 }
 
 void Mainclass::walkFun() {
-    if (lev < 1 || lev > 10) return;
-    const std::string& link = settings_.walkthrough[lev];
-    if (Links* links = ctx().services.links; links && !link.empty()) links->open(link);
+    if (lev < 1 || lev > kLastLevel) return;
+    openLink(settings_.walkthrough[lev]);
 }
 
-void Mainclass::decorefun() {
-    if (Links* links = ctx().services.links; links && !settings_.moreGames.empty()) links->open(settings_.moreGames);
+void Mainclass::decorefun() { openLink(settings_.moreGames); }
+
+// The game stays where it is; the line says the page is on its way, or that
+// it could not be (no browser took it, or the game has no address for it).
+void Mainclass::openLink(const std::string& url) {
+    Links* links = ctx().services.links;
+    bool opened = links && !url.empty() && links->open(url);
+    say(opened ? kOpeningText : kOfflineText);
 }
 
 }  // namespace esc

@@ -68,6 +68,7 @@ void Mainclass::listenForFocus(bool on) {
 
 void Mainclass::enterTitle() {
     stop();
+    clearNotice();
     showChild("stopPanel", false);
     if (Clip* b = child("play_btn")) b->on(PointerEvent::Press, "playfun", [this](Clip&) { playfun(); });
     if (Clip* r = child("Rate_mc")) r->on(PointerEvent::Click, "ratefun2", [this](Clip&) { ratefun2(); });
@@ -95,9 +96,50 @@ void Mainclass::playfun() {
     gotoAndStop("levelpage");
 }
 
+// Rate us: the prompt, or once it was answered a word of thanks (a press
+// that showed nothing at all looked broken).
 void Mainclass::ratefun2() {
     Rating* rating = ctx().services.rating;
+    if (rating && rating->hasRated()) say(kThanksText);
+    else askForRating();
+}
+
+void Mainclass::askForRating() {
+    Rating* rating = ctx().services.rating;
     if (rating && !rating->hasRated()) rating->show(kRateTitle, "Please rate my app!");
+}
+
+// --- the line over the screen ---
+
+namespace {
+constexpr double kNoticeMs = 2500;
+}
+
+void Mainclass::say(const std::string& line) {
+    notice_ = line;
+    unsigned ticket = ++noticeTicket_;
+    if (Clip* n = child("notice_mc")) {
+        n->visible = true;
+        if (Clip* t = n->child("notice_txt")) t->text = line;
+    }
+    after(kNoticeMs, [this, ticket] {
+        if (ticket == noticeTicket_) clearNotice();
+    });
+}
+
+// A new screen starts without the line of the last one.
+void Mainclass::clearNotice() {
+    ++noticeTicket_;
+    notice_.clear();
+    if (Clip* n = child("notice_mc")) n->visible = false;
+}
+
+std::string Mainclass::lockedText(int level) {
+    return "Finish room " + std::to_string(level - 1) + " to open it.";
+}
+
+std::string Mainclass::levelName(int level) {
+    return (level <= 5 ? "Room " : "Bonus room ") + std::to_string(level);
 }
 
 // --- level complete and the final screen ---
@@ -109,8 +151,14 @@ void Mainclass::wireResultScreen() {
 
 void Mainclass::enterLevelComplete() {
     stop();
+    clearNotice();
     if (Clip* b = child("nextbtnn")) b->on(PointerEvent::Press, "nextfunc", [this](Clip&) { nextfunc(); });
     if (Clip* t = child("levelscore_txt")) t->text = std::to_string(isLevel(lev) ? gameScore[lev] : 0);
+    if (Clip* t = child("levelname_txt")) t->text = levelName(lev);
+    if (Clip* t = child("leveltime_txt")) {
+        ClockText c = clockText(isLevel(lev) ? timeCount[lev] : 0);
+        t->text = c.min + ":" + c.sec;
+    }
     if (Clip* t = child("savefail_txt")) t->text = saveFailed_ ? kSaveFailedText : "";
     wireResultScreen();
 }
@@ -119,13 +167,14 @@ void Mainclass::nextfunc() { gotoAndStop("levelpage"); }
 
 void Mainclass::enterFinal() {
     stop();
+    clearNotice();
     Totals t = totalScrCalculation();
     if (Clip* c = child("totaltime_mc")) c->text = t.mint + ":" + t.sec;
     if (Clip* c = child("totalscore_mc")) c->text = std::to_string(t.overallScore);
     if (Clip* b = child("Again_btn")) b->on(PointerEvent::Press, "againfunc", [this](Clip&) { againfunc(); });
     // removeEventFun: no music reactions until the title is shown again; the rating prompt.
     listenForFocus(false);
-    ratefun2();
+    askForRating();
     wireResultScreen();
 }
 
@@ -137,8 +186,21 @@ void Mainclass::againfunc() {
 // --- the exit dialog ---
 
 void Mainclass::handleBack() {
+    if (Ads* ads = ctx().services.ads; ads && ads->dismiss()) return;
+    if (Rating* rating = ctx().services.rating; rating && rating->dismiss()) return;
+    if (exitDialogOpen_) return noFunclose1();
+    if (panelOpen_) return closeOptionsPanel();
+    const std::string* label = currentLabel();
+    if (label && *label == "levelpage") return homefun();
+    if (label && *label == "addlevel")
+        if (auto* level = dynamic_cast<BackKeyTarget*>(levelRoom()); level && level->goBack()) return;
+    showExitDialog();
+}
+
+void Mainclass::showExitDialog() {
     Clip* d = child("gamesClose_mc");
     if (!d) return;
+    exitDialogOpen_ = true;
     ctx().loop.cancelTweens(*d);  // a fade still under way must not hide it again
     d->alpha = 1;
     d->visible = true;
@@ -154,6 +216,7 @@ void Mainclass::yesFunclose1() {
 }
 
 void Mainclass::noFunclose1() {
+    exitDialogOpen_ = false;
     Clip* d = child("gamesClose_mc");
     if (!d) return;
     std::weak_ptr<Clip> w = d->weak_from_this();

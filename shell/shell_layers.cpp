@@ -45,10 +45,21 @@ std::shared_ptr<Clip> label(Context& ctx, const std::string& name, double x, dou
     return c;
 }
 
+// A button as the game's own art draws them: a darker band below, a light rim.
 std::shared_ptr<Clip> textButton(Context& ctx, const std::string& name, double x, double y, double w, double h,
                                  const std::string& t, Color fill, Color ink, double size = 24) {
-    auto b = box(ctx, name, x, y, w, h, fill, 16);
+    auto b = Clip::make(ctx, name);
+    b->x = x;
+    b->y = y;
     b->buttonMode = true;
+    b->addChild(box(ctx, "shadow", 0, 6, w, h, 0x8a6a2cff, 22));
+    auto face = box(ctx, "face", 0, 0, w, h, fill, 22);
+    if (Shape* s = face->ownShape()) {
+        s->hasStroke = true;
+        s->stroke = 0xffe3a3ff;
+        s->strokeWidth = 3;
+    }
+    b->addChild(face);
     b->addChild(label(ctx, "label", 0, h / 2 - size * 0.65, w, t, size, ink, true));
     return b;
 }
@@ -88,6 +99,12 @@ void ShellAds::showInterstitial() {
     root(ctx_)->addChild(page);
 }
 
+bool ShellAds::dismiss() {
+    if (!interstitial()) return false;
+    closeInterstitial();
+    return true;
+}
+
 void ShellAds::closeInterstitial() {
     if (Clip* page = interstitial())
         if (Clip* p = page->parent()) p->removeChild(page);
@@ -108,25 +125,47 @@ bool ShellRating::hasRated() {
     return rated_ == 1;
 }
 
+// The prompt has the look of the game's other dialogs: a bordered card with a
+// shadow, the words above three rounded answers that each keep a margin.
 void ShellRating::show(const std::string& title, const std::string& message) {
     if (dialog() || !root(ctx_)) return;
+    constexpr double kCardX = 290, kCardY = 196, kCardW = 700, kCardH = 320;
     auto d = box(ctx_, "rate_dialog", 0, 0, 1280, 720, 0x0b0e19b8);  // swallows presses behind it
-    d->addChild(box(ctx_, "card", 290, 150, 700, 420, 0x2a3352ff, 28));
-    d->addChild(label(ctx_, "title_txt", 290, 180, 700, title, 44, 0xffe3a3ff, true));
-    d->addChild(label(ctx_, "message_txt", 290, 262, 700, message, 30, 0xeef1faff));
+    d->addChild(box(ctx_, "shadow", kCardX, kCardY + 6, kCardW, kCardH, 0x8a6a2cff, 30));
+    auto card = box(ctx_, "card", kCardX, kCardY, kCardW, kCardH, 0x2a3352ff, 30);
+    if (Shape* frame = card->ownShape()) {
+        frame->hasStroke = true;
+        frame->stroke = 0xe0b45aff;
+        frame->strokeWidth = 4;
+    }
+    d->addChild(card);
+    d->addChild(label(ctx_, "title_txt", kCardX, kCardY + 30, kCardW, title, 44, 0xffe3a3ff, true));
+    d->addChild(label(ctx_, "message_txt", kCardX, kCardY + 104, kCardW, message, 28, 0xeef1faff));
     // The three answers share one size of text, small enough that each keeps a margin inside its button.
-    constexpr double kAnswerSize = 19;
-    auto rate = textButton(ctx_, "rate_btn", 330, 380, 190, 90, setup_.rateText, 0xe0b45aff, 0x0b0e19ff, kAnswerSize);
-    auto later = textButton(ctx_, "later_btn", 545, 380, 190, 90, setup_.laterText, 0x8f9ab8ff, 0x0b0e19ff, kAnswerSize);
-    auto never = textButton(ctx_, "never_btn", 760, 380, 190, 90, setup_.neverText, 0x59627fff, 0xeef1faff, kAnswerSize);
-    rate->on(PointerEvent::Click, "rate", [this](Clip&) { rateNow(); });
-    later->on(PointerEvent::Click, "later", [this](Clip&) { askLater(); });
-    never->on(PointerEvent::Click, "never", [this](Clip&) { neverAsk(); });
-    d->addChild(rate);
-    d->addChild(later);
-    d->addChild(never);
+    constexpr double kAnswerSize = 18, kAnswerW = 200, kAnswerH = 80, kGap = 25;
+    constexpr double kAnswerY = kCardY + kCardH - 40 - kAnswerH;
+    const double x0 = kCardX + (kCardW - 3 * kAnswerW - 2 * kGap) / 2;
+    struct Answer { const char* name; const std::string& text; Color fill, ink; void (ShellRating::*fn)(); };
+    const Answer answers[] = {
+        {"rate_btn", setup_.rateText, 0xe0b45aff, 0x0b0e19ff, &ShellRating::rateNow},
+        {"later_btn", setup_.laterText, 0x8f9ab8ff, 0x0b0e19ff, &ShellRating::askLater},
+        {"never_btn", setup_.neverText, 0x59627fff, 0xeef1faff, &ShellRating::neverAsk},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Answer& a = answers[i];
+        auto b = textButton(ctx_, a.name, x0 + i * (kAnswerW + kGap), kAnswerY, kAnswerW, kAnswerH, a.text, a.fill, a.ink,
+                            kAnswerSize);
+        b->on(PointerEvent::Click, "answer", [this, fn = a.fn](Clip&) { (this->*fn)(); });
+        d->addChild(b);
+    }
     dialog_ = d;
     root(ctx_)->addChild(d);
+}
+
+bool ShellRating::dismiss() {
+    if (!dialog()) return false;
+    askLater();
+    return true;
 }
 
 void ShellRating::rateNow() {
@@ -155,11 +194,6 @@ void ShellRating::close() {
 ShellLayers::ShellLayers(Context& ctx, bool placeholders) : ads(ctx, placeholders), rating(ctx) {
     ctx.services.ads = &ads;
     ctx.services.rating = &rating;
-    ctx.stage.addKeyListener(keyToken_, [this](KeyEvent& ev) {
-        if (ev.key != Key::Back) return;
-        ads.closeInterstitial();
-        if (rating.dialog()) rating.askLater();
-    });
 }
 
 }  // namespace esc

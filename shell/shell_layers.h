@@ -25,6 +25,7 @@ public:
     void start(const std::string& publisherKey, int flags) override;
     void showBanner() override;
     void showInterstitial() override;
+    bool dismiss() override;
 
     int starts = 0, banners = 0, interstitials = 0;
     bool started() const { return starts > 0; }
@@ -48,6 +49,7 @@ public:
     void create(const RatingSetup& setup) override;
     bool hasRated() override;
     void show(const std::string& title, const std::string& message) override;
+    bool dismiss() override;  // the back key: as "Ask Me Later"
 
     // The dialog's answers.
     void rateNow();
@@ -67,17 +69,14 @@ private:
 
 class ShellLayers {
 public:
-    // Sets ctx.services.ads and ctx.services.rating to its own. The back key
-    // first dismisses a placeholder advert or the rating dialog, which lie
-    // over the game's own exit dialog.
+    // Sets ctx.services.ads and ctx.services.rating to its own. The shell's
+    // back key dismisses a placeholder advert or the rating dialog (they lie
+    // over the game) before anything else.
     ShellLayers(Context& ctx, bool placeholders);
     ShellLayers(const ShellLayers&) = delete;
     ShellLayers& operator=(const ShellLayers&) = delete;
     ShellAds ads;
     ShellRating rating;
-
-private:
-    std::shared_ptr<int> keyToken_ = std::make_shared<int>(0);  // owns the key listener
 };
 
 }  // namespace esc

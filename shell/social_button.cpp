@@ -13,9 +13,7 @@ void SocialButton::onCreated() {
 }
 
 void SocialButton::decorefun() {
-    Mainclass* m = Mainclass::of(*this);
-    Links* links = ctx().services.links;
-    if (m && links && !m->settings().socialPage.empty()) links->open(m->settings().socialPage);
+    if (Mainclass* m = Mainclass::of(*this)) m->openLink(m->settings().socialPage);
 }
 
 }  // namespace esc

@@ -5,8 +5,10 @@
 
 namespace esc::sdl {
 
-void SdlLinks::open(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "escape: cannot open %s: %s\n", url.c_str(), SDL_GetError());
+bool SdlLinks::open(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    std::fprintf(stderr, "escape: cannot open %s: %s\n", url.c_str(), SDL_GetError());
+    return false;
 }
 
 void SdlLifecycle::fullScreen() {

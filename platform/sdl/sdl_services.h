@@ -14,7 +14,7 @@ namespace esc::sdl {
 
 class SdlLinks : public Links {
 public:
-    void open(const std::string& url) override;
+    bool open(const std::string& url) override;
 };
 
 class SdlLifecycle : public Lifecycle {

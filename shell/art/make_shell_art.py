@@ -5,7 +5,7 @@ final screen, options panel, exit dialog). Run it after changing the art:
 
     python3 shell/art/make_shell_art.py
 
-Stage 1280 x 720. Everything pressable is at least 80 x 80 units.
+Stage 1280 x 720. Everything pressable is at least 72 x 72 units.
 """
 import math
 import os
@@ -136,21 +136,26 @@ door = [rrect(555, 50, 170, 250, 10, "#3b2a1e", stroke=BRASS, sw=4),
 # --- the level select (frame 4) ----------------------------------------------
 
 def level_button(n):
-    w, h = 180, 150
+    # Two rows of these fit between the page's name and the how-to line, above
+    # the gold rail (y 520).
+    w, h = 180, 136
     locked = [rrect(0, 6, w, h, 20, "#101424", frames=1), rrect(0, 0, w, h, 20, "#262d45", stroke="#3d4668", sw=3, frames=1),
               text(0, 8, w, str(n), 52, color="#59627f", bold=True, frames=1),
               # padlock
-              rrect(70, 100, 40, 30, 6, "#59627f", frames=1),
-              line([[78, 102], [78, 90], [84, 84], [96, 84], [102, 90], [102, 102]], "#59627f", 5, frames=1)]
+              rrect(70, 90, 40, 30, 6, "#59627f", frames=1),
+              line([[78, 92], [78, 80], [84, 74], [96, 74], [102, 80], [102, 92]], "#59627f", 5, frames=1)]
     opened = [rrect(0, 6, w, h, 20, BRASS_DARK, frames=2), rrect(0, 0, w, h, 20, BRASS, stroke=LAMP, sw=3, frames=2),
-              text(0, 10, w, str(n), 60, color=INK, bold=True, frames=2),
-              text(0, 80, w, "Room" if n <= 5 else "Bonus", 24, color=INK, bold=True, frames=2)]
+              text(0, 4, w, str(n), 56, color=INK, bold=True, frames=2),
+              text(0, 70, w, "Room" if n <= 5 else "Bonus", 22, color=INK, bold=True, frames=2)]
     # An escaped room shows its first score; the code fills it in ("" until then).
-    score = child("score_txt", shape=text(0, 112, w, "", 22, color=INK, bold=True), frames=2, passThrough=True)
+    # Small enough that the best score there is (seven digits) keeps a margin.
+    score = child("score_txt", shape=text(0, 104, w, "", 18, color=INK, bold=True), frames=2, passThrough=True)
     sym("shell_levl%d" % n, frames=2, art=locked + opened, children=[score])
 
 
-for n in range(1, 12):
+# Levels 1 to 10 have rooms; past the last one there is nothing to start, so no button.
+LAST_LEVEL = 10
+for n in range(1, LAST_LEVEL + 1):
     level_button(n)
 
 # The strip: page p in view at x = -50 - 1000 p, so strip x 1000 p + 330 .. 1000 p + 1050
@@ -160,14 +165,17 @@ def page_left(p):
 
 
 strip_art, strip_children = [], []
+PAGE_NAMES = ["Help", "Scores", "Rooms", "Bonus"]
+PAGE_TOP = 100      # the page's name
+HOWTO_Y = 474       # the line under the buttons, clear of the rail at 520
 
 
 def card(p, title, lines):
     x = page_left(p)
-    strip_art.append(rrect(x + 10, 170, 700, 380, 26, PANEL, stroke=BRASS_DARK, sw=3))
-    strip_art.append(text(x + 10, 195, 700, title, 40, color=LAMP, bold=True))
+    strip_art.append(rrect(x + 10, PAGE_TOP, 700, 400, 26, PANEL, stroke=BRASS_DARK, sw=3))
+    strip_art.append(text(x + 10, PAGE_TOP + 22, 700, title, 40, color=LAMP, bold=True))
     for i, ln in enumerate(lines):
-        strip_art.append(text(x + 30, 275 + i * 62, 660, ln, 28, color=PALE))
+        strip_art.append(text(x + 30, PAGE_TOP + 110 + i * 64, 660, ln, 28, color=PALE))
 
 
 card(0, "How to play", ["Tap a part of the room to look closer.",
@@ -178,30 +186,29 @@ card(1, "Scores", ["Every room has its own clock.",
                    "The faster you escape, the higher the score.",
                    "Your first score of a room is kept for good.",
                    "Finishing a room opens the next one."])
-for p in (4, 5, 6):
-    card(p, "More rooms soon", ["New rooms are being built.",
-                                "Come back for more puzzles!"])
-    x = page_left(p)
-    strip_art += [rrect(x + 300, 410, 120, 120, 10, "#3b2a1e", stroke=BRASS_DARK, sw=3),
-                  ell(x + 395, 465, 12, 12, BRASS_DARK)]
 
 
 def grid(p, levels):
     x0 = page_left(p) + 50
     for i, n in enumerate(levels):
         col, row = i % 3, i // 3
-        strip_children.append(child("levl%d" % n, "shell_levl%d" % n, x=x0 + col * 220, y=190 + row * 200))
+        if row == 1 and len(levels) - 3 == 1:
+            col = 1  # a lone button in the second row stands in the middle
+        strip_children.append(child("levl%d" % n, "shell_levl%d" % n, x=x0 + col * 220, y=150 + row * 166))
 
 
-strip_art.append(text(page_left(2), 120, 720, "Rooms", 34, color=LAMP, bold=True))
-strip_art.append(text(page_left(2) - 80, 548, 880,
-                      "Tap to look closer, tap things to take them, tap an item and then where to use it.",
+strip_art.append(text(page_left(2), PAGE_TOP, 720, "Rooms", 34, color=LAMP, bold=True))
+# Within the page's 720 units: wider, it would show at the edge of the pages beside it.
+strip_art.append(text(page_left(2), HOWTO_Y, 720, "Tap to look and take things; tap an item, then where to use it.",
                       20, color=PALE))
-strip_art.append(text(page_left(3), 120, 720, "Bonus rooms", 34, color=LAMP, bold=True))
+strip_art.append(text(page_left(3), PAGE_TOP, 720, "Bonus rooms", 34, color=LAMP, bold=True))
+strip_art.append(text(page_left(3), HOWTO_Y, 720, "More rooms are on the way.", 20, color=PALE))
 grid(2, [1, 2, 3, 4, 5, 6])
-grid(3, [7, 8, 9, 10, 11])
+grid(3, [7, 8, 9, 10])
 sym("shell_strip", art=strip_art, children=strip_children)
 sym("shell_strip_holder", children=[child("comlevel", "shell_strip", x=-2050)])
+# Behind the strip, over the whole page: a sideways swipe there pages as the arrows do.
+sym("shell_swipe_area", art=[rect(0, 0, 720, 400, "#00000000")])
 
 
 def arrow(name, right):
@@ -211,17 +218,30 @@ def arrow(name, right):
                    poly(pts, LAMP)])
 
 
-# The page indicator under the strip: frame 1 another page, frame 2 this one.
-# The dots under the strip, one a page, spread so that each can carry its page's
-# name: a player sees that the rooms are the third page, after the help and the scores.
-DOT_STEP = 84
-DOT_X0 = 640 - 3 * DOT_STEP
-PAGE_NAMES = ["Help", "Scores", "Rooms", "Bonus"]
-sym("shell_page_dot", frames=2, art=[ell(0, 0, 18, 18, "#3d4668", frames=1),
-                                     ell(-3, -3, 24, 24, LAMP, frames=2)])
+# The page buttons under the strip, one a page with its name: frame 1 another
+# page, frame 2 the page in view. Each is a wide pill, easy to hit with a thumb.
+DOT_W, DOT_H, DOT_GAP = 150, 72, 18
+DOT_X0 = 640 - (len(PAGE_NAMES) * DOT_W + (len(PAGE_NAMES) - 1) * DOT_GAP) / 2
+for p, name in enumerate(PAGE_NAMES):
+    sym("shell_page_dot%d" % p, frames=2,
+        art=[rrect(0, 0, DOT_W, DOT_H, 36, NIGHT2, stroke="#3d4668", sw=2, frames=1),
+             ell(DOT_W / 2 - 9, 12, 18, 18, "#59627f", frames=1),
+             text(0, 38, DOT_W, name, 20, color=MUTED, bold=True, frames=1),
+             rrect(0, 0, DOT_W, DOT_H, 36, PANEL, stroke=BRASS, sw=3, frames=2),
+             ell(DOT_W / 2 - 12, 9, 24, 24, LAMP, frames=2),
+             text(0, 38, DOT_W, name, 20, color=LAMP, bold=True, frames=2)])
 
 arrow("shell_page_back", right=False)   # nextlevel: the page before
 arrow("shell_page_on", right=True)      # prevlevel: the page after
+
+# The way back to the title, top-left, as More games stands top-right.
+house = [poly([[26, 48], [50, 24], [74, 48]], LAMP), rect(32, 46, 36, 26, LAMP), rect(45, 56, 10, 16, PANEL)]
+button("shell_home_btn", 200, 90, "Title", size=28, fill=PANEL, color=LAMP, icon=house, text_from=80, text_to=180)
+
+# One line the shell says for a moment (a link opening, a locked room), above the screens,
+# low in the wainscot band where no screen has controls in the middle.
+sym("shell_notice", art=[rrect(0, 0, 760, 56, 28, INK + "e6", stroke=BRASS, sw=2)],
+    children=[child("notice_txt", shape=text(20, 13, 720, "", 24, color=LAMP, bold=True), passThrough=True)])
 
 # --- the level screen (frame 5) ----------------------------------------------
 
@@ -314,7 +334,8 @@ sym("shell_exit_dialog",
 
 root_art = []
 for f in (3, 4, 5, 6, 7):
-    for a in backdrop(window=f != 5):  # the level screen keeps its corner for the options button
+    # The level screen keeps its corner for the options button, the level select for its home button.
+    for a in backdrop(window=f not in (4, 5)):
         a = dict(a)
         a["frames"] = f
         root_art.append(a)
@@ -322,12 +343,13 @@ root_art += [dict(a, frames=3) for a in door]
 root_art += [
     text(0, 312, W, "ESCAPE", 96, color=LAMP, bold=True, frames=3),
     text(0, 437, W, "find the way out", 30, color=MUTED, frames=3),
-    text(0, 40, W, "Choose a room", 48, color=LAMP, bold=True, frames=4),
-] + [text(DOT_X0 + p * DOT_STEP - 42, 606, 84, name, 16, color=MUTED, bold=True, frames=4)
-     for p, name in enumerate(PAGE_NAMES)] + [
-    text(0, 80, W, "You escaped!", 70, color=LAMP, bold=True, frames=6),
-    text(0, 220, W, "SCORE", 34, color=MUTED, bold=True, frames=6),
-    rrect(340, 270, 600, 170, 30, PANEL, stroke=BRASS, sw=4, frames=6),
+    text(0, 34, W, "Choose a room", 46, color=LAMP, bold=True, frames=4),
+    text(0, 50, W, "You escaped!", 64, color=LAMP, bold=True, frames=6),
+    # The room's time beside its score.
+    rrect(240, 226, 380, 200, 30, PANEL, stroke=BRASS, sw=4, frames=6),
+    rrect(660, 226, 380, 200, 30, PANEL, stroke=BRASS, sw=4, frames=6),
+    text(240, 246, 380, "TIME", 30, color=MUTED, bold=True, frames=6),
+    text(660, 246, 380, "SCORE", 30, color=MUTED, bold=True, frames=6),
     text(0, 60, W, "Every room is open!", 64, color=LAMP, bold=True, frames=7),
     rrect(240, 170, 800, 300, 30, PANEL, stroke=BRASS, sw=4, frames=7),
     text(280, 220, 380, "Total time", 36, color=MUTED, bold=True, align="left", frames=7),
@@ -342,22 +364,26 @@ root_children = [
     child("Rate_mc", "shell_rate", frames=[3, 6, 7], x=1140, y=560),
     child("social_btn", "shell_social", frames=3, x=30, y=560),
     # level select
+    child("swipe_mc", "shell_swipe_area", frames=4, x=280, y=PAGE_TOP),
     child("coml", "shell_strip_holder", frames=4),
-    child("nextlevel", "shell_page_back", frames=4, x=150, y=300),
-    child("prevlevel", "shell_page_on", frames=4, x=1020, y=300),
+    child("nextlevel", "shell_page_back", frames=4, x=150, y=230),
+    child("prevlevel", "shell_page_on", frames=4, x=1020, y=230),
     child("more_btn", "shell_more_btn", frames=[4, 6, 7], x=1050, y=30),
-] + [child("page_dot%d" % p, "shell_page_dot", frames=4, x=DOT_X0 + p * DOT_STEP - 9, y=584, passThrough=True)
-     for p in range(7)] + [
+    child("home_btn", "shell_home_btn", frames=4, x=30, y=30),
+] + [child("page_dot%d" % p, "shell_page_dot%d" % p, frames=4, x=DOT_X0 + p * (DOT_W + DOT_GAP), y=566)
+     for p in range(len(PAGE_NAMES))] + [
     # level screen
     child("cont_mc", "shell_holder", frames=5),
     child("loader_mc", "shell_loader", frames=5, x=640, y=330),
     child("options", "shell_options_btn", frames=5, x=10, y=10),
     child("ophide", "shell_ophide", frames=5, x=0, y=0, visible=False),
     # level complete
-    child("levelscore_txt", shape=text(340, 282, 600, "0", 110, color=LAMP, bold=True), frames=6),
-    child("nextbtnn", "shell_next_btn", frames=6, x=490, y=520),
+    child("levelname_txt", shape=text(0, 142, W, "", 44, color=PALE, bold=True), frames=6),
+    child("leveltime_txt", shape=text(240, 300, 380, "00:00", 72, color=LAMP, bold=True), frames=6),
+    child("levelscore_txt", shape=text(660, 300, 380, "0", 72, color=LAMP, bold=True), frames=6),
+    child("nextbtnn", "shell_next_btn", frames=6, x=490, y=538),
     # empty unless the save was refused
-    child("savefail_txt", shape=text(240, 440, 800, "", 28, color=LAMP, align="centre"), frames=6),
+    child("savefail_txt", shape=text(240, 446, 800, "", 28, color=LAMP, align="centre"), frames=6),
     # final screen
     child("totaltime_mc", shape=text(660, 212, 340, "00:00", 56, color=LAMP, bold=True, align="right"), frames=7),
     child("totalscore_mc", shape=text(660, 342, 340, "0", 56, color=LAMP, bold=True, align="right"), frames=7),
@@ -366,6 +392,7 @@ root_children = [
     child("stopPanel", "shell_blocker", frames=[[1, 5]], visible=False),
     child("op_dim", "shell_dim", frames=5, visible=False, passThrough=True),
     child("optionsPanel", "shell_options_panel", frames=5, x=563.5, y=-333.8),
+    child("notice_mc", "shell_notice", x=260, y=656, visible=False, passThrough=True),
     child("gamesClose_mc", "shell_exit_dialog", x=647, y=1500, visible=False),
 ]
 

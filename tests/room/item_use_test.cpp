@@ -23,7 +23,10 @@ TEST_F(ItemUse, OnlyTheLastPressedItemAndItsSlotGlow) {
     EXPECT_EQ(room->selected(), 9);
     EXPECT_EQ(glowing(*room), (std::vector<std::string>{"pos2", "obj9"}));
     EXPECT_EQ(*obj(9).glow, Room::glowVarh);
-    tap("room.inventory.obj9");  // pressing it again keeps it selected
+    tap("room.inventory.obj9");  // pressing it again lets it go
+    EXPECT_EQ(room->selected(), 0);
+    EXPECT_EQ(glowing(*room), std::vector<std::string>{});
+    tap("room.inventory.obj9");
     EXPECT_EQ(room->selected(), 9);
 }
 

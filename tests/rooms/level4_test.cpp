@@ -324,6 +324,24 @@ TEST_F(Room4, TheBooksKeyholeRefusesAnythingButItsKey) {
     EXPECT_EQ(frameAt("room.panel3_mc.blackbook"), 2);
 }
 
+// An item held while another item's close-up opens goes along: the key, then
+// the black book, and the key turns in the book's keyhole at the next press.
+TEST_F(Room4, AnItemSelectedGoesAlongIntoTheCloseUpOfTheItemPressedNext) {
+    give(7);
+    give(9);
+    room->toFrame("panel3_mc.blackbook", 2);
+    room->setFlag("ph5");
+    select(9);
+    select(7);  // the black book opens with the key still in hand
+    advance(1000);
+    EXPECT_TRUE(playedRoom()->panelvar1());
+    EXPECT_EQ(playedRoom()->selected(), 9);
+    EXPECT_TRUE(at("room.inventory.obj9").glow.has_value());
+    tap("room.panel3_mc.blackbook.hitobj14");
+    EXPECT_TRUE(flag("use14"));
+    EXPECT_EQ(frameAt("room.panel3_mc.blackbook"), 3);
+}
+
 TEST_F(Room4, EachSingleUseShowsItsChangeAndAllButTheStonesAskForAnAdvert) {
     struct Case { int item; const char* scene; int target; const char* prop; int frame; bool advert; };
     const Case cases[] = {

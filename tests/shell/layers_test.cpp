@@ -53,8 +53,10 @@ TEST(Ads, PlaceholderBannerLetsPressesThroughAndTheInterstitialCloses) {
     EXPECT_TRUE(g.shown("ad_banner"));  // the banner is never hidden
 }
 
-// Both lie over the whole game, the exit dialog included: the back key puts them away.
-TEST(Layers, BackKeyDismissesThemSoTheExitDialogShows) {
+// Both lie over the whole game, the exit dialog included: the back key puts
+// them away, and only that; pressed again it asks to leave, and the dialog
+// takes presses.
+TEST(Layers, BackKeyDismissesThemBeforeAnythingElse) {
     ShellGame g;
     ShellLayers layers(g.ctx, /*placeholders=*/true);
     g.boot();
@@ -63,6 +65,9 @@ TEST(Layers, BackKeyDismissesThemSoTheExitDialogShows) {
     g.ctx.stage.keyDown(Key::Back);
     EXPECT_FALSE(g.shown("rate_dialog"));
     EXPECT_FALSE(layers.rating.hasRated());
+    EXPECT_FALSE(g.dialogShown());
+    g.ctx.stage.keyDown(Key::Back);
+    ASSERT_TRUE(g.dialogShown());
     EXPECT_EQ(g.ctx.stage.hitTest(g.at("gamesClose_mc.no_btn").screenBounds().centre()), &g.at("gamesClose_mc.no_btn"));
     g.tap("gamesClose_mc.no_btn");
     g.advance(700);
@@ -73,9 +78,8 @@ TEST(Layers, BackKeyDismissesThemSoTheExitDialogShows) {
     ASSERT_TRUE(g.shown("ad_interstitial"));
     g.ctx.stage.keyDown(Key::Back);
     EXPECT_FALSE(g.shown("ad_interstitial"));
-    g.tap("gamesClose_mc.no_btn");
-    g.advance(700);
     EXPECT_FALSE(g.dialogShown());
+    EXPECT_TRUE(g.shown("stopPanel")) << "the options panel is still open";
     g.tap("optionsPanel.closeOp");
     EXPECT_FALSE(g.shown("stopPanel"));
 }

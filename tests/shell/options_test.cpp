@@ -1,4 +1,9 @@
 // The options panel: the paused clock, its controls and the links.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "shell/shell_game.h"
 
 namespace esc::test {
@@ -153,27 +158,75 @@ TEST(OptionsPanel, ShowsTheLevelsTimeAndItsHotspotsButton) {
 }
 
 TEST(OptionsPanel, WalkthroughOpensTheLinkOfLevelsOneToTenOnly) {
-    struct Case { int level; bool opens; };
-    for (Case c : {Case{1, true}, Case{5, true}, Case{10, true}, Case{11, false}}) {
-        SCOPED_TRACE(c.level);
+    for (int level : {1, 5, 10}) {
+        SCOPED_TRACE(level);
         ShellGame g;
         g.boot();
         g.main().selectCnt = 11;
         g.toLevelSelect();
-        if (c.level > 6) {
+        if (level > 6) {
             g.tap("prevlevel");
             g.advance(1000);
         }
-        g.startLevel(c.level);
+        g.startLevel(level);
         g.openOptions();
         g.tap("optionsPanel.walk_mc");
-        ASSERT_EQ(g.fakes.links.opened.size(), c.opens ? 1u : 0u);
-        if (c.opens) {
-            EXPECT_EQ(g.fakes.links.opened[0], g.main().settings().walkthrough[c.level]);
-            EXPECT_NE(g.fakes.links.opened[0].find("level+" + std::to_string(c.level) + "+"), std::string::npos);
-        }
+        ASSERT_EQ(g.fakes.links.opened.size(), 1u);
+        EXPECT_EQ(g.fakes.links.opened[0], g.main().settings().walkthrough[level]);
+        EXPECT_NE(g.fakes.links.opened[0].find("level+" + std::to_string(level) + "+"), std::string::npos);
+        EXPECT_EQ(g.main().notice(), Mainclass::kOpeningText);
         EXPECT_EQ(g.label(), "addlevel");
     }
+    // No other level has a video.
+    ShellGame g;
+    g.boot();
+    g.main().lev = 11;
+    g.main().walkFun();
+    EXPECT_TRUE(g.fakes.links.opened.empty());
+}
+
+// Every link answers on screen: the page is on its way to the browser, or,
+// where no browser takes it (or the game has no address for it), that it
+// needs a connection. The game stays where it is.
+TEST(Links, EveryLinkSaysWhatBecameOfIt) {
+    struct Press { const char* what; std::function<void(ShellGame&)> go; };
+    const std::vector<Press> presses = {
+        {"Follow us", [](ShellGame& g) { g.tap("social_btn"); }},
+        {"More games on the level select", [](ShellGame& g) { g.toLevelSelect(); g.tap("more_btn"); }},
+        {"More games on level complete", [](ShellGame& g) { g.toLevelSelect(); g.playLevel(1, 10); g.tap("more_btn"); }},
+        {"More games on the final screen", [](ShellGame& g) { g.root().gotoAndStop(7); g.tap("more_btn"); }},
+        {"Walkthrough video", [](ShellGame& g) { g.toLevelSelect(); g.startLevel(2); g.openOptions(); g.tap("optionsPanel.walk_mc"); }},
+    };
+    struct World { const char* what; bool browser; bool links; const char* line; };
+    const World worlds[] = {
+        {"a browser", true, true, Mainclass::kOpeningText},
+        {"no browser", false, true, Mainclass::kOfflineText},
+        {"no addresses in the settings", true, false, Mainclass::kOfflineText},
+    };
+    for (const World& w : worlds)
+        for (const Press& p : presses) {
+            SCOPED_TRACE(std::string(p.what) + " with " + w.what);
+            ShellGame g;
+            g.fakes.links.browser = w.browser;
+            // Settings with no links in them.
+            namespace fs = std::filesystem;
+            const fs::path bare = fs::temp_directory_path() / ("escape-nolinks-" + std::to_string(getpid()));
+            if (!w.links) {
+                fs::create_directories(bare / "config");
+                std::ofstream(bare / "config" / "settings.json") << "{}";
+                g.ctx.library.assetDir = bare.string();
+            }
+            g.boot();
+            g.ctx.library.assetDir = ESCAPE_SOURCE_ASSETS;  // the levels' own files
+            fs::remove_all(bare);
+            const Settings& s = g.main().settings();
+            p.go(g);
+            EXPECT_EQ(g.main().notice(), w.line);
+            EXPECT_TRUE(g.shown("notice_mc"));
+            EXPECT_EQ(g.fakes.links.opened.size(), w.links ? 1u : 0u);
+            if (w.links) EXPECT_TRUE(g.fakes.links.opened[0] == s.socialPage || g.fakes.links.opened[0] == s.moreGames ||
+                                     g.fakes.links.opened[0] == s.walkthrough[2]);
+        }
 }
 
 TEST(Links, MoreGamesOnEveryScreenThatHasItAndTheSocialPage) {

@@ -19,6 +19,31 @@ TEST(Scores, LevelCompleteShowsTheTruncatedScore) {
     }
 }
 
+// Beside the score: which room was escaped, and in what time.
+TEST(Scores, LevelCompleteNamesTheRoomAndItsTime) {
+    struct Case { int level, seconds; const char* name; const char* time; };
+    for (Case c : {Case{2, 23, "Room 2", "00:23"}, Case{5, 754, "Room 5", "12:34"}, Case{6, 61, "Bonus room 6", "01:01"}}) {
+        SCOPED_TRACE(c.level);
+        ShellGame g;
+        g.boot();
+        g.toLevelSelect();
+        if (c.level <= 5) {
+            g.playLevel(c.level, c.seconds);
+        } else {
+            // A level module's exit, as the module room makes it.
+            g.startLevel(c.level);
+            g.main().startClock(c.level);
+            g.advance(c.seconds * 1000.0);
+            g.main().scoreFunc(c.level);
+            g.main().incFunc();
+            g.main().showLevelComplete();
+        }
+        EXPECT_EQ(g.at("levelname_txt").text, c.name);
+        EXPECT_EQ(g.at("leveltime_txt").text, c.time);
+        EXPECT_EQ(g.at("levelscore_txt").text, std::to_string(5000000 / c.seconds));
+    }
+}
+
 TEST(Scores, SecondFinishShowsAndKeepsTheFirstScore) {
     ShellGame g;
     g.boot();
@@ -124,6 +149,10 @@ TEST(Rating, RateButtonsAskOnlyWhenNotRated) {
         g.root().gotoAndStop(7);
         g.tap("Rate_mc");
         EXPECT_EQ(g.fakes.rating.shows, rated ? 0 : 4);  // three buttons and the final screen's entry
+        // Once answered, the button thanks instead of staying silent; entering a screen says nothing.
+        EXPECT_EQ(g.main().notice(), rated ? Mainclass::kThanksText : "");
+        g.root().gotoAndStop(7);
+        EXPECT_EQ(g.main().notice(), "");
     }
 }
 

@@ -176,13 +176,13 @@ TEST(Music, TogglesOnTheTitleAndInThePanelAgree) {
     EXPECT_TRUE(g.fakes.sound.playing);
 }
 
-// The back key on each screen: the dialog at (647, 381), the app goes on.
+// The back key on each screen with no way back of its own: the dialog at
+// (647, 381), the app goes on (back_key_test.cpp has every screen and overlay).
 TEST(ExitDialog, ShowsOnEveryScreenAndNoFadesItAway) {
     struct Case { const char* screen; std::function<void(ShellGame&)> go; };
     std::vector<Case> cases = {
         {"preloader", [](ShellGame& g) { g.ctx.stage.setRoot(g.ctx.library.create("Mainclass")); }},
         {"title", [](ShellGame& g) { g.boot(); }},
-        {"level select", [](ShellGame& g) { g.boot(); g.toLevelSelect(); }},
         {"level", [](ShellGame& g) { g.boot(); g.toLevelSelect(); g.startLevel(1); }},
         {"level complete", [](ShellGame& g) { g.boot(); g.toLevelSelect(); g.playLevel(1, 5); }},
         {"final", [](ShellGame& g) { g.boot(); g.root().gotoAndStop(7); }},
@@ -276,6 +276,29 @@ TEST(Screens, SettledScreensAskForNoFrames) {
     EXPECT_FALSE(g.ctx.loop.animating()) << "after the exit dialog";
 }
 
+// The gold rail across the wall (y 520 to 532) is cut by no control but the
+// title's Play button, which stands on it: each lies wholly above or below it.
+TEST(Screens, ControlsClearTheGoldRail) {
+    ShellGame g;
+    g.boot();
+    g.main().selectCnt = 10;
+    auto clear = [&g](const std::string& path) {
+        Rect r = g.at(path).screenBounds();
+        EXPECT_TRUE(r.bottom <= 520 || r.top >= 532) << path << ": " << r.top << " to " << r.bottom;
+    };
+    for (const char* c : {"sound1", "Rate_mc", "social_btn"}) clear(c);
+    g.toLevelSelect();
+    for (int n = 1; n <= 6; ++n) clear("coml.comlevel.levl" + std::to_string(n));
+    for (const char* c : {"nextlevel", "prevlevel", "home_btn", "more_btn", "page_dot0", "page_dot3"}) clear(c);
+    g.tap("prevlevel");
+    g.advance(1000);
+    for (int n = 7; n <= 10; ++n) clear("coml.comlevel.levl" + std::to_string(n));
+    g.tap("nextlevel");
+    g.advance(1000);
+    g.playLevel(2, 5);
+    for (const char* c : {"nextbtnn", "Rate_mc", "more_btn", "levelscore_txt", "leveltime_txt"}) clear(c);
+}
+
 TEST(Screens, DumpFollowsTheContract) {
     ShellGame g;
     g.boot();
@@ -293,6 +316,7 @@ TEST(Screens, DumpFollowsTheContract) {
     EXPECT_EQ(d["muted"], false);
     EXPECT_EQ(d["ads"], (nlohmann::json{{"interstitials", 0}, {"banner", true}}));
     EXPECT_EQ(d["room"]["class"], "shell_standin_room");
+    EXPECT_EQ(d["notice"], "");
     EXPECT_EQ(d["visible"], (nlohmann::json{{"stopPanel", false}, {"ophide", false}, {"loader_mc", false},
                                             {"options", true}, {"gamesClose_mc", false}}));
     g.root().gotoAndStop(3);

@@ -131,5 +131,27 @@ TEST_F(ShellScreens, EveryScreenDraws) {
     shot("12-exit-dialog");
 }
 
+// The best score there is (a one-second escape, seven digits) fits its room's
+// tile: the text's ink keeps a margin from both edges.
+TEST_F(ShellScreens, SevenDigitScoreFitsItsTile) {
+    g.boot();
+    g.main().gameScore[1] = kMaxScore;
+    g.toLevelSelect();
+    ASSERT_EQ(g.at("coml.comlevel.levl1.score_txt").text, "Score 5000000");
+    off->render(g.ctx.stage);
+    Rect tile = g.at("coml.comlevel.levl1").screenBounds();
+    Rect line = g.at("coml.comlevel.levl1.score_txt").screenBounds();
+    int inkLeft = 1 << 20, inkRight = -1;
+    for (int y = (int)line.top; y < (int)line.bottom; ++y)
+        for (int x = (int)tile.left; x < (int)tile.right; ++x)
+            if (near(px(x, y), {0x0b, 0x0e, 0x19}, 40)) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+    ASSERT_GE(inkRight, 0) << "the score is drawn";
+    EXPECT_GE(inkLeft, tile.left + 8);
+    EXPECT_LE(inkRight, tile.right - 8);
+}
+
 }  // namespace
 }  // namespace esc::test

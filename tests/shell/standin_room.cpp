@@ -20,6 +20,12 @@ void ShellStandinRoom::onCreated() {
     });
 }
 
+bool ShellStandinRoom::goBack() {
+    if (currentFrame() != 2) return false;
+    gotoAndStop(1);
+    return true;
+}
+
 void ShellStandinRoom::exitSequence() {
     Mainclass* m = Mainclass::of(*this);
     if (!m) return;
