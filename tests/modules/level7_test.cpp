@@ -2,6 +2,10 @@
 // server through the real client, checked against the digest the build ships,
 // and played through taps, the whole chain and the places a player can go
 // wrong on the way.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "modules/module_game.h"
