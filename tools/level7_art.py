@@ -415,10 +415,12 @@ def rotated_wheel():
     return a
 
 
+sym("level7_jar", [rect(0, 0, 112, 156, "#00000000")])   # the jar under the water, pressed: it says it is out of reach
 sym("level7_wheel", [ell(-80, -80, 160, 160, "#00000000")] + handwheel(0, 0, 70))
 sym("level7_cistern", [a for f in range(1, 5) for a in on(tank_art(f), f)],
     [R.tg("hitobj2", VALVE[0] - 60, VALVE[1] - 60, 120, 120) | {"frames": 1},
      child("wheel", "level7_wheel", *VALVE, frames=2, buttonMode=True),
+     child("jar", "level7_jar", 214, 254, frames=[[1, 3]]),
      child("packet3", "level7_packet3", 235, 300, frames=4, buttonMode=True)], frames=4)
 sym("level7_cistern_view", on(tank_art(1), 1) + on(tank_art(4), 2), frames=2)
 

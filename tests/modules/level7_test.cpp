@@ -139,6 +139,7 @@ TEST_F(PalmHouse, ThingsThatCannotActYetSaySo) {
         {"hit5", "staging.drawer", true, "Shut fast. It waits for the right orchids."},
         {"hit8", "door.knob", true, "Locked. Its key is kept somewhere in here."},
         {"hit3", "cistern.hitobj2", false, "The valve has lost its wheel."},
+        {"hit3", "cistern.jar", false, "The jar lies out of reach under the water."},
         {"hit6", "propagator.hitobj3", false, "Three pots, three stakes: three kinds of seed."},
         {"hit5", "staging.level7_pick.puz.o1", false, "Which orchids? The gardener's notes would say."},
     };
