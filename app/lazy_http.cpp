@@ -8,7 +8,10 @@ namespace esc {
 bool LazyHttp::open() {
     if (!tried_) {
         tried_ = true;
-        if (auto* make = openPlugin<decltype(escape_http)>(kNetPlugin, "escape_http", "the downloads", error_)) real_.reset(make(loop_));
+        if (auto* make = openPlugin<decltype(escape_http)>(kNetPlugin, "escape_http", "the downloads", error_)) {
+            real_.reset(make(loop_));
+            if (!real_) error_ = madeNothing(kNetPlugin, "the downloads");
+        }
     }
     return real_ != nullptr;
 }

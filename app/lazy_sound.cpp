@@ -11,10 +11,11 @@ sdl::SoundPlugin* LazySound::real() {
     if (tried_) return real_.get();
     tried_ = true;
     std::string error;
-    if (auto* make = openPlugin<decltype(escape_sound)>(kSoundPlugin, "escape_sound", "the sound", error))
+    if (auto* make = openPlugin<decltype(escape_sound)>(kSoundPlugin, "escape_sound", "the sound", error)) {
         real_.reset(make(assetDir_.c_str()));
-    else
-        std::fprintf(stderr, "escape: %s; playing silently\n", error.c_str());
+        if (!real_) error = madeNothing(kSoundPlugin, "the sound");
+    }
+    if (!real_) std::fprintf(stderr, "escape: %s; playing silently\n", error.c_str());
     return real_.get();
 }
 

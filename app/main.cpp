@@ -2,6 +2,10 @@
 // --headless --script FILE for scripted play on the virtual clock. The window
 // front end, the sound and the downloads are plugins opened when first needed
 // (app/plugins.h): a headless script never loads SDL unless it takes a shot.
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -19,11 +23,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/asset_check.h"
 #include "app/lazy_http.h"
 #include "app/lazy_sound.h"
 #include "app/plugins.h"
 #include "platform/context.h"
 #include "platform/fakes.h"
+#include "platform/file_read.h"
 #include "platform/folders.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/script.h"
@@ -95,6 +101,34 @@ bool wholeNumber(const std::string& v, uint64_t most, uint64_t& out) {
     return true;
 }
 
+// A content server's base address, to which each module's path is added: an
+// http(s) address with a host, or a file: address of an absolute folder;
+// nothing after the path (no query, no fragment), no spaces or control bytes.
+bool contentAddress(const std::string& v) {
+    if (v.empty() || v.size() > 2048) return false;
+    for (char c : v)
+        if ((unsigned char)c <= ' ' || c == 0x7f || c == '?' || c == '#') return false;
+    auto after = [&](const char* scheme) -> std::optional<std::string> {
+        size_t n = std::strlen(scheme);
+        if (v.size() < n || strncasecmp(v.c_str(), scheme, n) != 0) return std::nullopt;
+        return v.substr(n);
+    };
+    if (auto rest = after("file://")) return rest->size() > 1 && (*rest)[0] == '/' && rest->find_first_not_of('/') != std::string::npos;
+    std::optional<std::string> rest = after("http://");
+    if (!rest) rest = after("https://");
+    if (!rest) return false;
+    std::string host = rest->substr(0, rest->find('/'));
+    if (size_t colon = host.rfind(':'); colon != std::string::npos && host.find(']') == std::string::npos) {
+        uint64_t port = 0;
+        if (!wholeNumber(host.substr(colon + 1), 65535, port) || port == 0) return false;
+        host.resize(colon);
+    }
+    if (host.empty()) return false;
+    for (char c : host)
+        if (!std::isalnum((unsigned char)c) && c != '.' && c != '-' && c != '[' && c != ']' && c != ':') return false;
+    return true;
+}
+
 bool parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -117,7 +151,14 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--assets") { if (!value(v)) return false; o.assets = v; }
         else if (a == "--symbols") { if (!value(v)) return false; o.symbols.push_back(v); }
         else if (a == "--root") { if (!value(v)) return false; o.root = v; }
-        else if (a == "--content-server") { if (!value(v)) return false; o.contentServer = v; }
+        else if (a == "--content-server") {
+            if (!value(v)) return false;
+            if (!contentAddress(v)) {
+                error = "--content-server needs an http, https or file: address (http://host/folder, file:///folder), not '" + v + "'";
+                return false;
+            }
+            o.contentServer = v;
+        }
         else if (a == "--seed") {
             if (!value(v)) return false;
             uint64_t n = 0;
@@ -196,10 +237,34 @@ std::map<int, std::string> readDigests(const std::string& file) {
     return out;
 }
 
-// Lines of a script file, read as they are needed.
+// A script file is read whole, as any file the game does not control: a
+// regular file only (a pipe or a device is refused at once, never read for
+// ever), within a size cap, and no line longer than a command can be.
+constexpr size_t kMaxScriptBytes = 16u << 20;
+constexpr size_t kMaxScriptLine = 64u << 10;
+
+// The lines of a script file, handed out one by one.
 struct FileLines {
-    std::ifstream in;
-    bool operator()(std::string& line) { return (bool)std::getline(in, line); }
+    std::string text;
+    size_t at = 0;
+    bool operator()(std::string& line) {
+        if (at >= text.size()) return false;
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        line.assign(text, at, end - at);
+        at = end + 1;
+        return true;
+    }
+    // The number of the first line longer than kMaxScriptLine, or 0.
+    size_t overlong() const {
+        size_t n = 1;
+        for (size_t from = 0; from < text.size(); ++n) {
+            size_t end = std::min(text.find('\n', from), text.size());
+            if (end - from > kMaxScriptLine) return n;
+            from = end + 1;
+        }
+        return 0;
+    }
 };
 
 // Standard input read on a thread of its own, so that a real window keeps
@@ -277,6 +342,11 @@ int main(int argc, char** argv) {
     if (!dataDir.empty()) {
         std::error_code ec;
         fs::create_directories(dataDir, ec);
+    } else {
+        // The game plays on; what it would save is lost at the end of the run.
+        std::fprintf(stderr, "escape: %s; progress is not kept\n",
+                     opt.dataDir ? "the data folder given is empty (--data-dir \"\")"
+                                 : "no user data folder is known (neither XDG_DATA_HOME nor HOME is set)");
     }
     std::unique_ptr<Storage> storage = std::make_unique<FileStorage>(dataDir);
     SeededRandom random(opt.seed ? *opt.seed : std::random_device{}());
@@ -335,6 +405,9 @@ int main(int argc, char** argv) {
     }
     if (faults.empty()) faults = ctx->library.validate();
     if (faults.empty() && opt.root == "Mainclass") faults = shellAssetFaults(ctx->library);
+    // The rest of what the game reads, for a check of the game's own folder.
+    if (faults.empty() && opt.checkAssets && opt.root == "Mainclass" && opt.symbols.empty())
+        faults = gameAssetFaults(assets, ctx->library);
     for (auto& f : faults) std::fprintf(stderr, "escape: %s\n", f.c_str());
     if (opt.checkAssets) {
         if (faults.empty()) std::printf("assets %s: %zu symbols, no faults\n", assets.c_str(), ctx->library.symbolNames().size());
@@ -382,28 +455,24 @@ int main(int argc, char** argv) {
         };
         host.quitRequested = [&] { return window ? window->quitRequested() : headlessApp.quitAsked; };
         if (window) host.wait = [&](double ms) { window->run(ms); };
-        // On the virtual clock a download under way completes before time moves on.
-        else host.wait = [&](double ms) {
-            http.waitIdle(20000);
-            ctx->loop.advance(ms);
-        };
+        // On the virtual clock a download under way completes inside a wait,
+        // before time moves on, and never between two commands.
+        else host.settle = [&](double ms) { return http.waitIdle(ms); };
         ScriptRunner runner(*ctx, host);
         bool interactive = *opt.script == "-";
         std::function<bool(std::string&)> next;
         FileLines file;
         std::unique_ptr<StdinLines> input;
         if (!interactive) {
-            // A folder opens as a stream that reads nothing: it would run no
-            // command and pass, so it is refused by name.
-            std::error_code ec;
-            fs::file_status st = fs::status(*opt.script, ec);
-            std::string why = ec ? ec.message() : fs::is_directory(st) ? "it is a directory" : "";
-            if (why.empty()) {
-                file.in.open(*opt.script);
-                if (!file.in) why = std::strerror(errno);
-            }
+            FileRead f = readRegularFile(*opt.script, kMaxScriptBytes, /*followLinks=*/true);
+            std::string why = f.status == FileRead::Absent ? "no such file" : f.status == FileRead::Refused ? "it " + f.why : "";
             if (!why.empty()) {
                 std::fprintf(stderr, "escape: cannot read the script %s (%s)\n", opt.script->c_str(), why.c_str());
+                return 1;
+            }
+            file.text = std::move(f.text);
+            if (size_t n = file.overlong()) {
+                std::fprintf(stderr, "escape: %s:%zu: a line longer than %zu characters\n", opt.script->c_str(), n, kMaxScriptLine);
                 return 1;
             }
             next = std::ref(file);
@@ -417,10 +486,6 @@ int main(int argc, char** argv) {
             next = [](std::string& line) { return (bool)std::getline(std::cin, line); };
         }
         code = runner.runAll(next, std::cout, std::cerr, interactive, *opt.script);
-        if (!interactive && file.in.bad()) {
-            std::fprintf(stderr, "escape: reading the script %s failed\n", opt.script->c_str());
-            code = 1;
-        }
     } else {
         window->run();
     }

@@ -36,6 +36,12 @@ struct ModuleLimits {
     size_t textLength = 512;  // the text of a text shape
     int stepDepth = 4;        // steps inside steps ("after", "if")
     size_t tones = 64;        // tones of one step, keys of one code
+    // What one symbol builds with everything it places (the room: the whole
+    // module on screen). The game's own rooms build at most about 1,200 clips
+    // and draw about 46,000 points; their shapes have at most 40 points.
+    size_t clips = 20000;
+    size_t points = 200000;         // polygon and line points drawn
+    size_t pointsPerShape = 1000;
 };
 
 // A tone the game synthesises: a pitch and a length (a bell, a pipe, a key).

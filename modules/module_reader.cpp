@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/context.h"
@@ -25,6 +27,22 @@ bool isName(std::string_view s, size_t maxLength) {
     if (s.empty() || s.size() > maxLength) return false;
     if (!std::isalpha((unsigned char)s[0]) && s[0] != '_') return false;
     return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum((unsigned char)c) || c == '_'; });
+}
+
+// A whole number from lo to hi, range-checked before it is narrowed: 4294967297
+// is not 1, and 18446744073709551615 is not -1.
+bool wholeIn(const json& v, int lo, int hi, int& out) {
+    if (v.is_number_unsigned()) {
+        uint64_t u = v.get<uint64_t>();
+        if (hi < 0 || u > (uint64_t)hi || (lo > 0 && u < (uint64_t)lo)) return false;
+    } else if (v.is_number_integer()) {
+        int64_t i = v.get<int64_t>();
+        if (i < lo || i > hi) return false;
+    } else {
+        return false;
+    }
+    out = (int)v.get<int64_t>();
+    return true;
 }
 
 std::string at(const std::string& where, size_t i) { return where + "[" + std::to_string(i) + "]"; }
@@ -93,6 +111,12 @@ public:
             fault("(file)", "nesting deeper than " + std::to_string(lim_.jsonDepth) + " levels");
             return done();
         }
+        // The JSON reader takes a NUL byte for the end of the text: whatever
+        // follows one would pass unread.
+        if (size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+            fault("(file)", "not valid JSON (a NUL byte at byte " + std::to_string(nul) + ")");
+            return done();
+        }
         json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
         if (doc.is_discarded()) {
             fault("(file)", "not valid JSON");
@@ -136,12 +160,10 @@ private:
             if (required) fault(where, std::string("missing field '") + key + "'");
             return !required;
         }
-        const json& v = j[key];
-        if (!v.is_number_integer() || v.get<int64_t>() < lo || v.get<int64_t>() > hi) {
+        if (!wholeIn(j[key], lo, hi, out)) {
             fault(where + "." + key, "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
             return false;
         }
-        out = v.get<int>();
         return true;
     }
 
@@ -248,11 +270,10 @@ private:
 
     bool intList(const json& j, const char* key, const std::string& where, std::vector<int>& out, int lo, int hi) {
         return list(j, key, where, out, [&](const json& v, const std::string& w, int& n) {
-            if (!v.is_number_integer() || v.get<int64_t>() < lo || v.get<int64_t>() > hi) {
+            if (!wholeIn(v, lo, hi, n)) {
                 fault(w, "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
                 return false;
             }
-            n = v.get<int>();
             return true;
         });
     }
@@ -284,13 +305,13 @@ private:
             fault("version", "missing format version");
             return false;
         }
-        m.version = doc["version"].get<int>();
-        if (m.version != kModuleFormatVersion) {
-            fault("version", "format version " + std::to_string(m.version) + "; this game reads version " +
+        if (!wholeIn(doc["version"], kModuleFormatVersion, kModuleFormatVersion, m.version)) {
+            fault("version", "format version " + doc["version"].dump() + "; this game reads version " +
                                  std::to_string(kModuleFormatVersion));
             return false;
         }
-        if (!doc.contains("level") || !doc["level"].is_number_integer() || doc["level"].get<int>() != level_) {
+        int level = 0;
+        if (!doc.contains("level") || !wholeIn(doc["level"], level_, level_, level)) {
             fault("level", "expected " + std::to_string(level_) + ", the level this module was fetched for");
             return false;
         }
@@ -314,8 +335,8 @@ private:
             if (!isName(name, lim_.nameLength)) fault(w, "bad symbol name");
             if (!s.is_object()) continue;  // the schema check below says so
             if (s.contains("class")) fault(w + ".class", "a module cannot bind a symbol to the game's code");
-            if (s.contains("frames") && s["frames"].is_number_integer() &&
-                (s["frames"].get<int64_t>() > lim_.frames || s["frames"].get<int64_t>() < 1))
+            int frames = 0;
+            if (s.contains("frames") && s["frames"].is_number_integer() && !wholeIn(s["frames"], 1, lim_.frames, frames))
                 fault(w + ".frames", "expected a frame count from 1 to " + std::to_string(lim_.frames));
             if (s.contains("children") && s["children"].is_array() && s["children"].size() > lim_.childrenPerSymbol)
                 fault(w + ".children", "more than " + std::to_string(lim_.childrenPerSymbol) + " children");
@@ -324,6 +345,8 @@ private:
             auto shape = [&](const json& sh, const std::string& sw) {
                 if (!sh.is_object()) return;
                 if (sh.contains("type") && sh["type"] == "image") fault(sw, "a module cannot read image files");
+                if (sh.contains("points") && sh["points"].is_array() && sh["points"].size() > lim_.pointsPerShape)
+                    fault(sw + ".points", "more than " + std::to_string(lim_.pointsPerShape) + " points");
                 if (sh.contains("text") && sh["text"].is_string() && sh["text"].get_ref<const std::string&>().size() > lim_.textLength)
                     fault(sw + ".text", "longer than " + std::to_string(lim_.textLength) + " characters");
             };
@@ -359,23 +382,61 @@ private:
             }
         }
         if (!faults_.empty()) return false;
-        // Symbols inside symbols: bounded depth (which also rules out a symbol
-        // holding itself).
-        std::function<bool(const Symbol&, std::vector<std::string>&)> deep = [&](const Symbol& s, std::vector<std::string>& trail) {
+        // Symbols inside symbols, each walked once (a few symbols that each
+        // place the next many times would otherwise cost a walk of every path):
+        // how deep each nests (which also rules out a symbol holding itself),
+        // and how many clips and polygon points one of it builds with all it
+        // places, so that no module can make millions of them.
+        struct Size {
+            int height = 1;
+            size_t clips = 1, points = 0;
+        };
+        std::map<const Symbol*, Size> sizes;
+        std::vector<std::string> trail;
+        auto shapePoints = [](const Shape& sh) { return sh.points.size(); };
+        // `game`: a symbol of the game's own art, whose children are the game's too.
+        std::function<std::optional<Size>(const Symbol&, bool)> measure = [&](const Symbol& s, bool game) -> std::optional<Size> {
+            if (auto it = sizes.find(&s); it != sizes.end()) return it->second;
             trail.push_back(s.name);
-            if ((int)trail.size() > lim_.nesting) return true;
-            for (const Placement& p : s.children)
-                if (const Symbol* c = scratch_.find(p.symbol))
-                    if (deep(*c, trail)) return true;
+            if ((int)trail.size() > lim_.nesting) return std::nullopt;
+            Size me;
+            for (const ArtItem& a : s.art) me.points += shapePoints(a.shape);
+            for (const Placement& p : s.children) {
+                Size child;
+                const Symbol* c = nullptr;
+                bool childGame = game;
+                if (p.shape) child.points = shapePoints(*p.shape);
+                else if (!game && (c = scratch_.find(p.symbol))) childGame = false;
+                else if ((c = shared_.find(p.symbol))) childGame = true;
+                if (c) {
+                    std::optional<Size> cs = measure(*c, childGame);
+                    if (!cs) return std::nullopt;
+                    child = *cs;
+                }
+                me.height = std::max(me.height, child.height + 1);
+                // Saturated just past the bounds: the sums cannot overflow.
+                me.clips = std::min(me.clips + child.clips, lim_.clips + 1);
+                me.points = std::min(me.points + child.points, lim_.points + 1);
+            }
             trail.pop_back();
-            return false;
+            if (me.height > lim_.nesting) return std::nullopt;
+            return sizes[&s] = me;
         };
         for (const std::string& name : scratch_.symbolNames()) {
-            std::vector<std::string> trail;
-            if (deep(*scratch_.find(name), trail)) {
+            trail.clear();
+            std::optional<Size> size = measure(*scratch_.find(name), false);
+            if (!size) {
                 std::string chain;
                 for (size_t i = 0; i < trail.size() && i < 4; ++i) chain += trail[i] + " > ";
                 fault("symbols." + name, "symbols nested deeper than " + std::to_string(lim_.nesting) + " (" + chain + "...)");
+                return false;
+            }
+            if (size->clips > lim_.clips) {
+                fault("symbols." + name, "builds more than " + std::to_string(lim_.clips) + " clips with all it places");
+                return false;
+            }
+            if (size->points > lim_.points) {
+                fault("symbols." + name, "draws more than " + std::to_string(lim_.points) + " polygon points with all it places");
                 return false;
             }
         }
@@ -1395,9 +1456,9 @@ private:
         PickPiecesRules r;
         r.name = name;
         if (!keys(v, w, {"family", "name", "holder", "families", "needs", "outcome", "armDelay", "unmarkDelay",
-                         "successDelay"}))
+                         "successDelay", "waitLine"}))
             return;
-        bool ok = text(v, "holder", w, r.holder) && nameList(v, "needs", w, r.needs) &&
+        bool ok = text(v, "holder", w, r.holder) && nameList(v, "needs", w, r.needs) && line(v, "waitLine", w, r.waitLine, false) &&
                   number(v, "armDelay", w, r.armDelay, 0, 10000) && number(v, "unmarkDelay", w, r.unmarkDelay, 0, 10000) &&
                   number(v, "successDelay", w, r.successDelay, 0, 10000);
         ok = list(v, "families", w, r.families, [&](const json& f, const std::string& fw, PickFamily& pf) {

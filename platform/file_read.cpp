@@ -111,6 +111,12 @@ std::optional<nlohmann::json> parseJson(std::string_view text, int maxDepth, std
         why = "nested deeper than " + std::to_string(maxDepth) + " levels";
         return std::nullopt;
     }
+    // The JSON reader takes a NUL byte for the end of the text: whatever
+    // follows one would pass unread.
+    if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        why = "not valid JSON (a NUL byte at byte " + std::to_string(nul) + ")";
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {  // also numbers too large for a double

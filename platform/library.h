@@ -32,10 +32,14 @@ public:
     // others are noted, to be read by need() when the game first asks for them.
     std::vector<std::string> loadDir(const std::string& dir, const std::vector<std::string>* first = nullptr);
     // Reads those of the noted files (by plain name, "room2.json") that are not
-    // read yet, then checks the library as validate() does. A file that had
-    // faults adds nothing and is read again on the next call. Names never noted
-    // are passed over: the library was then loaded whole, or from chosen files.
-    std::vector<std::string> need(const std::vector<std::string>& files);
+    // read yet, then checks the library as validate() does. Each file is checked
+    // on its own against what the library holds (and, when `mustHold` names a
+    // symbol for it, must define that symbol) and is added only when whole: a
+    // file that had faults leaves the library as it was and is read again on
+    // the next call. Names never noted are passed over: the library was then
+    // loaded whole, or from chosen files.
+    std::vector<std::string> need(const std::vector<std::string>& files,
+                                  const std::map<std::string, std::string>& mustHold = {});
     // Once everything is loaded and the classes are registered: unknown symbols,
     // unknown classes and symbols that contain themselves.
     std::vector<std::string> validate() const;
@@ -46,6 +50,16 @@ public:
         registerClass(className, [] { return std::make_shared<T>(); });
     }
     bool hasClass(const std::string& className) const { return classes_.count(className) > 0; }
+
+    // What a level module adds, and takes away again. Symbols and classes
+    // whose names begin with prefix (a module's own, "level7#3/") form one
+    // group: the hold returned keeps them in the library, and so does every
+    // clip built from one of those symbols; once the last hold is gone they
+    // are removed, and the classes' factories (with what they hold) freed.
+    // Ask for the hold before loading the group. Its symbols are the loader's
+    // to check (need() does not check the library again for them).
+    std::shared_ptr<const void> holdGroup(std::string prefix);
+    size_t groupCount() const { return groups_.size(); }
 
     const Symbol* find(std::string_view name) const;
     std::vector<std::string> symbolNames() const;
@@ -85,6 +99,11 @@ private:
     // started again does not check an unchanged library again.
     std::optional<std::vector<std::string>> checked_;
     std::map<std::string, ClassFactory> classes_;
+    struct Group;
+    void removeGroup(const std::string& prefix);
+    bool inGroup(std::string_view name) const;
+    std::map<std::string, std::weak_ptr<Group>, std::less<>> groups_;  // by prefix
+    std::shared_ptr<SymbolLibrary*> self_ = std::make_shared<SymbolLibrary*>(this);  // groups outliving the library see it gone
 };
 
 }  // namespace esc

@@ -41,8 +41,9 @@ public:
     virtual bool write(const std::string& name, const nlohmann::json& doc) = 0;
     // Keeps the stored document aside under another name because its content
     // made no sense to the game (why says how); the next read finds none.
-    // Default: nothing.
-    virtual void setAside(const std::string& name, const std::string& why) { (void)name, (void)why; }
+    // keptSome: the game goes on with the values that could be used, rather
+    // than afresh. Default: nothing.
+    virtual void setAside(const std::string& name, const std::string& why, bool keptSome) { (void)name, (void)why, (void)keptSome; }
 };
 
 struct HttpResult {
@@ -50,6 +51,9 @@ struct HttpResult {
     int status = 0;
     std::vector<uint8_t> bytes;
     std::string error;  // one short line: what went wrong
+    // The SHA-256 of bytes (64 lower-case hex digits) when the client took it
+    // on its own thread as they arrived; empty when it did not.
+    std::string sha256;
 };
 
 // How far a download has come: bytes received and the whole size (0 while unknown).

@@ -146,11 +146,12 @@ bool FileStorage::writeFile(const std::string& name, const std::string& text, st
     return true;
 }
 
-void FileStorage::setAside(const std::string& name, const std::string& why) {
-    if (plainName(name)) keepAside(name, why);
+void FileStorage::setAside(const std::string& name, const std::string& why, bool keptSome) {
+    if (plainName(name)) keepAside(name, why, keptSome);
 }
 
-void FileStorage::keepAside(const std::string& name, const std::string& why) {
+void FileStorage::keepAside(const std::string& name, const std::string& why, bool keptSome) {
+    const char* then = keptSome ? "going on with the values that could be used" : "starting afresh";
     std::string from = fileOf(name);
     std::string kept;
     int err = 0;
@@ -165,15 +166,15 @@ void FileStorage::keepAside(const std::string& name, const std::string& why) {
         if (err != EEXIST && err != ENOTEMPTY) break;
     }
     if (!kept.empty()) {
-        std::fprintf(stderr, "escape: the store '%s' could not be used (%s); kept it as %s and starting afresh\n",
-                     name.c_str(), why.c_str(), fs::path(kept).filename().c_str());
+        std::fprintf(stderr, "escape: the store '%s' could not be used (%s); kept it as %s and %s\n", name.c_str(),
+                     why.c_str(), fs::path(kept).filename().c_str(), then);
         return;
     }
     pinned_.insert(name);
     std::fprintf(stderr,
-                 "escape: the store '%s' could not be used (%s) nor kept aside (%s); starting afresh, and it "
+                 "escape: the store '%s' could not be used (%s) nor kept aside (%s); %s, and it "
                  "will not be saved over\n",
-                 name.c_str(), why.c_str(), std::strerror(err));
+                 name.c_str(), why.c_str(), std::strerror(err), then);
 }
 
 }  // namespace esc

@@ -31,13 +31,13 @@ public:
 
     std::optional<nlohmann::json> read(const std::string& name) override;
     bool write(const std::string& name, const nlohmann::json& doc) override;
-    void setAside(const std::string& name, const std::string& why) override;
+    void setAside(const std::string& name, const std::string& why, bool keptSome) override;
 
     const std::string& dir() const { return dir_; }
     std::string fileOf(const std::string& name) const;
 
 private:
-    void keepAside(const std::string& name, const std::string& why);
+    void keepAside(const std::string& name, const std::string& why, bool keptSome = false);
     bool writeFile(const std::string& name, const std::string& text, std::string& why);
     std::string dir_;
     std::set<std::string> pinned_;  // unusable files that could not be kept aside

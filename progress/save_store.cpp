@@ -87,7 +87,7 @@ void SaveStore::open(ProgressFields f) {
         // again at once, so a quit before the next save loses none of it.
         std::string why = check.faults[0];
         if (check.faults.size() > 1) why += " (and " + std::to_string(check.faults.size() - 1) + " more)";
-        storage_->setAside(name_, why);
+        storage_->setAside(name_, why, !check.kept.empty());
         if (!check.kept.empty()) storage_->write(name_, check.kept);
     }
     doc_ = std::move(check.kept);

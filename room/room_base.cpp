@@ -235,7 +235,8 @@ void RoomBase::pulseWait() {
 }
 
 void RoomBase::say(const std::string& line, bool withSound) {
-    if (withSound) sfx("locked");
+    // A press that was refused already sounded "wrong": the line comes without a second sound.
+    if (withSound && ctx().loop.nowUs() != refusedAtUs_) sfx("locked");
     Clip* strip = child("caption_mc");
     if (!strip) {
         std::shared_ptr<Clip> made = ctx().library.create("room_caption");
@@ -353,9 +354,84 @@ void RoomBase::placeobj(Clip& itemClip) {
     if (k >= 1 && k <= Inventory::kMaxItems) inv_.placeobj(k);
 }
 
+// The item leaves the band at once (its slot is free, the others pack), but
+// the eye sees it go: a ghost of its icon shrinks and fades where it stood for
+// 300 ms, and only then do the items behind it slide up to their places, never
+// while a finger is pressing one of them.
 void RoomBase::removeItem(int k) {
     if (selected_ == k) selected_ = 0;
+    Clip* gone = item(k);
+    const bool held = inv_.holds(k);
+    const bool seen = gone && gone->visible && inView(*gone);
+    std::map<int, Point> before;  // the items in view, where they stand now
+    for (int j = 1; j <= def_.items; ++j)
+        if (Clip* it = item(j); j != k && it && inv_.holds(j) && inView(*it)) before[j] = {it->x, it->y};
+    if (seen && held) leaveGhost(*gone);
     inv_.remove(k);
+    if (!held || !seen) return;
+    for (auto& [j, from] : before) {
+        Clip* it = item(j);
+        if (!it || (it->x == from.x && it->y == from.y)) continue;
+        it->x = from.x;
+        it->y = from.y;
+        packLater(j, kLeaveMs);
+    }
+}
+
+bool RoomBase::inView(const Clip& c) const {
+    Rect b = c.screenBounds();
+    return !b.empty() && b.right > 0 && b.bottom > 0 && b.left < 1280 && b.top < 720;
+}
+
+void RoomBase::leaveGhost(Clip& icon) {
+    const Symbol* sym = icon.symbol();
+    Clip* band = icon.parent();
+    if (!sym || !sym->className.empty() || !band) return;  // only plain art is copied
+    std::shared_ptr<Clip> ghost = ctx().library.create(sym->name);
+    if (!ghost) return;
+    ghost->passThrough = true;  // a press goes to whatever takes its slot
+    ghost->x = icon.x;
+    ghost->y = icon.y;
+    band->addChild(ghost);
+    ghost->gotoAndStop(icon.currentFrame());
+    for (auto& ch : icon.children())
+        if (Clip* g = ghost->child(ch->name); g && !ch->name.empty()) g->text = ch->text;
+    std::weak_ptr<Clip> weak = ghost;
+    const Point where{icon.x, icon.y};
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        after(kLeaveMs * i / kSteps, [weak, where, i] {
+            auto c = weak.lock();
+            if (!c) return;
+            if (i == kSteps) {
+                if (Clip* p = c->parent()) p->removeChild(c.get());
+                return;
+            }
+            // Shrinking about the middle of a slot-sized icon.
+            const double s = 1.0 - 0.8 * i / kSteps;
+            c->scaleX = c->scaleY = s;
+            c->alpha = 1.0 - (double)i / kSteps;
+            c->x = where.x + (1 - s) * kIconSize / 2;
+            c->y = where.y + (1 - s) * kIconSize / 2;
+        });
+    }
+}
+
+void RoomBase::packLater(int j, double ms) {
+    after(ms, [this, j] {
+        Clip* it = item(j);
+        if (!it || !inv_.holds(j)) return;
+        // A finger on the item: it stays under the finger until it lifts.
+        if (Clip* p = stage().pressTarget())
+            for (Clip* c = p; c; c = c->parent())
+                if (c == it) {
+                    packLater(j, 100);
+                    return;
+                }
+        Clip* s = slot(inv_.obj[j].refid);
+        if (!s) return;
+        ctx().loop.tween(it->shared_from_this(), {s->x, s->y}, kSlideSeconds);
+    });
 }
 
 void RoomBase::freefun(int n) {
@@ -427,6 +503,7 @@ void RoomBase::reselect(int k) {
 
 void RoomBase::refuse(int k) {
     sfx("wrong");
+    refusedAtUs_ = ctx().loop.nowUs();
     // A red glow for the length of the shake, put on after the selection's own
     // glow has gone (the try ends the selection right after this).
     static constexpr Glow kRefusedGlow{0xe04a3a, 1, 10, 10, 4, 2};

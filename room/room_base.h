@@ -74,6 +74,8 @@ public:
     static constexpr double kCaptionMs = 2200;
     // What a selected item pressed on a scene thing that takes nothing hears.
     static constexpr const char* kNoUseHere = "That does not go there.";
+    // What a use target pressed with nothing in hand says, unless the room has a line of its own.
+    static constexpr const char* kNeedsSomething = "Something from your bag is needed here.";
     static constexpr double kBandX = 1150;  // where the inventory band begins, in room units
     const std::string& caption() const { return caption_; }
 
@@ -95,7 +97,10 @@ public:
     void addstorage(Clip& item, int k);
     int getfreespace();
     void placeobj(Clip& item);
-    void removeItem(int k);         // hide obj<k>, free its slot, pack
+    void removeItem(int k);         // hide obj<k>, free its slot, pack (the icon fades out, then the others slide up)
+    static constexpr double kLeaveMs = 300;      // a used-up item's icon shrinking and fading
+    static constexpr double kSlideSeconds = 0.2; // the items behind it sliding up
+    static constexpr double kIconSize = 100;    // about the size of an item's icon in its slot
     virtual void freefun(int n);    // freefun1 .. freefun4 (the room's removals)
     void freefun1() { freefun(1); }
     void freefun2() { freefun(2); }
@@ -159,6 +164,7 @@ protected:
     std::map<const Clip*, std::pair<double, bool>> shakeHome_;  // where a shaking clip stands still
     std::string caption_;  // the line shown, "" when none
     int captionSerial_ = 0;
+    int64_t refusedAtUs_ = -1;  // when an item was last refused, on the loop's clock
     RoomDef def_;
     std::string sceneLabel_;
     int selected_ = 0;
@@ -169,6 +175,9 @@ private:
     void wireAnswers();
     void answerBarePress();
     void markExaminable();
+    void leaveGhost(Clip& icon);
+    bool inView(const Clip& c) const;
+    void packLater(int item, double ms);
     void pulseWait();
     std::string answersKey_;
 

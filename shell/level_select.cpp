@@ -189,7 +189,9 @@ void Mainclass::startFunc() {
     if (lev >= 1 && lev <= 5) {
         // A faulty file names itself on stderr; the screen says the room could
         // not be loaded and offers to try again, as for a level module.
-        if (std::vector<std::string> faults = ctx().library.need(levelAssetFiles(lev)); !faults.empty()) {
+        // The level's own file must hold its room.
+        std::string file = "room" + std::to_string(lev) + ".json", symbol = "level" + std::to_string(lev);
+        if (std::vector<std::string> faults = ctx().library.need(levelAssetFiles(lev), {{file, symbol}}); !faults.empty()) {
             for (auto& f : faults) std::fprintf(stderr, "escape: %s\n", f.c_str());
             module_ = ModuleStatus{};
             module_.level = lev;
@@ -199,8 +201,10 @@ void Mainclass::startFunc() {
         module_ = ModuleStatus{};
         std::shared_ptr<Clip> room = createRoom ? createRoom(lev) : nullptr;
         if (!room) {
-            std::fprintf(stderr, "escape: no room for level %d yet\n", lev);
-            return;  // the loading indicator stays
+            // Art loaded whole from chosen files, without this level's room.
+            module_.level = lev;
+            moduleFailed("no symbol '" + symbol + "' (the room of level " + std::to_string(lev) + ")");
+            return;
         }
         if (Clip* l = child("loader_mc")) {
             l->stop();

@@ -492,7 +492,7 @@ def bg1_art():
     a += [rect(320, 300, 110, 8, IRON), rect(320, 300, 8, 30, IRON)]   # the lantern's bracket
     a += [rect(982, 108, 150, 400, WOOD_DARK, r=4)]
     a += shifted(door_art(126, 380, WOOD_LIGHT, WOOD_DARK, WOOD, BRASS)[1:], 994, 120)
-    a += [rect(820, 340, 120, 10, "#00000030")]
+    a += [rect(828, 272, 130, 8, "#00000030")]
     return a
 
 

@@ -21,6 +21,23 @@ chain="$src/tests/scripts/room2_chain.txt"  # finishes level 2 (with --seed 7) a
 game --script "$tmp" --data-dir "$tmp/d1" >/dev/null 2>"$tmp/err"; rc=$?
 [ "$rc" -eq 1 ] && grep -q "cannot read the script .* (it is a directory)" "$tmp/err" || fail "script folder: $rc $(cat "$tmp/err")"
 
+# Whatever stands where the script should be is refused at once, never read
+# for ever nor whole into memory: a device, a pipe, a file past the cap, a line
+# no command can be.
+mkfifo "$tmp/fifo.txt"
+head -c 17000000 /dev/zero | tr '\0' '#' >"$tmp/big.txt"
+{ printf 'wait 10\n# '; head -c 100000 /dev/zero | tr '\0' 'x'; printf '\ndump\n'; } >"$tmp/long.txt"
+for c in "/dev/zero|(it is a device)" "$tmp/fifo.txt|(it is a pipe)" "$tmp/big.txt|(it is larger than 16 MiB)" \
+         "$tmp/none.txt|(no such file)"; do
+  script=${c%%|*} why=${c#*|}
+  game --script "$script" --data-dir "$tmp/d1" >/dev/null 2>"$tmp/err"; rc=$?
+  [ "$rc" -eq 1 ] && grep -qxF "escape: cannot read the script $script $why" "$tmp/err" || fail "script $script: $rc $(cat "$tmp/err")"
+done
+game --script "$tmp/long.txt" --data-dir "$tmp/d1" >"$tmp/out" 2>"$tmp/err"; rc=$?
+[ "$rc" -eq 1 ] && grep -qxF "escape: $tmp/long.txt:2: a line longer than 65536 characters" "$tmp/err" && [ ! -s "$tmp/out" ] ||
+  fail "a script line of 100000 characters: $rc $(cat "$tmp/err")"
+rm -f "$tmp/fifo.txt" "$tmp/big.txt" "$tmp/long.txt"
+
 # A shot the device refuses is an error naming why, not an "ok".
 for target in /dev/full "$tmp" /proc/version; do
   printf 'shot %s\n' "$target" >"$tmp/shot.txt"
@@ -85,6 +102,14 @@ game --seed 7 --script "$chain" --data-dir "$tmp/a-file" >/dev/null 2>"$tmp/err"
 [ "$rc" -eq 0 ] || fail "data folder is a file: exit code $rc"
 grep -q "progress could not be saved" "$tmp/err" || fail "data folder is a file: the failed save was silent"
 
+# 7b. No data folder at all: the game plays, and says that nothing is kept.
+game --script "$tmp/start.txt" --data-dir "" >/dev/null 2>"$tmp/err"; rc=$?
+[ "$rc" -eq 0 ] && [ "$(cat "$tmp/err")" = 'escape: the data folder given is empty (--data-dir ""); progress is not kept' ] ||
+  fail "--data-dir \"\": $rc $(cat "$tmp/err")"
+env -u HOME -u XDG_DATA_HOME timeout 60 "$escape" --headless --script "$tmp/start.txt" >/dev/null 2>"$tmp/err"; rc=$?
+[ "$rc" -eq 0 ] && grep -qxF "escape: no user data folder is known (neither XDG_DATA_HOME nor HOME is set); progress is not kept" "$tmp/err" ||
+  fail "no HOME: $rc $(cat "$tmp/err")"
+
 # 8. Art without what the shell needs: refused at start, naming it.
 mkdir -p "$tmp/art"
 cp -r "$src/assets/." "$tmp/art/"
@@ -99,8 +124,22 @@ PY
 game --script "$tmp/start.txt" --data-dir "$tmp/d8" --assets "$tmp/art" >/dev/null 2>"$tmp/err"; rc=$?
 [ "$rc" -eq 1 ] && grep -q "symbols.Mainclass.children: no child 'cont_mc'" "$tmp/err" || fail "art without cont_mc: $rc $(cat "$tmp/err")"
 
+# 9. A module digest in the settings that does not match: the level says the
+# settings' digest, not the shipped one, is what the file failed.
+python3 - "$src/assets/config/settings.json" "$tmp/art/config/settings.json" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+d["moduleDigests"] = {"6": "ab" * 32}
+json.dump(d, open(sys.argv[2], "w"))
+PY
+cp "$src/assets/shell.json" "$tmp/art/shell.json"
+printf 'wait 6000\ntap play_btn\ntap coml..levl6\nwait 10\nwait 100\nexpect module.state failed\ndump\n' >"$tmp/level6.txt"
+game --script "$tmp/level6.txt" --data-dir "$tmp/d9" --assets "$tmp/art" >"$tmp/out" 2>"$tmp/err"; rc=$?
+[ "$rc" -eq 0 ] && grep -qF '"error":"the file'"'"'s digest does not match the one the settings give (moduleDigests)"' "$tmp/out" ||
+  fail "a wrong digest in the settings: $rc $(cat "$tmp/err")"
+
 # Nothing was written outside the data folders.
-[ "$(ls "$tmp" | grep -c -v -E '^(store-|rating-|ranges|temp-link|d[0-9]|art|outside.json|victim|a-file|start.txt|rate.txt|shot.txt|out|err)')" -eq 0 ] ||
+[ "$(ls "$tmp" | grep -c -v -E '^(store-|rating-|ranges|temp-link|d[0-9]|art|outside.json|victim|a-file|start.txt|rate.txt|shot.txt|level6.txt|out|err)')" -eq 0 ] ||
   fail "files outside the data folders: $(ls "$tmp")"
 
 [ "$failures" -eq 0 ] && echo "all hostile-input checks passed"

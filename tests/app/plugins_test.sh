@@ -31,6 +31,26 @@ printf 'expect root.label intro\nshot %s\nexpectvisible box true\n' "$tmp/full.p
   fail "with its plugins: $(cat "$tmp/err")"
 [ "$(stat -c %s "$tmp/full.png" 2>/dev/null || echo 0)" -gt 5000 ] || fail "with its plugins: no picture"
 
+# 2b. Something else in a plugin's place is refused before the loader sees it,
+# with the line of a missing plugin: one cut short (the loader would crash on
+# it), a pipe (the loader would wait on it for ever), another plugin's file.
+printf 'wait 6000\ntap play_btn\ntap coml..levl6\nwait 10\nexpect module.state failed\n' >"$tmp/level6-fails.txt"
+while IFS='|' read -r name plugin make script line; do
+  rm -rf "$tmp/odd"; mkdir -p "$tmp/odd/bin"
+  cp "$escape" "$build"/escape_*.so "$tmp/odd/bin/"
+  (cd "$tmp/odd/bin" && eval "$make")
+  # A shot that fails ends the script; a module level that fails is played on.
+  extra=("${art[@]}") want=1; [ "$script" = level6-fails.txt ] && extra=() want=0
+  timeout 60 "$tmp/odd/bin/escape" --headless --script "$tmp/$script" --data-dir "$tmp/odd/d" "${extra[@]}" >/dev/null 2>"$tmp/err"; rc=$?
+  [ "$rc" -eq "$want" ] && grep -q "cannot load $line ($tmp/odd/bin/$plugin): " "$tmp/err" || fail "$name: exit $rc, $(cat "$tmp/err")"
+done <<'CASES'
+a window plugin cut short|escape_window.so|head -c 100000 escape_window.so >cut && mv cut escape_window.so|shot.txt|the window front end
+a pipe for the window plugin|escape_window.so|rm escape_window.so && mkfifo escape_window.so|shot.txt|the window front end
+another plugin as the window plugin|escape_window.so|cp escape_sound.so escape_window.so|shot.txt|the window front end
+a downloads plugin cut short|escape_net.so|head -c 4096 escape_net.so >cut && mv cut escape_net.so|level6-fails.txt|the downloads
+CASES
+grep -q "the file is cut short or damaged (4096 bytes)" "$tmp/err" || fail "the line of a plugin cut short: $(cat "$tmp/err")"
+
 # 3. Alone. A plugin installed on this machine would be found: then there is
 # nothing to test here.
 if [ -e "$installed/escape_window.so" ]; then

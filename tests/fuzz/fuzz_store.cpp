@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string why;
     std::optional<nlohmann::json> doc = parseJson(text, FileStorage::kMaxDepth, why);
     if (!doc) return 0;
+    // Taken whole or not at all: never the document before a NUL and the junk after it.
+    if (text.find('\0') != std::string_view::npos) __builtin_trap();
     MemoryStorage disk;
     disk.docs[SaveStore::kName] = std::move(*doc);
     double selectCnt = 6;

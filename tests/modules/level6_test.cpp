@@ -116,14 +116,19 @@ TEST_F(SignalBox, AUseTargetRefusesTheWrongItem) {
     EXPECT_EQ(g.label(), "escapepage");
 }
 
-// Every locked thing answers a press with the "locked" sound and a shake.
+// Every locked thing answers a press with the "locked" sound, a shake and a
+// line that says what it waits for.
 TEST_F(SignalBox, LockedThingsSaySoWhenPressed) {
     struct Case {
         const char* hotspot;
         const char* part;
+        const char* line;
     };
     const Case cases[] = {
-        {"hit3", "board.hatch"}, {"hit6", "levers.grip"}, {"hit7", "routeboard.keylid"}, {"hit8", "door.knob"},
+        {"hit3", "board.hatch", "The hatch opens once the diagram reads right"},
+        {"hit6", "levers.grip", "Lever 4 is held by its lock"},
+        {"hit7", "routeboard.keylid", "The key box opens once the train has run its route"},
+        {"hit8", "door.knob", "The door is locked"},
     };
     for (const Case& c : cases) {
         effects().clear();
@@ -131,6 +136,7 @@ TEST_F(SignalBox, LockedThingsSaySoWhenPressed) {
         const double x = g.at("room." + std::string(c.part)).x;
         tap(c.part);
         EXPECT_TRUE(heard("locked")) << c.part;
+        EXPECT_EQ(room->caption(), c.line);
         g.advance(70);
         EXPECT_NE(g.at("room." + std::string(c.part)).x, x) << c.part;
         g.advance(400);

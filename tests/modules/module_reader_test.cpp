@@ -67,6 +67,23 @@ void addMaze(json& m, int checkpoints) {
                             {"outcome", {{"solvedFlag", "openmaze"}, {"next", {{"scene", "s2"}}}}}});
 }
 
+// Symbols fan0 .. fan<levels>, each placing the next `times` times: few
+// symbols, within every bound of the file, but times^levels clips.
+void fanOut(json& m, int levels, int times) {
+    for (int i = 0; i < levels; ++i) {
+        json children = json::array();
+        for (int k = 0; k < times; ++k) children.push_back({{"symbol", "fan" + std::to_string(i + 1)}});
+        m["symbols"]["fan" + std::to_string(i)] = {{"children", children}};
+    }
+    m["symbols"]["fan" + std::to_string(levels)] = {{"art", {{{"type", "rect"}, {"w", 5}, {"h", 5}}}}};
+}
+
+json polygon(int points) {
+    json pts = json::array();
+    for (int i = 0; i < points; ++i) pts.push_back({i % 100, i / 100});
+    return {{"type", "polygon"}, {"points", pts}, {"fill", "#123456"}};
+}
+
 json nest(int depth) {
     json j = json::array();
     for (int i = 0; i < depth; ++i) j = json::array({j});
@@ -133,6 +150,31 @@ TEST_F(ReaderTest, EachFaultRefusesTheWholeModuleWithItsMessage) {
          "level7: version: format version 2; this game reads version 1"},
         {"another level's module", [](json& m) { m["level"] = 8; },
          "level7: level: expected 7, the level this module was fetched for"},
+        // Numbers past an int are checked whole, never cut to their low bits first.
+        {"a version that cuts to 1", [](json& m) { m["version"] = 4294967297LL; },
+         "level7: version: format version 4294967297; this game reads version 1"},
+        {"a level that cuts to 7", [](json& m) { m["level"] = 4294967303LL; },
+         "level7: level: expected 7, the level this module was fetched for"},
+        {"an item count that cuts to 2", [](json& m) { m["room"]["items"] = 4294967298LL; },
+         "level7: room.items: expected a whole number from"},
+        {"a frame past 2^63", [](json& m) { m["room"]["uses"][0]["frames"][0]["frame"] = 18446744073709551615ULL; },
+         "level7: room.uses[0].frames[0].frame: expected a whole number from 1"},
+        {"a dial target that cuts to 2", [](json& m) { m["puzzles"][0]["target"][0] = 4294967298LL; },
+         "level7: puzzles[0].target[0]: expected a whole number from 1 to 3"},
+        // What a module builds and draws is bounded, not only how deep it nests.
+        {"symbols placing symbols, 10^5 clips", [](json& m) { fanOut(m, 5, 10); },
+         "level7: symbols.fan0: builds more than 20000 clips with all it places"},
+        {"symbols placing symbols, 10^11 clips", [](json& m) { fanOut(m, 11, 10); },
+         "level7: symbols.fan0: builds more than 20000 clips with all it places"},
+        {"a polygon of 330,000 points", [](json& m) { m["symbols"]["level7_key"]["art"][0] = polygon(330000); },
+         "level7: symbols.level7_key.art[0].points: more than 1000 points"},
+        {"a polygon placed until it draws too many points",
+         [](json& m) {
+             m["symbols"]["blob"] = {{"art", {polygon(1000)}}};
+             m["symbols"]["blobs"] = {{"children", json::array()}};
+             for (int i = 0; i < 201; ++i) m["symbols"]["blobs"]["children"].push_back({{"symbol", "blob"}});
+         },
+         "level7: symbols.blobs: draws more than 200000 polygon points with all it places"},
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.name);
@@ -172,10 +214,22 @@ TEST_F(ReaderTest, AMazeRowGivesTheGamesMazeItsLayout) {
 }
 
 TEST_F(ReaderTest, NotJsonAtAllIsRefused) {
-    ModuleRead r = read("{\"format\": \"escape-level-module\", ");
-    EXPECT_FALSE(r.module);
-    ASSERT_EQ(r.faults.size(), 1u);
-    EXPECT_EQ(r.faults[0], "level7: (file): not valid JSON");
+    const struct {
+        const char* name;
+        std::string bytes, fault;
+    } cases[] = {
+        {"cut short", "{\"format\": \"escape-level-module\", ", "level7: (file): not valid JSON"},
+        // The JSON reader would stop at the NUL and take the module before it.
+        {"junk after a NUL", testModuleBytes() + std::string("\0junk{", 6),
+         "level7: (file): not valid JSON (a NUL byte at byte " + std::to_string(testModuleBytes().size()) + ")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModuleRead r = read(c.bytes);
+        EXPECT_FALSE(r.module);
+        ASSERT_EQ(r.faults.size(), 1u);
+        EXPECT_EQ(r.faults[0], c.fault);
+    }
 }
 
 }  // namespace

@@ -195,6 +195,115 @@ TEST(Library, NotedFilesAreReadWhenNeeded) {
     EXPECT_NE(ctx.library.find("level2"), nullptr);
 }
 
+// A level's file with a fault that only shows beside the others (a child of a
+// symbol no file has, a symbol holding itself, the room left out) is taken out
+// again whole: the other levels' files load as if it had never been read, and
+// once mended it is read again and taken. A fault in the shared file fails
+// every level until it is mended.
+TEST(Library, AFileWithAFaultLeavesTheLibraryAsItWas) {
+    namespace fs = std::filesystem;
+    const std::string good3 = R"({"symbols": {"level3": {"children": [{"symbol": "band"}, {"symbol": "lamp3"}]}, "lamp3": {}}})";
+    const std::string goodCommon = R"({"symbols": {"band": {}}})";
+    const struct {
+        const char* name;
+        const char* file;
+        std::string text, fault;
+    } cases[] = {
+        {"a child of a symbol no file has", "room3.json",
+         R"({"symbols": {"level3": {"children": [{"symbol": "band"}, {"symbol": "nosuch"}]}, "lamp3": {}}})",
+         "noted_assets/room3.json: symbols.level3.children[1]: unknown symbol 'nosuch'"},
+        {"a symbol holding itself", "room3.json",
+         R"({"symbols": {"level3": {"children": [{"symbol": "lamp3"}]}, "lamp3": {"children": [{"symbol": "lamp3"}]}}})",
+         "noted_assets/room3.json: symbols.lamp3: symbol contains itself (lamp3 > lamp3)"},
+        {"no room in the room's file", "room3.json", R"({"symbols": {}})",
+         "noted_assets/room3.json: symbols: no symbol 'level3'"},
+        {"the room's file without its room", "room3.json", R"({"symbols": {"lamp3": {}}})",
+         "noted_assets/room3.json: symbols: no symbol 'level3'"},
+        {"the shared file naming what no file has", "common.json", R"({"symbols": {"band": {"children": [{"symbol": "x"}]}}})",
+         "noted_assets/common.json: symbols.band.children[0]: unknown symbol 'x'"},
+    };
+    const std::vector<std::string> level1 = {"common.json", "room1.json"}, level3 = {"common.json", "room3.json"};
+    const std::map<std::string, std::string> room1 = {{"room1.json", "level1"}}, room3 = {{"room3.json", "level3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path dir = fs::path(::testing::TempDir()) / "noted_assets";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        auto write = [&](const char* name, const std::string& text) { std::ofstream(dir / name) << text; };
+        write("shell.json", R"({"symbols": {"frame_art": {}}})");
+        write("common.json", goodCommon);
+        write("room1.json", R"({"symbols": {"level1": {"children": [{"symbol": "frame_art"}, {"symbol": "band"}]}}})");
+        write("room3.json", good3);
+        write(c.file, c.text);
+        Context ctx;
+        const std::vector<std::string> first = {"shell.json"};
+        ASSERT_EQ(ctx.library.loadDir(dir.string(), &first), std::vector<std::string>{});
+        size_t before = ctx.library.symbolNames().size();
+
+        EXPECT_EQ(ctx.library.need(level3, room3), std::vector<std::string>{c.fault});
+        bool shared = std::string(c.file) == "common.json";
+        if (!shared) {
+            EXPECT_EQ(ctx.library.symbolNames().size(), before + 1) << "only the shared file's band";
+            EXPECT_EQ(ctx.library.find("lamp3"), nullptr);
+            EXPECT_EQ(ctx.library.need(level1, room1), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(ctx.library.symbolNames().size(), before);
+            EXPECT_EQ(ctx.library.need(level1, room1), std::vector<std::string>{c.fault});
+        }
+        EXPECT_EQ(ctx.library.need(level3, room3), std::vector<std::string>{c.fault}) << "read again, the same";
+
+        write("room3.json", good3);
+        write("common.json", goodCommon);
+        EXPECT_EQ(ctx.library.need(level3, room3), std::vector<std::string>{}) << "the retry reads the mended file";
+        EXPECT_NE(ctx.library.find("level3"), nullptr);
+        EXPECT_EQ(ctx.library.need(level1, room1), std::vector<std::string>{});
+    }
+}
+
+// A level module's symbols and classes form a group under its prefix: kept
+// while the caller's hold or any clip built from them lives (a child outliving
+// its room too), then removed with their factories and what those hold; the
+// library's own symbols and other groups stay.
+TEST(Library, AGroupLeavesTheLibraryWithItsLastClip) {
+    Context ctx;
+    ASSERT_TRUE(ctx.library.loadText(R"({"symbols": {"room_slot": {}}})", "common.json").empty());
+    std::shared_ptr<const void> hold = ctx.library.holdGroup("level7#1/");
+    std::shared_ptr<const void> other = ctx.library.holdGroup("level7#2/");
+    ASSERT_TRUE(ctx.library.loadText(R"({"symbols": {
+        "level7#1/level7": {"class": "level7#1/level7", "children": [{"name": "card", "symbol": "level7#1/card"},
+                                                                    {"name": "slot", "symbol": "room_slot"}]},
+        "level7#1/card": {}, "level7#2/level7": {}}})", "level7")
+                    .empty());
+    auto module = std::make_shared<int>(7);  // what a class's factory holds: the module
+    std::weak_ptr<int> moduleGone = module;
+    ctx.library.registerClass("level7#1/level7", [module] { return std::make_shared<Clip>(); });
+    module.reset();
+    ASSERT_TRUE(ctx.library.validate().empty());
+
+    auto room = ctx.library.create("level7#1/level7");
+    ctx.stage.setRoot(room);
+    std::shared_ptr<Clip> card = room->children()[0];
+    ASSERT_EQ(card->name, "card");
+    hold.reset();
+    EXPECT_NE(ctx.library.find("level7#1/card"), nullptr) << "the room still uses it";
+    ctx.stage.setRoot(nullptr);
+    room.reset();
+    EXPECT_NE(ctx.library.find("level7#1/card"), nullptr) << "a clip of it is still held";
+    EXPECT_TRUE(ctx.library.hasClass("level7#1/level7"));
+    card.reset();
+    EXPECT_EQ(ctx.library.find("level7#1/card"), nullptr);
+    EXPECT_EQ(ctx.library.find("level7#1/level7"), nullptr);
+    EXPECT_FALSE(ctx.library.hasClass("level7#1/level7"));
+    EXPECT_TRUE(moduleGone.expired());
+    EXPECT_NE(ctx.library.find("room_slot"), nullptr);
+    EXPECT_NE(ctx.library.find("level7#2/level7"), nullptr);
+    EXPECT_EQ(ctx.library.groupCount(), 1u);
+    EXPECT_TRUE(ctx.library.validate().empty());
+    other.reset();
+    EXPECT_EQ(ctx.library.symbolNames(), std::vector<std::string>{"room_slot"});
+    EXPECT_EQ(ctx.library.groupCount(), 0u);
+}
+
 TEST(Library, LoadsTheGamesOwnAssetsCleanly) {
     test::Harness h;
     h.loadAssets();

@@ -94,6 +94,8 @@ TEST(FileStorage, UnreadableStoreIsKeptAsideAndTheGameStartsAfresh) {
         {"wrong value types", R"({"selectCnt": "nine", "gameScore2": [4000]})"},
         {"not an object", "[9, 4000]"},
         {"a number past a double (found by the fuzzer)", R"({"selectCnt": 27e2222222222223})"},
+        // The JSON reader would stop at the NUL and take the store before it.
+        {"junk after a NUL", good + std::string("\0{\"selectCnt\": 1", 17)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,6 +125,33 @@ TEST(FileStorage, UnreadableStoreIsKeptAsideAndTheGameStartsAfresh) {
         EXPECT_EQ(FileStorage(t.path).read("Zedaz"), std::nullopt);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(slurp(t.file("Zedaz.json.unreadable.1")), "{{{");
+        EXPECT_EQ(slurp(t.file("Zedaz.json.unreadable")), c.bytes);
+    }
+}
+
+// A store with values out of range is kept aside too, and its line says what
+// the game goes on with: the values that could be used, or nothing.
+TEST(FileStorage, TheLineOfAStoreKeptAsideSaysWhatTheGameGoesOnWith) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        double selectCnt;
+        const char* says;
+    } cases[] = {
+        {"one value out of range", R"({"selectCnt": 9, "gameScore2": -5})", 9, "going on with the values that could be used"},
+        {"every value out of range", R"({"selectCnt": 0, "gameScore2": -5})", 6, "starting afresh"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir t;
+        spit(t.file("Zedaz.json"), c.bytes);
+        FileStorage disk(t.path);
+        Game g;
+        testing::internal::CaptureStderr();
+        SaveStore(&disk).open(g.fields());
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(g.selectCnt, c.selectCnt);
+        EXPECT_NE(err.find("kept it as Zedaz.json.unreadable and " + std::string(c.says) + "\n"), std::string::npos) << err;
         EXPECT_EQ(slurp(t.file("Zedaz.json.unreadable")), c.bytes);
     }
 }

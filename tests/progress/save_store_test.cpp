@@ -20,7 +20,8 @@ struct Game {
 // Remembers what was set aside.
 class AsideStorage : public MemoryStorage {
 public:
-    void setAside(const std::string& name, const std::string& why) override {
+    void setAside(const std::string& name, const std::string& why, bool keptSome) override {
+        (void)keptSome;
         aside.push_back(name + ": " + why);
         docs.erase(name);
     }

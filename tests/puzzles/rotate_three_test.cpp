@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzle_host.h"
+#include "puzzles/puzzle.h"
 
 namespace esc::test {
 namespace {

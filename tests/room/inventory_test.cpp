@@ -78,7 +78,7 @@ TEST_F(InventoryBand, PagesShowTheirFiveSlotsInTheFirstFivePlaces) {
     EXPECT_EQ(room->page(), 0);
 }
 
-TEST_F(InventoryBand, RemovalInViewPacksAtOnce) {
+TEST_F(InventoryBand, RemovalInViewPacksOnceTheIconHasGone) {
     pickFirst(8);
     tap("room.next_inv");
     room->removeItem(7);  // the item in slot 7, in view on page 1
@@ -86,6 +86,8 @@ TEST_F(InventoryBand, RemovalInViewPacksAtOnce) {
     EXPECT_EQ(inSlot(7), 8);
     EXPECT_EQ(inSlot(8), 0);
     EXPECT_EQ(room->inv().obj[8].refid, 7);
+    expectAt(obj(8), basePlace(3));  // where it stood while item 7's icon fades
+    advance(RoomBase::kLeaveMs + RoomBase::kSlideSeconds * 1000 + 50);
     expectAt(obj(8), basePlace(2));  // slot 7's place while page 1 is shown
     EXPECT_EQ(room->page(), 1);
 }
@@ -95,11 +97,38 @@ TEST_F(InventoryBand, RemovalFromTheFrontMovesEveryItemUpOne) {
     room->removeItem(1);
     for (int s = 1; s <= 6; ++s) EXPECT_EQ(inSlot(s), s + 1);
     EXPECT_EQ(inSlot(7), 0);
+    advance(RoomBase::kLeaveMs + RoomBase::kSlideSeconds * 1000 + 50);
     expectAt(obj(2), basePlace(1));
     expectAt(obj(7), basePlace(6));
     EXPECT_FALSE(shown("room.next_hit"));  // slot 6 still taken
     room->removeItem(2);
     EXPECT_TRUE(shown("room.next_hit"));
+}
+
+// A used-up item is seen to go: a ghost of its icon shrinks and fades where it
+// stood, taking no press, and the band packs only after it, never moving an
+// item out from under a finger pressing it.
+TEST_F(InventoryBand, AUsedUpIconFadesBeforeTheBandPacksAndNothingMovesUnderAFinger) {
+    pickFirst(3);
+    Clip& band = at("room.inventory");
+    const size_t children = band.children().size();
+    const Rect second = obj(2).screenBounds();
+    ctx.stage.pointerDown({(second.left + second.right) / 2, (second.top + second.bottom) / 2});  // a finger on item 2
+    room->removeItem(1);
+    ASSERT_EQ(band.children().size(), children + 1);
+    Clip& ghost = *band.children().back();
+    EXPECT_TRUE(ghost.passThrough);
+    advance(150);
+    EXPECT_LT(ghost.alpha, 0.6);
+    EXPECT_LT(ghost.scaleX, 0.7);
+    expectAt(obj(2), basePlace(2));
+    advance(RoomBase::kLeaveMs);
+    EXPECT_EQ(band.children().size(), children);  // the ghost is gone
+    expectAt(obj(2), basePlace(2));               // held under the finger
+    ctx.stage.pointerUp({(second.left + second.right) / 2, (second.top + second.bottom) / 2});
+    advance(100 + RoomBase::kSlideSeconds * 1000 + 50);
+    expectAt(obj(2), basePlace(1));
+    expectAt(obj(3), basePlace(2));
 }
 
 TEST_F(InventoryBand, PickUpLandingOnAPageBeforeTheOneShownIsParked) {

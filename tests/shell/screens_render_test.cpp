@@ -108,7 +108,7 @@ TEST_F(ShellScreens, EveryScreenDraws) {
     g.main().createRoom = [](int) { return std::shared_ptr<Clip>(); };
     g.startLevel(2);
     g.advance(200);
-    shot("7-level-loading");
+    shot("7-level-not-loaded");  // no room: the loader says so and offers the retry
     g.openOptions();
     g.tap("ad_interstitial.ad_close");
     shot("8-options-panel");
