@@ -474,11 +474,14 @@ CAB_W, CAB_H = 520, 540
 
 
 def dial_state(k):
-    """Dial state k: k leaves on a stem, and the number small below them."""
+    """Dial state k: k leaves on a stem, and the number small in the top right
+    corner (the foot of the dial is where the game draws its turn-back arrow)."""
+    def squeeze(p):
+        return [60 + (p[0] - 60) * 0.72, 100 - (100 - p[1]) * 0.78]
     a = [rect(4, 4, 112, 132, "#e8e0c8", "#5a4630", 3, r=12)]
-    a += shifted(seedling(60, 108, k), 0, 0)
-    a = [s_ if s_["type"] != "polygon" else dict(s_, points=[[60 + (p[0] - 60) * 0.78, p[1]] for p in s_["points"]]) for s_ in a]
-    return a + [text(4, 106, 112, str(k), 22, INK, bold=True)]
+    for s_ in seedling(60, 100, k):
+        a.append(dict(s_, points=[squeeze(p) for p in s_["points"]]))
+    return a + [text(78, 8, 34, str(k), 22, INK, bold=True)]
 
 
 numbered_states(S, "level7_dial", 5, dial_state, 120, 140, back=[rect(0, 0, 120, 140, "#00000000")])
