@@ -500,6 +500,25 @@ TEST_F(Room1, ABookcaseLeftDuringItsOpeningStillTakesTheBookAndOpens) {
     EXPECT_EQ(slotOf(11), 1);
 }
 
+// Left and entered again within the lock's delay: the outcome reaches the
+// bookcase standing there now, so it opens as its flag says, not fresh and shut.
+TEST_F(Room1, ABookcaseLeftAndEnteredAgainWithinItsDelayOpensAsItsFlagSays) {
+    give(7);
+    room->setFlag("ph17");
+    enter(2, 6);
+    advance(0);
+    for (auto [dial, turns] : {std::pair{1, 1}, {2, 2}, {3, 2}, {4, 1}})
+        for (int t = 0; t < turns; ++t) tap("room.bookcase.dials.g" + std::to_string(dial));
+    tap("room.back_btn");
+    tap("room.hit6");  // back at once: a new bookcase, its dials fresh
+    EXPECT_FALSE(flag("ph18"));
+    advance(400 + 200);
+    EXPECT_TRUE(flag("ph18"));
+    EXPECT_EQ(frameAt("room.bookcase"), 3);
+    take(11);
+    EXPECT_EQ(slotOf(11), 1);
+}
+
 TEST_F(Room1, TheLocksTurnWithoutTheirClueButOpenOnlyWithIt) {
     give(12);
     enter(3, 3);
