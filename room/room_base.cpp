@@ -243,9 +243,9 @@ void RoomBase::say(const std::string& line, bool withSound) {
         if (!made) return;  // a test room without the common art
         made->name = "caption_mc";
         made->passThrough = true;
-        // Low over the scene, clear of the Back button and the band.
+        // At the foot of the scene, beside the Back button and clear of the band.
         made->x = (kBandX - 760) / 2;
-        made->y = 552;
+        made->y = 656;
         addChild(made);
         strip = made.get();
     }
@@ -260,7 +260,14 @@ void RoomBase::say(const std::string& line, bool withSound) {
     });
 }
 
+void RoomBase::hideCaption() {
+    ++captionSerial_;
+    caption_.clear();
+    if (Clip* s = child("caption_mc")) s->visible = false;
+}
+
 void RoomBase::wireSays(std::string_view label) {
+    hideCaption();  // a line belongs to the scene it was said in
     for (const Say& s : def_.says) {
         if (std::find(s.scenes.begin(), s.scenes.end(), label) == s.scenes.end()) continue;
         Clip* c = at(s.path);
@@ -462,6 +469,7 @@ void RoomBase::fillnull() {
 void RoomBase::stagefix() {
     fillnull();
     selected_ = 0;
+    keptByGame_ = false;
 }
 
 void RoomBase::selectfn(Clip& itemClip) {
@@ -471,12 +479,19 @@ void RoomBase::selectfn(Clip& itemClip) {
     if (k < 1 || !inv_.holds(k)) return;
     num_ = k;
     if (selected_ == k && itemClip.glow) {
-        // The selected item, glowing, pressed again lets it go (room 1 keeps a
-        // used item's selection without its glow: that press selects it anew).
+        // Kept in hand by the game (a counted item with pieces left, an item
+        // carried into a close-up), a press only confirms it; pressed again
+        // after the player's own selection, it lets go. (Room 1 keeps a used
+        // item's selection without its glow: that press selects it anew.)
+        if (keptByGame_) {
+            keptByGame_ = false;
+            return;
+        }
         stagefix();
         onDeselected(k);
         return;
     }
+    keptByGame_ = false;
     if (selected_ && dummy() && dummy()->glow && examines(k) && !panelvar1()) {
         // The item held goes along into the other item's close-up, to be used there.
         const int held = selected_;
@@ -496,6 +511,7 @@ void RoomBase::selectfn(Clip& itemClip) {
 void RoomBase::reselect(int k) {
     Clip* it = item(k);
     if (!it || !inv_.holds(k)) return;
+    keptByGame_ = true;
     it->glow = glowVarh;
     if (Clip* s = slot(inv_.obj[k].refid)) s->glow = glowVarh;
     selected_ = k;

@@ -78,6 +78,7 @@ public:
     static constexpr const char* kNeedsSomething = "Something from your bag is needed here.";
     static constexpr double kBandX = 1150;  // where the inventory band begins, in room units
     const std::string& caption() const { return caption_; }
+    void hideCaption();
 
     // --- inventory (the band `inventory`) ---
     Clip* inventoryClip() const { return child("inventory"); }
@@ -169,6 +170,7 @@ protected:
     std::string sceneLabel_;
     int selected_ = 0;
     int num_ = 0;
+    bool keptByGame_ = false;  // the selection was kept by the game, not pressed by the player
 
 private:
     void wireInventory();
