@@ -36,8 +36,8 @@ bool IdbStorage::write(const std::string& name, const nlohmann::json& doc) {
     return ok;
 }
 
-void IdbStorage::setAside(const std::string& name, const std::string& why) {
-    files_.setAside(name, why);
+void IdbStorage::setAside(const std::string& name, const std::string& why, bool keptSome) {
+    files_.setAside(name, why, keptSome);
     syncStoreToDatabase();
 }
 

@@ -18,7 +18,7 @@ public:
     explicit IdbStorage(std::string dir) : files_(std::move(dir)) {}
     std::optional<nlohmann::json> read(const std::string& name) override;
     bool write(const std::string& name, const nlohmann::json& doc) override;
-    void setAside(const std::string& name, const std::string& why) override;
+    void setAside(const std::string& name, const std::string& why, bool keptSome) override;
 
 private:
     FileStorage files_;
