@@ -25,6 +25,8 @@ std::map<int, std::string> testDigests() {
 
 std::string builtLevel6Bytes() { return readFile(std::string(ESCAPE_BUILD_MODULES "/content") + kLevel6Path); }
 
+std::string builtLevel7Bytes() { return readFile(std::string(ESCAPE_BUILD_MODULES "/content") + kLevel7Path); }
+
 std::map<int, std::string> builtDigests() {
     std::map<int, std::string> out;
     auto doc = nlohmann::json::parse(readFile(ESCAPE_BUILD_MODULES "/module_digests.json"));
@@ -146,6 +148,73 @@ void ModuleGame::playLevel6(int from, int to) {
             case 13: taps({"hit7", "routeboard.object4", "backbtn"}); break;  // the door key from the box
             case 14:                                                          // the door
                 taps({"hit8", "inventory.obj4", "door.hitobj3"});
+                advance(1000);
+                break;
+        }
+    }
+}
+
+void ModuleGame::playLevel7(int from, int to) {
+    auto taps = [this](std::initializer_list<const char*> paths) {
+        for (const char* p : paths) tap(std::string("room.") + p);
+    };
+    auto panel = [this, &taps](const char* item, std::initializer_list<const char*> inside) {
+        taps({item});
+        advance(1000);
+        taps(inside);
+        advance(1000);
+    };
+    for (int step = from; step <= to; ++step) {
+        switch (step) {
+            case 1: taps({"hit1", "object2", "backbtn"}); break;                             // the trowel
+            case 2: taps({"hit1", "packet1", "backbtn"}); break;                             // the tulip seeds
+            case 3: taps({"hit2", "inventory.obj2", "bed.hitobj1", "backbtn"}); break;       // the fern bed dug
+            case 4: taps({"hit2", "bed.object3", "backbtn"}); break;                         // the notebook in its tin
+            case 5: panel("inventory.obj3", {"panel1_mc.close1"}); break;                    // read: the plan, the orchid
+            case 6:                                                                          // the three spotted purple orchids
+                taps({"hit5"});
+                advance(400);
+                taps({"staging.level7_pick.puz.o1", "staging.level7_pick.puz.o2", "staging.level7_pick.puz.o3"});
+                advance(1000);
+                taps({"backbtn"});
+                break;
+            case 7: taps({"hit5", "staging.object4", "backbtn"}); break;                     // the seed catalogue's card
+            case 8: panel("inventory.obj4", {"panel2_mc.catpage.packet2", "panel2_mc.close2"}); break;  // the bell seeds
+            case 9:                                                                          // the beds in their flowers' colours
+                taps({"hit4"});
+                advance(100);
+                for (auto [swatch, bed] : {std::pair{1, 1}, {3, 2}, {2, 3}, {1, 4}}) {
+                    tap("room.board.level7_plan.s" + std::to_string(swatch));
+                    tap("room.board.level7_plan.z" + std::to_string(bed));
+                }
+                advance(1000);
+                taps({"backbtn"});
+                break;
+            case 10: taps({"hit4", "board.object5", "backbtn"}); break;                      // the valve wheel
+            case 11: taps({"hit3", "inventory.obj5", "cistern.hitobj2", "backbtn"}); break;  // on its spindle
+            case 12:                                                                         // turned to the mark: the cistern drains
+                taps({"hit3"});
+                drag("cistern.wheel", {840, 180});
+                advance(1600);
+                taps({"backbtn"});
+                break;
+            case 13: taps({"hit3", "cistern.packet3", "backbtn"}); break;                    // the daisy seeds from the jar
+            case 14:                                                                         // sown: the seedlings grow
+                taps({"hit6", "inventory.obj1", "propagator.hitobj3"});
+                advance(2100);
+                taps({"backbtn"});
+                break;
+            case 15:                                                                         // their leaves on the cabinet's dials
+                taps({"hit7"});
+                advance(400);
+                for (auto [dial, presses] : {std::pair{1, 2}, {2, 3}, {3, 1}})
+                    for (int i = 0; i < presses; ++i) tap("room.cabinet.level7_lock.z" + std::to_string(dial));
+                advance(1000);
+                taps({"backbtn"});
+                break;
+            case 16: taps({"hit7", "cabinet.object6", "backbtn"}); break;                    // the garden door's key
+            case 17:                                                                         // the door
+                taps({"hit8", "inventory.obj6", "door.hitobj4"});
                 advance(1000);
                 break;
         }

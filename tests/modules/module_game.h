@@ -23,6 +23,9 @@ inline const char* kLevel7Path = "/game/varnholt/level7.lvl";
 inline const char* kLevel6Path = "/game/varnholt/level6.lvl";
 // Level 6 as the build packed it, and the digests the build ships.
 std::string builtLevel6Bytes();
+// Level 7 (the palm house) as the build packed it; served at kLevel7Path in
+// place of the test study.
+std::string builtLevel7Bytes();
 std::map<int, std::string> builtDigests();
 
 class ModuleGame : public ShellGame {
@@ -49,6 +52,10 @@ public:
     // view back to it; the last one opens the door.
     static constexpr int kLevel6Steps = 14;
     void playLevel6(int from = 1, int to = kLevel6Steps);
+    // Steps from..to of level 7's chain (the palm house), each from its main
+    // view back to it; the last one opens the garden door.
+    static constexpr int kLevel7Steps = 17;
+    void playLevel7(int from = 1, int to = kLevel7Steps);
     // Presses the part at the room path, moves the finger to `to` (in the
     // room's own units) over a few frames, and lifts it there.
     void drag(const std::string& path, Point to);

@@ -316,6 +316,30 @@ TEST_F(ReaderTest, PartAndRoomStepsCarryTheirFrame) {
     EXPECT_EQ(press->then[1].path, "flagpole");
 }
 
+// A step that shows a frame of a part or of a room clip names the frame as
+// its field: it is that one step, not a "frame" step beside it.
+TEST_F(ReaderTest, PartAndRoomStepsTakeTheirFrameAsAField) {
+    json m = json::parse(facilitiesBytes());
+    m["props"]["level8_meter"][1]["then"] = {{{"part", "lamp"}, {"frame", 7}}, {{"room", "sign"}, {"frame", 2}}};
+    ModuleRead r = read(m.dump(), 8);
+    ASSERT_TRUE(r.faults.empty()) << r.faults[0];
+    for (const PropDef& p : r.module->props) {
+        if (p.symbol != "level8_meter") continue;
+        const std::vector<Step>& then = p.actions[1].then;
+        ASSERT_EQ(then.size(), 2u);
+        EXPECT_EQ(then[0].kind, Step::Part);
+        EXPECT_EQ(then[0].path, "lamp");
+        EXPECT_EQ(then[0].frame, 7);
+        EXPECT_EQ(then[1].kind, Step::RoomClip);
+        EXPECT_EQ(then[1].path, "sign");
+        EXPECT_EQ(then[1].frame, 2);
+    }
+    m["props"]["level8_meter"][1]["then"] = {{{"room", "sign"}, {"frame", 3}}};  // the sign has two frames
+    r = read(m.dump(), 8);
+    ASSERT_FALSE(r.faults.empty());
+    EXPECT_NE(r.faults[0].find("props.level8_meter[1].then[0].room"), std::string::npos) << r.faults[0];
+}
+
 // Each refusal of the actions and steps, on the facilities module.
 TEST_F(ReaderTest, EachFaultOfAnActionOrStepNamesItsPlace) {
     auto prop = [](const char* symbol, int i) { return json::json_pointer(std::string("/props/") + symbol + "/" + std::to_string(i)); };
