@@ -208,6 +208,214 @@ def circle_pts(cx, cy, rx, ry=None, n=36, a0=0, a1=360):
     return out
 
 
+# ---------------------------------------------------------------- a room's parts, for the level scripts
+# What every room draws and lays out the same way, so that a level's own script
+# holds only its own pictures: walls and floors, doors, windows, locks and keys,
+# cards, the framed spots and use targets, the item band, the panels, and the
+# room symbol itself with its scenes and controls.
+STAGE_W = 1150  # the scene area; the item band lies to the right
+BADGE_AT = {"top": lambda h: 6, "middle": lambda h: h / 2 - 19, "bottom": lambda h: h - 44}
+
+
+def hotspot_art(w, h, caption=None, badge_at="top", caption_size=20):
+    """A hotspot: a soft frame over what it leads to, with the magnifier badge
+    (top-right corner, half way down the right side, or bottom-right) and, if
+    given, a caption on a dark label along its lower edge."""
+    art = [rect(0, 0, w, h, "#ffffff14", "#fff6d8c0", 3, r=12)] + badge(w - 44, BADGE_AT[badge_at](h))
+    if caption:
+        cw = min(w - 12, 20 + caption_size * 0.62 * len(caption))
+        art += [rect(6, h - caption_size - 16, cw, caption_size + 10, "#000000a0", r=8),
+                text(6, h - caption_size - 13, cw, caption, caption_size, "#fff6d8")]
+    return art
+
+
+def target_art(w, h, fill="#ffffff10", hollow="#00000000", col="#ffe08a"):
+    """A use target: a double ring that says 'something fits here'."""
+    return [rect(0, 0, w, h, fill, col, 3, r=10), rect(6, 6, w - 12, h - 12, hollow, col + "60", 2, r=8)]
+
+
+def caption(x, y, w, words, size=22, color="#fff6d8", back="#000000a0"):
+    """A line of words on a dark label, readable over any wall (size 18 or more)."""
+    assert size >= 18, words
+    return [rect(x, y, w, size + 14, back, r=8), text(x, y + 5, w, words, size, color)]
+
+
+def wall_and_floor(horizon, wall, floor, floor_line, skirting, width=STAGE_W, stripe="#ffffff0c",
+                   stripe_every=64, dado=None, dado_h=110, dado_rail=None, board=44, stagger=180):
+    """A wall down to the horizon (with stripes, and a dado below a rail if
+    given) and a floor of staggered boards below it, cut short of the band."""
+    a = [rect(0, 0, width, horizon, wall)]
+    if stripe:
+        for x in range(0, width, stripe_every):
+            a.append(rect(x, 0, stripe_every * 7 // 16, horizon, stripe))
+    if dado:
+        a += [rect(0, horizon - dado_h, width, dado_h, dado), rect(0, horizon - dado_h - 6, width, 8, dado_rail or skirting)]
+    a += [rect(0, horizon, width, 720 - horizon, floor), rect(0, horizon, width, 10, skirting)]
+    for i, y in enumerate(range(horizon + board, 720, board)):
+        a.append(line([(0, y), (width - 1, y)], floor_line, 2))
+        for x in range((i % 2) * stagger // 2, width, stagger):
+            a.append(line([(x, y - board), (x, y)], floor_line, 2))
+    return a
+
+
+def tiled_floor(x, y, w, h, light, dark, size=60):
+    """A floor of square tiles in two colours, like a chequer board."""
+    a = [rect(x, y, w, h, light)]
+    for j, ty in enumerate(range(y, y + h, size)):
+        for i, tx in enumerate(range(x, x + w, size)):
+            if (i + j) % 2:
+                a.append(rect(tx, ty, min(size, x + w - tx), min(size, y + h - ty), dark))
+    return a
+
+
+def window_art(x, y, w, h, frame, view, bars=2, sill=None):
+    """A window: its frame, the view behind the glass (shapes drawn inside the
+    opening, already placed), glazing bars and a sill."""
+    a = [rect(x - 10, y - 10, w + 20, h + 20, frame, r=4), rect(x, y, w, h, "#9fc8e8")] + view
+    for i in range(1, bars + 1):
+        a.append(rect(x + w * i / (bars + 1) - 4, y, 8, h, frame))
+    a += [rect(x, y + h / 2 - 4, w, 8, frame), rect(x, y, w, h, "#ffffff00", "#00000040", 2),
+          poly([(x + 12, y + h - 12), (x + 40, y + 12), (x + 56, y + 12), (x + 28, y + h - 12)], "#ffffff22")]
+    if sill:
+        a.append(rect(x - 20, y + h + 8, w + 40, 16, sill, "#00000040", 2))
+    return a
+
+
+def keyhole_art(cx, cy, s, rim, hole="#17110b"):
+    """A keyhole on its round plate, s = 1 about 40 across."""
+    return [ell(cx - 20 * s, cy - 20 * s, 40 * s, 40 * s, rim, "#00000050", 2),
+            ell(cx - 7 * s, cy - 11 * s, 14 * s, 14 * s, hole),
+            poly([(cx - 4 * s, cy - 2 * s), (cx + 4 * s, cy - 2 * s), (cx + 7 * s, cy + 13 * s), (cx - 7 * s, cy + 13 * s)], hole)]
+
+
+def key_art(cx, cy, s, col, dark, hole="none"):
+    """A key lying to the right, bow at (cx, cy), s = scale (1: about 75 long)."""
+    return [ell(cx - 18 * s, cy - 18 * s, 36 * s, 36 * s, col, dark, 3 * s),
+            ell(cx - 8 * s, cy - 8 * s, 16 * s, 16 * s, hole, dark, 3 * s),
+            rect(cx + 16 * s, cy - 5 * s, 50 * s, 10 * s, col, dark, 2 * s),
+            rect(cx + 50 * s, cy + 4 * s, 8 * s, 12 * s, col, dark, 2 * s),
+            rect(cx + 36 * s, cy + 4 * s, 8 * s, 9 * s, col, dark, 2 * s)]
+
+
+def padlock_art(cx, cy, s, body, dark, shackle="#b8bec4", opened=False):
+    """A padlock, its body's centre at (cx, cy); s = 1 about 60 wide. Open, the
+    shackle stands up and turned aside."""
+    lift = 16 * s if opened else 0
+    sx = cx - 20 * s + (14 * s if opened else 0)
+    return [rect(sx, cy - 44 * s - lift, 40 * s, 40 * s, "#00000000", shackle, 9 * s, r=18 * s),
+            rect(cx - 30 * s, cy - 20 * s, 60 * s, 48 * s, body, dark, 3 * s, r=8 * s)] + keyhole_art(cx, cy + 4 * s, 0.5 * s, dark)
+
+
+def door_art(w, h, wood, dark, light, knob, frames_closed=None, panels=2):
+    """A panelled door w x h from (0, 0) with its frame and knob; on
+    frames_closed only, when given (a door that opens draws its opening itself)."""
+    a = [rect(-14, -14, w + 28, h + 14, dark, r=4), rect(0, 0, w, h, wood, dark, 3)]
+    ph = (h - 40 * (panels + 1)) / panels
+    for i in range(panels):
+        py = 40 + i * (ph + 40)
+        a += [rect(24, py, w - 48, ph, light, dark, 2, r=4), rect(34, py + 10, w - 68, ph - 20, "#00000000", "#00000030", 2, r=3)]
+    a += [ell(w - 46, h / 2 - 14, 28, 28, knob, "#00000060", 2)]
+    return on(a, frames_closed) if frames_closed is not None else a
+
+
+def doorway_art(w, h, dark, beyond, light="#fff3c0"):
+    """An open doorway: the frame, what lies beyond it and the light that falls in."""
+    return [rect(-14, -14, w + 28, h + 14, dark, r=4), rect(0, 0, w, h, beyond),
+            poly([(0, h), (w, h), (w + 60, h + 40), (-60, h + 40)], light + "40")]
+
+
+def card_art(x, y, w, h, col, edge="#00000060", face=None):
+    """A card or a page: its back in col, or with face (shapes already placed on it)."""
+    a = [rect(x + 4, y + 5, w, h, "#00000030", r=8), rect(x, y, w, h, col, edge, 2, r=8)]
+    if face:
+        a += face
+    return a
+
+
+def lens_art(cx, cy, r, col, rim="#3a3a3a", lit=False):
+    """A round coloured glass in its rim; lit, it glows."""
+    a = []
+    if lit:
+        a.append(ell(cx - r * 1.6, cy - r * 1.6, r * 3.2, r * 3.2, col + "40"))
+    a += [ell(cx - r - 4, cy - r - 4, 2 * r + 8, 2 * r + 8, rim), ell(cx - r, cy - r, 2 * r, 2 * r, col),
+          ell(cx - r * 0.6, cy - r * 0.7, r * 0.6, r * 0.45, "#ffffff70" if lit else "#ffffff40")]
+    return a
+
+
+def item_tile(fill="#2b3444", stroke="#8d879c"):
+    """The rounded tile an inventory item sits on (105 x 105, as the slots)."""
+    return [rect(5, 5, 95, 95, fill, stroke, 2, r=12)]
+
+
+def count_text(name="cnt_txt", first="1"):
+    """The number of a counted item, in the icon's lower right corner (a text child)."""
+    return {"name": name, "shape": {"type": "text", "x": 52, "y": 64, "w": 46, "text": first, "size": 28,
+                                    "color": "#ffffff", "align": "right", "bold": True}}
+
+
+def numbered_states(S, name, states, art_of, w, h, back=None):
+    """A symbol of one frame per state (a dial, a tile, a mark): art_of(k) draws state k."""
+    art = list(back or [])
+    for k in range(1, states + 1):
+        art += on(art_of(k), k)
+    return S.sym(name, art, frames=states)
+
+
+def band_slots():
+    """The item band's 30 slots pos1..pos30, five to a page, the pages 1000 apart."""
+    return [child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)) for s in range(1, 31)]
+
+
+def inventory_children(prefix, items, park=(0.45, -428.6)):
+    """The band's slots, then the items obj1..objK (symbols <prefix>_obj<k>) parked out of view."""
+    return band_slots() + [child("obj%d" % k, "%s_obj%d" % (prefix, k), *park, buttonMode=True) for k in range(1, items + 1)]
+
+
+class RoomArt:
+    """A back-stack room being drawn: its scenes (frame 1 "bg1", then the
+    labels given), their art and children, hotspots, targets, panels and
+    items, and at the end the room symbol with the controls over it.
+    prefix names its symbols ("level6" draws level6_inventory, level6_hs_..)."""
+
+    def __init__(self, symbols, prefix, labels, panel_out=(-850.55, 353.9), width=STAGE_W):
+        self.S, self.prefix, self.labels, self.panel_out, self.width = symbols, prefix, dict(labels), panel_out, width
+        self.art, self.kids, self.panels = [], [], 0
+
+    def frame_of(self, label):
+        return self.labels.get(label, label)
+
+    def scene(self, label, art, *kids):
+        """A scene: its backdrop as a symbol of its own, then its children, on the scene's frame."""
+        f = self.frame_of(label)
+        self.art.append(child(None, self.S.sym("%s_bg_%s" % (self.prefix, label), art), 0, 0, frames=f))
+        self.kids += [dict(k, frames=f) for k in kids]
+
+    def hs(self, name, label, x, y, w, h, words=None, badge_at="top"):
+        """A hotspot of a scene, at least 60 x 60."""
+        assert w >= 60 and h >= 60, name
+        return child(name, self.S.sym("%s_hs_%s_%s" % (self.prefix, label, name), hotspot_art(w, h, words, badge_at)), x, y, buttonMode=True)
+
+    def tg(self, name, x, y, w, h):
+        """A use target, at least 60 x 60, as a shape of its own (a module may draw it inline)."""
+        assert w >= 60 and h >= 60, name
+        return {"name": name, "shape": rect(x, y, w, h, "#ffffff14", "#ffe08a", 3, r=10)}
+
+    def inventory(self, items):
+        return self.S.sym(self.prefix + "_inventory", None, inventory_children(self.prefix, items))
+
+    def panel(self, m, contents):
+        """Examine panel m: the game's frame, the contents (origin at the centre), the close button."""
+        self.panels = max(self.panels, m)
+        kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 296, -236, buttonMode=True)]
+        return self.S.sym("%s_panel%d" % (self.prefix, m), None, kids)
+
+    def finish(self, cls=None):
+        """The room symbol: every scene's art, then the children, then the controls."""
+        last = max(self.labels.values())
+        kids = self.art + self.kids + room_controls(self.prefix, last, self.panels, self.panel_out)
+        return self.S.sym(self.prefix, None, kids, frames=last, cls=cls, labels=self.labels)
+
+
 # ---------------------------------------------------------------- the file
 def write(path, comment, symbols):
     """Writes the symbol file: the comment, then one symbol a line, written

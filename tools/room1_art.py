@@ -21,7 +21,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, badge, child, ell, line, on, poly, prop, rect, text, write  # noqa: E402
+from artkit import Symbols, badge, child, ell, inventory_children, line, on, poly, prop, rect, target_art, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room1.json")
@@ -88,8 +88,7 @@ def hotspot(name, w, h):
 
 def target(name, w, h):
     """A use target: a ring that says 'something fits here'."""
-    return sym(name, [rect(0, 0, w, h, "#ffffff12", "#ffe08a", 3, r=10),
-                      rect(6, 6, w - 12, h - 12, "#00000000", "#ffe08a60", 2, r=8)])
+    return sym(name, target_art(w, h, fill="#ffffff12"))
 
 
 def egg_art(x, y, s=1.0):
@@ -300,8 +299,7 @@ for k in range(1, 22):
     n, art, kids = icon(k)
     sym("r1_obj%d" % k, ICON_BG + art, kids or None, frames=n)
 
-inv_children = [child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)) for s in range(1, 31)]
-inv_children += [child("obj%d" % k, "r1_obj%d" % k, 0.45, -428.6, buttonMode=True) for k in range(1, 22)]
+inv_children = inventory_children("r1", 21)
 sym("r1_inventory", None, inv_children)
 
 

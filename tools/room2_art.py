@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, badge, child, closeup_backdrop, ell, line, on, poly, prop, rect, room_controls, shifted, text, write  # noqa: E402
+from artkit import Symbols, badge, child, closeup_backdrop, ell, inventory_children, key_art as kit_key_art, line, on, poly, prop, rect, room_controls, shifted, target_art, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room2.json")
@@ -61,19 +61,13 @@ def hotspot(name, w, h, label=None, badge_at="top"):
 
 def target(name, w, h):
     """A use target: a dashed-looking ring that says 'something fits here'."""
-    art = [rect(0, 0, w, h, "#ffffff10", "#ffe08a", 3, r=10),
-           rect(6, 6, w - 12, h - 12, "#00000000", "#ffe08a60", 2, r=8)]
-    return sym(name, art)
+    return sym(name, target_art(w, h))
 
 
 # ---------------------------------------------------------------- item art (105 x 105)
 def key_art(cx, cy, s, col, dark):
     """A key lying to the right, bow at (cx, cy), s = scale."""
-    return [ell(cx - 18 * s, cy - 18 * s, 36 * s, 36 * s, col, dark, 3 * s),
-            ell(cx - 8 * s, cy - 8 * s, 16 * s, 16 * s, "#00000000", dark, 3 * s),
-            rect(cx + 16 * s, cy - 5 * s, 50 * s, 10 * s, col, dark, 2 * s),
-            rect(cx + 50 * s, cy + 4 * s, 8 * s, 12 * s, col, dark, 2 * s),
-            rect(cx + 36 * s, cy + 4 * s, 8 * s, 9 * s, col, dark, 2 * s)]
+    return kit_key_art(cx, cy, s, col, dark, hole="#00000000")
 
 
 def catch_art(x, y, w, h):
@@ -221,11 +215,7 @@ for k in range(1, 15):
     sym("r2_obj%d" % k, ICON_BG + art, frames=n)
 
 # inventory band: 30 slots, then the 14 items waiting off view above the band
-inv_children = []
-for s in range(1, 31):
-    inv_children.append(child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)))
-for k in range(1, 15):
-    inv_children.append(child("obj%d" % k, "r2_obj%d" % k, 0.45, -428.6, buttonMode=True))
+inv_children = inventory_children("r2", 14)
 sym("r2_inventory", None, inv_children)
 
 

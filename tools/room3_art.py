@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, badge, child, ell, line, on, poly, prop, rect, room_controls, text, write  # noqa: E402
+from artkit import Symbols, badge, child, ell, inventory_children, key_art as kit_key_art, line, on, poly, prop, rect, room_controls, target_art, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room3.json")
@@ -59,8 +59,7 @@ def hotspot(name, w, h, label=None, outside=False):
 
 def target(name, w, h):
     """A use target: a golden ring that says 'something fits here'."""
-    return sym(name, [rect(0, 0, w, h, "#ffffff10", "#ffe08a", 3, r=10),
-                      rect(6, 6, w - 12, h - 12, "#00000000", "#ffe08a60", 2, r=8)])
+    return sym(name, target_art(w, h))
 
 
 def stick_art(x, y, length, s=1.0, angle_down=False):
@@ -98,11 +97,7 @@ def bulb(x, y, s, lit=False):
 
 
 def key(cx, cy, s, col=BRASS, dark=BRASS_DARK):
-    return [ell(cx - 18 * s, cy - 18 * s, 36 * s, 36 * s, col, dark, 3 * s),
-            ell(cx - 8 * s, cy - 8 * s, 16 * s, 16 * s, "#00000000", dark, 3 * s),
-            rect(cx + 16 * s, cy - 5 * s, 50 * s, 10 * s, col, dark, 2 * s),
-            rect(cx + 50 * s, cy + 4 * s, 8 * s, 12 * s, col, dark, 2 * s),
-            rect(cx + 36 * s, cy + 4 * s, 8 * s, 9 * s, col, dark, 2 * s)]
+    return kit_key_art(cx, cy, s, col, dark, hole="#00000000")
 
 
 def scroll(x, y, w, h, torn=False):
@@ -211,8 +206,7 @@ for k in range(1, 18):
         art = art + [ell(50, 58, 46, 40, "#000000b0", "#ffffff", 2)]
     sym("r3_obj%d" % k, ICON_BG + art, kids or None, frames=n)
 
-inv_children = [child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)) for s in range(1, 31)]
-inv_children += [child("obj%d" % k, "r3_obj%d" % k, 0.45, -428.6, buttonMode=True) for k in range(1, 18)]
+inv_children = inventory_children("r3", 17)
 sym("r3_inventory", None, inv_children)
 
 

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, badge, child, closeup_backdrop, ell, line, on, poly, prop, rect, room_controls, shifted, text, write  # noqa: E402
+from artkit import Symbols, badge, child, closeup_backdrop, ell, inventory_children, key_art, line, on, poly, prop, rect, room_controls, shifted, target_art, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room4.json")
@@ -92,17 +92,7 @@ def ghost(art):
 def target_sym(name, w, h, shape=None):
     """A use target: a ring that says 'something fits here', with the pale
     outline of what fits when the place alone would not say it."""
-    return sym(name, [rect(0, 0, w, h, "#ffffff10", "#ffe08a", 3, r=10),
-                      rect(6, 6, w - 12, h - 12, "none", "#ffe08a60", 2, r=8)] + ghost(shape or []))
-
-
-def key_art(cx, cy, s, col, dark):
-    """A key lying to the right, bow at (cx, cy), s = scale."""
-    return [ell(cx - 18 * s, cy - 18 * s, 36 * s, 36 * s, col, dark, 3 * s),
-            ell(cx - 8 * s, cy - 8 * s, 16 * s, 16 * s, "none", dark, 3 * s),
-            rect(cx + 16 * s, cy - 5 * s, 50 * s, 10 * s, col, dark, 2 * s),
-            rect(cx + 50 * s, cy + 4 * s, 8 * s, 12 * s, col, dark, 2 * s),
-            rect(cx + 36 * s, cy + 4 * s, 8 * s, 9 * s, col, dark, 2 * s)]
+    return sym(name, target_art(w, h, hollow="none") + ghost(shape or []))
 
 
 def clock_button_art(x, y, s):
@@ -250,8 +240,7 @@ for k in range(1, 13):
         kids = [count_text("tab_txt")]
     sym("r4_obj%d" % k, ICON_BG + art, kids or None, frames=n)
 
-inv_children = [child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)) for s in range(1, 31)]
-inv_children += [child("obj%d" % k, "r4_obj%d" % k, 0.45, -428.6, buttonMode=True) for k in range(1, 13)]
+inv_children = inventory_children("r4", 12)
 sym("r4_inventory", None, inv_children)
 
 # ---------------------------------------------------------------- scene items

@@ -25,7 +25,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, badge, child, circle_pts, closeup_backdrop, ell, line, on, poly, prop, rect, room_controls, text, write  # noqa: E402
+from artkit import Symbols, badge, band_slots, child, circle_pts, closeup_backdrop, ell, key_art, line, on, poly, prop, rect, room_controls, target_art, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room5.json")
@@ -104,8 +104,7 @@ def hotspot(name, w, h, badge_at="top"):
 
 def target(name, w, h):
     """A use target: a golden ring that says 'something fits here'."""
-    return sym(name, [rect(0, 0, w, h, "#ffffff10", "#ffe08a", 3, r=10),
-                      rect(6, 6, w - 12, h - 12, "none", "#ffe08a60", 2, r=8)])
+    return sym(name, target_art(w, h, hollow="none"))
 
 
 def digits_row(states, x, y, size, frames=None):
@@ -127,15 +126,6 @@ def bell_shape(digit, col, deg=0, k=1.0):
             poly(turned(shine, deg), "#ffffff50"),
             ell(cx - 17 * k, cy - 15 * k, 34 * k, 30 * k, "#fff6d8", "#2a1a10", 2 * k),
             text(cx - 17 * k, cy - 14 * k, 34 * k, digit, 24 * k, INK, bold=True)]
-
-
-def key_art(cx, cy, s, col, dark):
-    """A key lying to the right, bow at (cx, cy), s = scale."""
-    return [ell(cx - 18 * s, cy - 18 * s, 36 * s, 36 * s, col, dark, 3 * s),
-            ell(cx - 8 * s, cy - 8 * s, 16 * s, 16 * s, "none", dark, 3 * s),
-            rect(cx + 16 * s, cy - 5 * s, 50 * s, 10 * s, col, dark, 2 * s),
-            rect(cx + 50 * s, cy + 4 * s, 8 * s, 12 * s, col, dark, 2 * s),
-            rect(cx + 36 * s, cy + 4 * s, 8 * s, 9 * s, col, dark, 2 * s)]
 
 
 def crank_art(k=1.0, deg=0, cx=0, cy=0):
@@ -231,7 +221,7 @@ def icon_art(k):
     raise ValueError(k)
 
 
-inv_children = [child("pos%d" % s, "room_slot", 0, 115 * ((s - 1) % 5) + 1000 * ((s - 1) // 5)) for s in range(1, 31)]
+inv_children = band_slots()
 for k in range(1, 10):
     n, art = icon_art(k)
     kids = None

@@ -23,6 +23,15 @@ std::map<int, std::string> testDigests() {
     return out;
 }
 
+std::string builtLevel6Bytes() { return readFile(std::string(ESCAPE_BUILD_MODULES "/content") + kLevel6Path); }
+
+std::map<int, std::string> builtDigests() {
+    std::map<int, std::string> out;
+    auto doc = nlohmann::json::parse(readFile(ESCAPE_BUILD_MODULES "/module_digests.json"));
+    for (auto& [k, v] : doc.items()) out[std::stoi(k)] = v.get<std::string>();
+    return out;
+}
+
 ModuleGame::ModuleGame(CurlHttpOptions options) : ShellGame(/*standinRooms=*/false), http(ctx.loop, options) {
     for (auto& f : ctx.library.loadFile(ESCAPE_SOURCE_ASSETS "/room_common.json", "assets/room_common.json")) ADD_FAILURE() << f;
     ctx.services.http = &http;
@@ -75,6 +84,83 @@ void ModuleGame::playLevel7ToExit() {
     tap("room.inventory.obj2");
     tap("room.door.hitobj2");
     advance(1000);
+}
+
+void ModuleGame::playLevel6(int from, int to) {
+    // Each step from the main view and back to it, as a player would walk it.
+    auto taps = [this](std::initializer_list<const char*> paths) {
+        for (const char* p : paths) tap(std::string("room.") + p);
+    };
+    auto tiles = [this](std::initializer_list<int> order) {
+        for (int i : order) tap("room.board.level6_diagram.s" + std::to_string(i));
+    };
+    // The route board's train runs 60 units a second; each wait brings it to
+    // the middle of the cell where it turns.
+    auto drive = [this](std::initializer_list<std::pair<int, double>> legs) {
+        for (auto [button, ms] : legs) {
+            tap("room.routeboard.level6_maze.s" + std::to_string(button));
+            advance(ms);
+        }
+    };
+    for (int step = from; step <= to; ++step) {
+        switch (step) {
+            case 1: taps({"hit1", "lens1", "backbtn"}); break;                // the red glass on the coal
+            case 2: taps({"hit2", "drawer.handle", "backbtn"}); break;        // the desk's drawer opens
+            case 3: taps({"hit2", "drawer.object2", "backbtn"}); break;       // the logbook
+            case 4:                                                           // its panel: the green glass
+                taps({"inventory.obj2"});
+                advance(1000);
+                taps({"panel1_mc.logpage.lens2", "panel1_mc.close1"});
+                advance(1000);
+                break;
+            case 5:                                                           // the diagram as the logbook draws it
+                taps({"hit3"});
+                advance(100);
+                tiles({1, 2, 2, 4, 3, 4});
+                advance(400);
+                taps({"backbtn"});
+                break;
+            case 6: taps({"hit3", "board.lens3", "backbtn"}); break;          // the yellow glass in the hatch
+            case 7: taps({"hit4", "inventory.obj1", "lantern.hitobj1", "backbtn"}); break;  // the lantern lit
+            case 8:                                                           // its colours on the cupboard's dials
+                taps({"hit5"});
+                advance(400);
+                taps({"cupboard.level6_lock.z1", "cupboard.level6_lock.z3", "cupboard.level6_lock.z3"});
+                advance(1000);
+                taps({"backbtn"});
+                break;
+            case 9: taps({"hit5", "cupboard.object3", "backbtn"}); break;     // Annett's key
+            case 10: taps({"hit6", "inventory.obj3", "levers.hitobj2", "backbtn"}); break;  // lever 4 freed
+            case 11:                                                          // and pulled to the white mark
+                taps({"hit6"});
+                drag("levers.handle", {635, 480});
+                advance(1000);
+                taps({"backbtn"});
+                break;
+            case 12:                                                          // the train past stations 1, 2, 3
+                taps({"hit7"});
+                advance(400);
+                drive({{2, 2383}, {3, 1917}, {2, 3917}, {1, 3917}, {2, 3000}});
+                taps({"backbtn"});
+                break;
+            case 13: taps({"hit7", "routeboard.object4", "backbtn"}); break;  // the door key from the box
+            case 14:                                                          // the door
+                taps({"hit8", "inventory.obj4", "door.hitobj3"});
+                advance(1000);
+                break;
+        }
+    }
+}
+
+void ModuleGame::drag(const std::string& path, Point to) {
+    Clip& part = at("room." + path);
+    Rect b = part.screenBounds();
+    Point lift = main().levelRoom()->localToGlobal(to);
+    ctx.stage.pointerDown({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+    ctx.stage.pointerMove(lift);
+    advance(100);
+    ctx.stage.pointerUp(lift);
+    advance(100);
 }
 
 void ModuleGame::leaveThroughOptions(const char* button) {

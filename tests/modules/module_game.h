@@ -20,6 +20,10 @@ std::string readFile(const std::string& path);
 std::string testModuleBytes();
 std::map<int, std::string> testDigests();
 inline const char* kLevel7Path = "/game/varnholt/level7.lvl";
+inline const char* kLevel6Path = "/game/varnholt/level6.lvl";
+// Level 6 as the build packed it, and the digests the build ships.
+std::string builtLevel6Bytes();
+std::map<int, std::string> builtDigests();
 
 class ModuleGame : public ShellGame {
 public:
@@ -41,6 +45,13 @@ public:
     void settle();
     // The test room from its first scene to its exit.
     void playLevel7ToExit();
+    // Steps from..to of level 6's chain (the signal box), each from its main
+    // view back to it; the last one opens the door.
+    static constexpr int kLevel6Steps = 14;
+    void playLevel6(int from = 1, int to = kLevel6Steps);
+    // Presses the part at the room path, moves the finger to `to` (in the
+    // room's own units) over a few frames, and lifts it there.
+    void drag(const std::string& path, Point to);
     // The level screen's options panel, then the title screen.
     void leaveThroughOptions(const char* button = "optionsPanel.menuBtn");
 

@@ -100,25 +100,7 @@ TEST(ModuleNginx, LevelSixFromNginxPlaysToItsExit) {
     ASSERT_EQ(g.module().state, Mainclass::ModuleState::InPlace) << g.module().error;
     EXPECT_FALSE(g.shown("loader_mc"));
 
-    g.tap("room.hit1");
-    g.advance(100);
-    g.tap("room.object1");
-    g.tap("room.inventory.obj1");
-    g.tap("room.hitobj1");
-    g.advance(1000);
-    g.tap("room.drawer.object2");
-    g.tap("room.backbtn");
-    g.advance(100);
-    g.tap("room.hit2");
-    g.advance(400);
-    // The combination on the card of level 6: 3, 1, 2.
-    g.tap("room.level6_lock.z1");
-    g.tap("room.level6_lock.z1");
-    g.tap("room.level6_lock.z3");
-    g.advance(400);
-    g.tap("room.inventory.obj2");
-    g.tap("room.door.hitobj2");
-    g.advance(1000);
+    g.playLevel6();  // the signal box, from its first find to its door
     EXPECT_EQ(g.label(), "escapepage");
     EXPECT_GT(g.main().gameScore[6], 0);
     EXPECT_EQ(g.main().selectCnt, 7);
