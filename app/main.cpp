@@ -55,6 +55,8 @@ const char* kUsage =
     "                      answering each with one line)\n"
     "  --data-dir DIR      keep the save store in DIR (default: the user's data folder)\n"
     "  --seed N            repeatable random draws\n"
+    "  --unlock N          levels 1 to N open from the start (to play a later level\n"
+    "                      in a script without the ones before it)\n"
     "  --assets DIR        the asset folder (default: found beside the program, under\n"
     "                      the install prefix or in the source tree)\n"
     "  --symbols FILE      load only this symbol file (repeatable) instead of every\n"
@@ -78,6 +80,7 @@ struct Options {
     int width = 1280, height = 720;
     std::optional<std::string> script, dataDir, assets, contentServer;
     std::optional<uint64_t> seed;
+    int unlock = 0;
     std::vector<std::string> symbols;
     std::string root = "Mainclass";
 };
@@ -126,6 +129,11 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             uint64_t n = 0;
             if (!wholeNumber(v, UINT64_MAX, n)) { error = "--seed needs a whole number, not '" + v + "'"; return false; }
             o.seed = n;
+        } else if (a == "--unlock") {
+            uint64_t n = 0;
+            if (!value(v)) return false;
+            if (!wholeNumber(v, 18, n) || n < 1) { error = "--unlock needs a level from 1 to 18, not '" + v + "'"; return false; }
+            o.unlock = (int)n;
         } else if (a == "--size") {
             if (!value(v)) return false;
             size_t x = v.find('x');
@@ -387,6 +395,7 @@ int main(int argc, char** argv) {
     if (auto* m = dynamic_cast<Mainclass*>(root.get())) {
         std::string modules = findModules();
         if (!modules.empty()) m->shippedDigests = readDigests(modules + "/module_digests.json");
+        if (opt.unlock > m->selectCnt) m->selectCnt = opt.unlock;
         if (opt.contentServer) m->setContentServer(*opt.contentServer);
         else if (m->settings().contentServer.empty() && !modules.empty()) m->setContentServer("file://" + modules + "/content");
     }

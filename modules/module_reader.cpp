@@ -773,8 +773,11 @@ private:
             return false;
         }
         const std::string* kind = nullptr;
+        // A part or room clip step names the frame it shows with a "frame"
+        // field of its own: there "frame" is not the prop's frame step.
+        const bool frameIsField = v.is_object() && (v.contains("part") || v.contains("room"));
         for (auto& [name, kindOf] : stepKinds())
-            if (v.contains(name)) {
+            if (v.contains(name) && !(frameIsField && name == "frame")) {
                 if (kind) {
                     fault(w, "one step at a time ('" + *kind + "' and '" + name + "')");
                     return false;

@@ -152,7 +152,10 @@ void RoomBase::tweeningFunc() {
     LevelHost* h = host();
     if (!h) return;
     h->stopClock(def_.level);
-    h->showLevelComplete();
+    // Level 10 closes the game: its exit leads to the totals of all ten levels
+    // instead of one level's result.
+    if (def_.level == kFinalLevel) h->showFinal();
+    else h->showLevelComplete();
 }
 
 void RoomBase::startLevel() {

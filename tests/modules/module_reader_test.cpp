@@ -296,6 +296,24 @@ TEST_F(ReaderTest, TheFacilitiesModuleReadsEveryActionAndStep) {
     EXPECT_EQ(timed.then[0].then[0].kind, Step::Frame);
 }
 
+// A part's frame and a room clip's frame are fields of those steps, not a
+// second step beside them.
+TEST_F(ReaderTest, PartAndRoomClipStepsTakeTheirFrame) {
+    json m = json::parse(facilitiesBytes());
+    m["props"]["level8_box"][0]["then"] = {{{"part", "lid"}, {"frame", 1}, {"play", true}}, {{"room", "sign"}, {"frame", 2}}};
+    ModuleRead r = read(m.dump(), 8);
+    ASSERT_TRUE(r.faults.empty()) << r.faults[0];
+    const PropDef& box = *std::find_if(r.module->props.begin(), r.module->props.end(), [](const PropDef& p) { return p.symbol == "level8_box"; });
+    const std::vector<Step>& then = box.actions[0].then;
+    ASSERT_EQ(then.size(), 2u);
+    EXPECT_EQ(then[0].kind, Step::Part);
+    EXPECT_EQ(then[0].path, "lid");
+    EXPECT_EQ(then[0].frame, 1);
+    EXPECT_EQ(then[1].kind, Step::RoomClip);
+    EXPECT_EQ(then[1].path, "sign");
+    EXPECT_EQ(then[1].frame, 2);
+}
+
 // Each refusal of the actions and steps, on the facilities module.
 TEST_F(ReaderTest, EachFaultOfAnActionOrStepNamesItsPlace) {
     auto prop = [](const char* symbol, int i) { return json::json_pointer(std::string("/props/") + symbol + "/" + std::to_string(i)); };
