@@ -408,9 +408,12 @@ def safe_body():
 
 
 def safe_cover():
-    """The geared cover over the dials: shut until the tray's gears mesh."""
-    return [rect(40, 40, SAFE_W - 80, 240, "#6a4a2a", "#2a1a10", 4, r=10)] + gear(130, 160, 60, 6, "round", "#8a6a3a", "#2a1a10") + \
-        gear(230, 160, 60, 8, "square", "#8a6a3a", "#2a1a10") + gear(330, 160, 60, 12, "triangle", "#8a6a3a", "#2a1a10")
+    """The geared cover over the dials: shut until the tray's gears mesh. Its
+    three arbors stand empty, waiting for gears (which ones, the card says)."""
+    a = [rect(40, 40, SAFE_W - 80, 240, "#6a4a2a", "#2a1a10", 4, r=10)]
+    for x in (130, 230, 330):
+        a += [ell(x - 58, 102, 116, 116, "#3a2616", "#2a1a10", 3), ell(x - 10, 150, 20, 20, STEEL, STEEL_DARK, 2)]
+    return a
 
 
 def handle_socket(fitted):
@@ -633,7 +636,7 @@ def vault_page():
     # the safe and its gear tray on the left, the music box on its stand, the round door
     a += [rect(70, 250, 230, 260, STEEL_DARK, "#1b1e23", 4, r=10), rect(84, 264, 202, 232, "#4a525e", r=8),
           ell(160, 400, 50, 50, "#262a31", STEEL, 3), rect(306, 400, 68, 110, WOOD, WOOD_DARK, 3, r=6)]
-    a += gear(340, 440, 22, 8, "square") + gear(340, 486, 18, 6, "round")
+    a += [ell(318, 418, 44, 44, "#2a1d12", BRASS_DARK, 3), ell(322, 464, 36, 36, "#2a1d12", BRASS_DARK, 3)]
     a += [rect(390, 420, 300, 30, STONE_DARK), rect(430, 450, 40, 110, STONE_DARK), rect(610, 450, 40, 110, STONE_DARK)]
     a += [rect(410, 320, 260, 100, WOOD, WOOD_DARK, 3, r=8), rect(400, 310, 280, 20, WOOD_LIGHT, WOOD_DARK, 2, r=6)]
     a += [ell(720, 170, 260, 260, STONE_DARK), ell(734, 184, 232, 232, STEEL, STEEL_DARK, 6), ell(820, 270, 60, 60, BRASS, BRASS_DARK, 3)]
