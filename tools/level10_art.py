@@ -264,7 +264,7 @@ def bench_tools(x, y, s):
     """A loupe, tweezers and a half-built movement on the bench top."""
     return [ell(x, y - 40 * s, 80 * s, 80 * s, "#00000000", STEEL_DARK, 8 * s), ell(x + 10 * s, y - 30 * s, 60 * s, 60 * s, "#bcd8e830"),
             line([(x + 140 * s, y), (x + 260 * s, y - 30 * s)], STEEL, 6 * s), line([(x + 140 * s, y), (x + 260 * s, y - 14 * s)], STEEL, 6 * s)] + \
-        gear(x + 380 * s, y - 40 * s, 40 * s, 10, "round", "#b08a3a", BRASS_DARK, 2) + gear(x + 440 * s, y - 20 * s, 26 * s, 8, "square", "#b08a3a", BRASS_DARK, 2)
+        gear(x + 380 * s, y - 40 * s, 40 * s, 10, "round", "#b08a3a", BRASS_DARK, 2) + gear(x + 440 * s, y - 20 * s, 26 * s, 14, "round", "#b08a3a", BRASS_DARK, 2)
 
 
 sym("level10_bench", [rect(0, 0, 10, 10, "#00000000")], [child("object1", "level10_object1", 200, -130, buttonMode=True)])
@@ -448,9 +448,11 @@ sym("level10_safe", on(safe_body() + safe_cover() + handle_socket(False), 1) + o
 # ---------------------------------------------------------------- the music box (s6): wound, its rows turned
 MB_W, MB_H = 720, 500
 CELL = 150
+# Each row's tune is a line that never repeats itself along the strip (a
+# wave that climbs, one that falls), so its thirds join in one order only.
 ROW_LINES = [
-    lambda x: 75 + 48 * math.sin(x / 450 * 3 * math.pi),                       # row 1: a wave
-    lambda x: 120 - abs(((x + 75) % 150) - 75) * 1.2,                           # row 2: a zigzag of peaks
+    lambda x: 120 - x * 0.18 + 25 * math.sin(x / 30),
+    lambda x: 30 + x * 0.2 + 20 * math.sin(x / 22),
 ]
 ROW_COLOURS = [GOLD, "#d05a8a"]
 
