@@ -4,6 +4,7 @@
 # run of each fuzz target. Long runs of their own:
 #   ./run.sh monkey [EVENTS] [SEEDS]   the monkey player under the sanitizers (default 1000000 events, 5 seeds)
 #   ./run.sh fuzz [SECONDS]            every fuzz target side by side for SECONDS (default 600)
+#   ./run.sh package [amd64|arm64]     the Debian package (arm64: cross-built), in build/package-ARCH/
 # Installs the Debian packages it needs first, through sudo when not root.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -11,11 +12,15 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
           nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libssl-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool imagemagick nginx
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev
+          python3 dpkg-dev file lintian desktop-file-utils appstream)
+# The arm64 package: Debian's cross compiler, an arm64 sysroot made by mmdebstrap
+# (packaging/make_sysroot.sh) and qemu to run the build's own tools and the test.
+ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static mmdebstrap)
 
 install_packages() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -46,6 +51,9 @@ case "$mode" in
     install_packages
     build default
     ctest --preset default -j "$jobs"
+    # Each file includes what it uses: every source file and header compiled on
+    # its own, syntax only (a build without the unity build, at a fraction of its cost).
+    python3 tests/include_check.py . build/include-check "$jobs"
     # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
     build asan
     ctest --preset asan -j "$jobs"
@@ -78,8 +86,14 @@ case "$mode" in
     for t in assets store settings script module; do echo "== fuzz_$t"; cat "build/fuzz/long-$t.txt"; done
     exit $status
     ;;
+  package)
+    arch=${2:-amd64}
+    if [ "$arch" = arm64 ]; then install_packages "${ARM64_PACKAGES[@]}"; else install_packages; fi
+    deb=$(packaging/build_deb.sh "$arch" "build/package-$arch" "$jobs" | tail -n 1)
+    echo "$deb ($(du -k "$deb" | cut -f1) KiB)"
+    ;;
   *)
-    echo "usage: ./run.sh [test | monkey [EVENTS] [SEEDS] | fuzz [SECONDS]]" >&2
+    echo "usage: ./run.sh [test | monkey [EVENTS] [SEEDS] | fuzz [SECONDS] | package [amd64|arm64]]" >&2
     exit 2
     ;;
 esac

@@ -2,7 +2,10 @@
 // --headless --script FILE for scripted play on the virtual clock. The window
 // front end, the sound and the downloads are plugins opened when first needed
 // (app/plugins.h): a headless script never loads SDL unless it takes a shot.
+#include <strings.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -101,6 +104,34 @@ bool wholeNumber(const std::string& v, uint64_t most, uint64_t& out) {
     return true;
 }
 
+// A content server's base address, to which each module's path is added: an
+// http(s) address with a host, or a file: address of an absolute folder;
+// nothing after the path (no query, no fragment), no spaces or control bytes.
+bool contentAddress(const std::string& v) {
+    if (v.empty() || v.size() > 2048) return false;
+    for (char c : v)
+        if ((unsigned char)c <= ' ' || c == 0x7f || c == '?' || c == '#') return false;
+    auto after = [&](const char* scheme) -> std::optional<std::string> {
+        size_t n = std::strlen(scheme);
+        if (v.size() < n || strncasecmp(v.c_str(), scheme, n) != 0) return std::nullopt;
+        return v.substr(n);
+    };
+    if (auto rest = after("file://")) return rest->size() > 1 && (*rest)[0] == '/' && rest->find_first_not_of('/') != std::string::npos;
+    std::optional<std::string> rest = after("http://");
+    if (!rest) rest = after("https://");
+    if (!rest) return false;
+    std::string host = rest->substr(0, rest->find('/'));
+    if (size_t colon = host.rfind(':'); colon != std::string::npos && host.find(']') == std::string::npos) {
+        uint64_t port = 0;
+        if (!wholeNumber(host.substr(colon + 1), 65535, port) || port == 0) return false;
+        host.resize(colon);
+    }
+    if (host.empty()) return false;
+    for (char c : host)
+        if (!std::isalnum((unsigned char)c) && c != '.' && c != '-' && c != '[' && c != ']' && c != ':') return false;
+    return true;
+}
+
 bool parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -123,7 +154,14 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--assets") { if (!value(v)) return false; o.assets = v; }
         else if (a == "--symbols") { if (!value(v)) return false; o.symbols.push_back(v); }
         else if (a == "--root") { if (!value(v)) return false; o.root = v; }
-        else if (a == "--content-server") { if (!value(v)) return false; o.contentServer = v; }
+        else if (a == "--content-server") {
+            if (!value(v)) return false;
+            if (!contentAddress(v)) {
+                error = "--content-server needs an http, https or file: address (http://host/folder, file:///folder), not '" + v + "'";
+                return false;
+            }
+            o.contentServer = v;
+        }
         else if (a == "--seed") {
             if (!value(v)) return false;
             uint64_t n = 0;
@@ -426,11 +464,9 @@ int main(int argc, char** argv) {
         };
         host.quitRequested = [&] { return window ? window->quitRequested() : headlessApp.quitAsked; };
         if (window) host.wait = [&](double ms) { window->run(ms); };
-        // On the virtual clock a download under way completes before time moves on.
-        else host.wait = [&](double ms) {
-            http.waitIdle(20000);
-            ctx->loop.advance(ms);
-        };
+        // On the virtual clock a download under way completes inside a wait,
+        // before time moves on, and never between two commands.
+        else host.settle = [&](double ms) { return http.waitIdle(ms); };
         ScriptRunner runner(*ctx, host);
         bool interactive = *opt.script == "-";
         std::function<bool(std::string&)> next;

@@ -1,29 +1,39 @@
-// A level module's way in: fetched from a loopback server by the game's HTTP
-// client, its digest checked and its bytes loaded into a room, against a plain
+// A level module's way in: fetched from nginx on loopback (the README's site,
+// gzip_static) by the game's HTTP client, its digest checked, its bytes read
+// and loaded into a room and the room put on the stage, against a plain
 // libcurl download of the same file from the same server (and the curl tool).
-// BM_ModuleAgainstPlainDownload reports the ratio of the two.
+// Two modules: level 6 as built (6.5 KB), and level 6 grown to 1 MB with art
+// that compresses as a real room's does; each served precompressed and, under
+// /plain, without the .gz beside it. BM_ModuleAgainstPlainDownload alternates
+// the game's way and the plain download and reports the ratio of the two.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <sstream>
 
 #include <curl/curl.h>
+#include <nlohmann/json.hpp>
 
 #include "modules/module_room.h"
 #include "platform/context.h"
 #include "platform/net/curl_http.h"
 #include "platform/net/digest.h"
-#include "support/http_server.h"
+#include "support/nginx_server.h"
 
 extern char** environ;
 
 namespace {
 
 using namespace esc;
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 std::string readFile(const std::string& path) {
@@ -33,47 +43,114 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
+// Level 6 with art added until the file holds `bytes`: symbols of rectangles
+// and polygons at positions and in colours drawn from a fixed seed.
+std::string grown(const std::string& module, size_t bytes) {
+    nlohmann::json doc = nlohmann::json::parse(module);
+    std::mt19937 rng(6);
+    auto n = [&](int most) { return (int)(rng() % (unsigned)most); };
+    auto colour = [&] {
+        char c[8];
+        std::snprintf(c, sizeof c, "#%06x", (unsigned)(rng() & 0xffffff));
+        return std::string(c);
+    };
+    for (int k = 1; doc.dump().size() < bytes; ++k) {
+        nlohmann::json art = nlohmann::json::array();
+        for (int i = 0; i < 400; ++i) {
+            if (i % 4 == 3)
+                art.push_back({{"type", "polygon"}, {"fill", colour()},
+                               {"points", {{n(1150), n(720)}, {n(1150), n(720)}, {n(1150), n(720)}, {n(1150), n(720)}}}});
+            else
+                art.push_back({{"type", "rect"}, {"x", n(1150)}, {"y", n(720)}, {"w", 1 + n(300)}, {"h", 1 + n(300)}, {"fill", colour()}});
+        }
+        doc["symbols"]["level6_art" + std::to_string(k)] = {{"art", art}};
+    }
+    return doc.dump();
+}
+
+void write(const fs::path& file, const std::string& bytes, bool gzipped) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    if (gzipped) {
+        std::string cmd = "gzip -9 -n -k -f '" + file.string() + "'";
+        if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "module_bench: gzip failed\n");
+    }
+}
+
+struct Served {
+    std::string bytes, digest;
+    size_t gzBytes = 0;
+};
+
 struct Setup {
+    fs::path root = fs::temp_directory_path() / ("escape-bench-" + std::to_string(::getpid()));
+    std::map<std::string, Served> modules;  // by folder: small, large (each also under plain/)
+    std::unique_ptr<test::NginxServer> nginx;
     Context ctx;
-    test::TestHttpServer server;
     CurlHttp http{ctx.loop};
     GameModuleLoader loader{ctx};
-    std::string bytes = readFile(ESCAPE_MODULES_DIR "/content/game/varnholt/level6.lvl");
-    std::string digest = sha256Hex(bytes);
-    std::string url = server.base() + "/game/varnholt/level6.lvl";
+
     Setup() {
-        ctx.library.loadFile(ESCAPE_SOURCE_ASSETS "/room_common.json", "room_common.json");
-        server.serve("/game/varnholt/level6.lvl", {.body = bytes});
+        std::string level6 = readFile(ESCAPE_MODULES_DIR "/content/game/varnholt/level6.lvl");
+        for (auto [name, bytes] : {std::pair<std::string, std::string>{"small", level6}, {"large", grown(level6, 1 << 20)}}) {
+            write(root / name / "game/varnholt/level6.lvl", bytes, true);
+            write(root / "plain" / name / "game/varnholt/level6.lvl", bytes, false);
+            Served& s = modules[name];
+            s.bytes = bytes;
+            s.digest = sha256Hex(bytes);
+            s.gzBytes = fs::file_size(root / name / "game/varnholt/level6.lvl.gz");
+        }
+        nginx = std::make_unique<test::NginxServer>(root.string());
+        if (!nginx->ready()) std::fprintf(stderr, "module_bench: nginx did not start\n");
+        for (auto& f : {"room_common.json", "puzzles.json"})
+            ctx.library.loadFile(std::string(ESCAPE_SOURCE_ASSETS "/") + f, f);
+        std::printf("modules: small %zu bytes (%zu gzipped), large %zu bytes (%zu gzipped)\n", modules["small"].bytes.size(),
+                    modules["small"].gzBytes, modules["large"].bytes.size(), modules["large"].gzBytes);
     }
-    // The game's way: download on the client's thread, handed to the loop,
-    // digest, then the reader and the room.
-    bool fetchCheckLoad() {
+    ~Setup() {
+        nginx.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    std::string url(const std::string& folder) const { return nginx->base() + "/" + folder + "/game/varnholt/level6.lvl"; }
+
+    // The game's way: the download on the client's thread, handed to the loop,
+    // the digest, the art the module draws on, the reader, the room, and the
+    // room on the stage (its first frame built). The room of the last round
+    // goes first, and with it what its module added to the library.
+    bool fetchCheckLoad(const std::string& folder, const Served& m) {
+        ctx.stage.setRoot(nullptr);
+        ctx.loop.advance(0);
         std::shared_ptr<Clip> room;
-        http.get(url, [&](HttpResult r) {
-            if (!r.ok || !sameDigest(sha256Hex(r.bytes), digest)) return;
+        http.get(url(folder), [&](HttpResult r) {
+            if (!r.ok || !sameDigest(sha256Hex(r.bytes), m.digest)) return;
+            if (!ctx.library.need({"room_common.json", "puzzles.json"}).empty()) return;
             room = loader.load(6, r.bytes).root;
         });
         http.waitIdle(5000);
         ctx.loop.advance(0);
+        if (room) ctx.stage.setRoot(room);
         return room != nullptr;
     }
 };
 
-size_t sink(char*, size_t size, size_t n, void* user) {
-    *static_cast<size_t*>(user) += size * n;
+size_t sink(char* data, size_t size, size_t n, void* user) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(user);
+    bytes->insert(bytes->end(), data, data + size * n);
     return size * n;
 }
 
-// A plain download into memory on the calling thread.
+// A plain download into memory on the calling thread: no compression asked
+// for, nothing checked, the bytes kept as a download must keep them.
 size_t plainDownload(const std::string& url) {
-    size_t got = 0;
+    std::vector<uint8_t> got;
     CURL* c = curl_easy_init();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, sink);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &got);
     curl_easy_perform(c);
     curl_easy_cleanup(c);
-    return got;
+    return got.size();
 }
 
 Setup& setup() {
@@ -81,27 +158,71 @@ Setup& setup() {
     return s;
 }
 
+// Folders: 0 small, 1 large, each gzipped on the way; 2 and 3 the same, sent as they are.
+const char* kFolders[] = {"small", "large", "plain/small", "plain/large"};
+const Served& servedFor(int folder) { return setup().modules[folder % 2 ? "large" : "small"]; }
+const char* kFoldersAt(int64_t i) { return kFolders[i]; }
+
+// The two halves of the game's way apart: the download with its digest...
+void BM_FetchAndDigest(benchmark::State& state) {
+    Setup& s = setup();
+    const char* folder = kFoldersAt(state.range(0));
+    const Served& m = servedFor((int)state.range(0));
+    state.SetLabel(folder);
+    for (auto _ : state) {
+        bool same = false;
+        s.http.get(s.url(folder), [&](HttpResult r) { same = r.ok && sameDigest(r.sha256.empty() ? sha256Hex(r.bytes) : r.sha256, m.digest); });
+        s.http.waitIdle(5000);
+        s.ctx.loop.advance(0);
+        if (!same) state.SkipWithError("the download failed");
+    }
+}
+
+// ...and the check and load of bytes in memory (the reader, the room, its
+// first frame, and the unloading of the last round's).
+void BM_CheckAndLoad(benchmark::State& state) {
+    Setup& s = setup();
+    const Served& m = servedFor((int)state.range(0));
+    std::vector<uint8_t> bytes(m.bytes.begin(), m.bytes.end());
+    for (auto _ : state) {
+        s.ctx.stage.setRoot(nullptr);
+        auto room = s.loader.load(6, bytes).root;
+        if (!room) state.SkipWithError("the module did not load");
+        s.ctx.stage.setRoot(room);
+    }
+    s.ctx.stage.setRoot(nullptr);
+}
+
+BENCHMARK(BM_FetchAndDigest)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckAndLoad)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
 void BM_FetchCheckLoad(benchmark::State& state) {
     Setup& s = setup();
+    const char* folder = kFolders[state.range(0)];
+    const Served& m = servedFor((int)state.range(0));
+    state.SetLabel(folder);
     for (auto _ : state)
-        if (!s.fetchCheckLoad()) state.SkipWithError("the module did not load");
-    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)s.bytes.size());
+        if (!s.fetchCheckLoad(folder, m)) state.SkipWithError("the module did not load");
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)m.bytes.size());
 }
-BENCHMARK(BM_FetchCheckLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FetchCheckLoad)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainLibcurlDownload(benchmark::State& state) {
     Setup& s = setup();
-    for (auto _ : state) benchmark::DoNotOptimize(plainDownload(s.url));
-    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)s.bytes.size());
+    const char* folder = kFolders[state.range(0)];
+    state.SetLabel(folder);
+    for (auto _ : state) benchmark::DoNotOptimize(plainDownload(s.url(folder)));
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)servedFor((int)state.range(0)).bytes.size());
 }
-BENCHMARK(BM_PlainLibcurlDownload)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainLibcurlDownload)->DenseRange(2, 3)->Unit(benchmark::kMicrosecond);
 
 // The curl program itself, one process per download.
 void BM_CurlTool(benchmark::State& state) {
     Setup& s = setup();
+    std::string url = s.url(kFolders[state.range(0)]);
     for (auto _ : state) {
         pid_t pid;
-        const char* argv[] = {"curl", "-s", "-o", "/dev/null", s.url.c_str(), nullptr};
+        const char* argv[] = {"curl", "-s", "-o", "/dev/null", url.c_str(), nullptr};
         if (posix_spawnp(&pid, "curl", nullptr, nullptr, (char**)argv, environ) != 0) {
             state.SkipWithError("no curl");
             break;
@@ -109,18 +230,23 @@ void BM_CurlTool(benchmark::State& state) {
         waitpid(pid, nullptr, 0);
     }
 }
-BENCHMARK(BM_CurlTool)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CurlTool)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Both ways in turn, the same number of times: the ratio is the game's time
-// over the plain download's.
+// (fetch, digest, check, load) over a plain download of the same file from
+// the same server. The plain download takes the file as it is.
 void BM_ModuleAgainstPlainDownload(benchmark::State& state) {
     Setup& s = setup();
+    const char* folder = kFolders[state.range(0)];
+    const Served& m = servedFor((int)state.range(0));
+    std::string plainUrl = s.url(std::string(folder).rfind("plain/", 0) == 0 ? folder : std::string("plain/") + folder);
+    state.SetLabel(folder);
     double ours = 0, plain = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        benchmark::DoNotOptimize(plainDownload(s.url));
+        benchmark::DoNotOptimize(plainDownload(plainUrl));
         auto t1 = Clock::now();
-        s.fetchCheckLoad();
+        if (!s.fetchCheckLoad(folder, m)) state.SkipWithError("the module did not load");
         auto t2 = Clock::now();
         plain += std::chrono::duration<double, std::micro>(t1 - t0).count();
         ours += std::chrono::duration<double, std::micro>(t2 - t1).count();
@@ -130,6 +256,6 @@ void BM_ModuleAgainstPlainDownload(benchmark::State& state) {
     state.counters["module_us"] = ours / n;
     state.counters["ratio"] = plain > 0 ? ours / plain : 0;
 }
-BENCHMARK(BM_ModuleAgainstPlainDownload)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ModuleAgainstPlainDownload)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -40,6 +40,10 @@ std::shared_ptr<Clip> installModule(Context& ctx, const std::shared_ptr<const Mo
     // symbols ('/' is not allowed in a module's names).
     static int serial = 0;
     std::string prefix = m->roomSymbol() + "#" + std::to_string(++serial) + "/";
+    // Held by every clip built from the module's symbols (the room first):
+    // once the level is left and its last clip freed, the symbols and the
+    // classes below leave the library, and with them the module itself.
+    std::shared_ptr<const void> unloadWithLastClip = ctx.library.holdGroup(prefix);
     nlohmann::json doc = {{"symbols", nlohmann::json::object()}};
     for (auto& [name, sym] : m->symbols.items()) {
         nlohmann::json s = sym;

@@ -144,6 +144,9 @@ private:
     void collectBounds(const Matrix& m, Rect& out) const;
     Clip* hitTestWith(const Matrix& parentWorld, Point stagePoint);
 
+    // Keeps the symbol's group in the library while the clip lives (a level
+    // module's symbols: SymbolLibrary::holdGroup); declared first, let go last.
+    std::shared_ptr<const void> symbolHold_;
     Context* ctx_ = nullptr;
     const Symbol* symbol_ = nullptr;
     Clip* parent_ = nullptr;

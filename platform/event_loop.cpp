@@ -173,7 +173,7 @@ std::optional<int64_t> EventLoop::nextDueUs() const {
 
 void EventLoop::runUntilUs(int64_t targetUs) {
     targetUs = std::min(targetUs, kMaxUs);
-    takeInbox();
+    if (!inboxHeld_) takeInbox();
     while (!queue_.empty() && queue_.begin()->due <= targetUs) {
         Entry e = *queue_.begin();
         queue_.erase(queue_.begin());

@@ -60,8 +60,14 @@ public:
     // end sleeping until its next timer wakes up.
     void postFromThread(Fn fn);
     void setWaker(std::function<void()> waker);
-    // Takes in what other threads handed over (runUntilUs does it first).
+    // Takes in what other threads handed over (runUntilUs does it first,
+    // unless the inbox is held).
     void takeInbox();
+    // While held, what other threads hand over waits for an explicit
+    // takeInbox(): scripted play takes it in only inside a `wait`, so that a
+    // download finishing early or late never lands between two commands.
+    void holdInbox(bool held) { inboxHeld_ = held; }
+    bool inboxHeld() const { return inboxHeld_; }
 
     // Runs everything that falls due up to and including now + ms, in time order,
     // ties in the order they were scheduled; then the clock stands at now + ms.
@@ -118,6 +124,7 @@ private:
     Fn afterEach_;
     std::mutex inboxLock_;
     std::vector<Fn> inbox_;
+    bool inboxHeld_ = false;
     std::function<void()> waker_;
 };
 

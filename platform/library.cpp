@@ -572,11 +572,15 @@ std::vector<std::string> SymbolLibrary::loadText(std::string_view text, const st
         parsed.push_back(std::move(s));
     }
     if (!p.faults.empty()) return p.faults;
+    // A held group's symbols (a module's) are checked by whoever loads them,
+    // and nothing outside the group can name them: what validate() found of
+    // the rest still holds, and a level started again is not checked again.
+    bool ownGroup = std::all_of(parsed.begin(), parsed.end(), [&](const auto& p) { return inGroup(p->name); });
+    if (!parsed.empty() && !ownGroup) checked_.reset();
     for (auto& s : parsed) {
         std::string name = s->name;
         symbols_.emplace(std::move(name), std::move(s));
     }
-    if (!parsed.empty()) checked_.reset();
     return {};
 }
 
@@ -712,9 +716,48 @@ std::vector<std::string> SymbolLibrary::validate() const {
     return faults;
 }
 
+struct SymbolLibrary::Group {
+    std::weak_ptr<SymbolLibrary*> library;
+    std::string prefix;
+    ~Group() {
+        if (auto lib = library.lock()) (*lib)->removeGroup(prefix);
+    }
+};
+
+std::shared_ptr<const void> SymbolLibrary::holdGroup(std::string prefix) {
+    if (auto it = groups_.find(prefix); it != groups_.end())
+        if (auto held = it->second.lock()) return held;
+    auto g = std::make_shared<Group>();
+    g->library = self_;
+    g->prefix = prefix;
+    groups_[std::move(prefix)] = g;
+    return g;
+}
+
+// The group's symbols are used by no clip any more, its classes by no symbol
+// outside it: the library is as it was before the group came, and so is what
+// validate() would say of it, unless the group itself had faults.
+void SymbolLibrary::removeGroup(const std::string& prefix) {
+    groups_.erase(prefix);
+    auto within = [&](const std::string& name) { return name.compare(0, prefix.size(), prefix) == 0; };
+    std::vector<ClassFactory> freed;  // destroyed last: a factory may hold what holds this library's clips
+    for (auto it = classes_.lower_bound(prefix); it != classes_.end() && within(it->first);) {
+        freed.push_back(std::move(it->second));
+        it = classes_.erase(it);
+    }
+    for (auto it = symbols_.lower_bound(prefix); it != symbols_.end() && within(it->first);) it = symbols_.erase(it);
+    if (checked_ && !checked_->empty()) checked_.reset();  // some of what it found may have been the group's
+}
+
+bool SymbolLibrary::inGroup(std::string_view name) const {
+    for (auto& [prefix, group] : groups_)
+        if (name.compare(0, prefix.size(), prefix) == 0 && !group.expired()) return true;
+    return false;
+}
+
 void SymbolLibrary::registerClass(const std::string& className, ClassFactory factory) {
     classes_[className] = std::move(factory);
-    checked_.reset();
+    if (!inGroup(className)) checked_.reset();
 }
 
 const Symbol* SymbolLibrary::find(std::string_view name) const {
@@ -737,6 +780,8 @@ std::shared_ptr<Clip> SymbolLibrary::instantiate(const Symbol& s) {
     if (!c) c = std::make_shared<Clip>();
     c->ctx_ = &ctx_;
     c->attachSymbol(&s);
+    for (auto& [prefix, group] : groups_)  // one or two at a time: the modules of the levels just played
+        if (s.name.compare(0, prefix.size(), prefix) == 0) c->symbolHold_ = group.lock();
     return c;
 }
 

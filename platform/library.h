@@ -51,6 +51,16 @@ public:
     }
     bool hasClass(const std::string& className) const { return classes_.count(className) > 0; }
 
+    // What a level module adds, and takes away again. Symbols and classes
+    // whose names begin with prefix (a module's own, "level7#3/") form one
+    // group: the hold returned keeps them in the library, and so does every
+    // clip built from one of those symbols; once the last hold is gone they
+    // are removed, and the classes' factories (with what they hold) freed.
+    // Ask for the hold before loading the group. Its symbols are the loader's
+    // to check (need() does not check the library again for them).
+    std::shared_ptr<const void> holdGroup(std::string prefix);
+    size_t groupCount() const { return groups_.size(); }
+
     const Symbol* find(std::string_view name) const;
     std::vector<std::string> symbolNames() const;
     // A new clip of the symbol, created but not yet on its first frame: adding it
@@ -89,6 +99,11 @@ private:
     // started again does not check an unchanged library again.
     std::optional<std::vector<std::string>> checked_;
     std::map<std::string, ClassFactory> classes_;
+    struct Group;
+    void removeGroup(const std::string& prefix);
+    bool inGroup(std::string_view name) const;
+    std::map<std::string, std::weak_ptr<Group>, std::less<>> groups_;  // by prefix
+    std::shared_ptr<SymbolLibrary*> self_ = std::make_shared<SymbolLibrary*>(this);  // groups outliving the library see it gone
 };
 
 }  // namespace esc

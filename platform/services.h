@@ -51,6 +51,9 @@ struct HttpResult {
     int status = 0;
     std::vector<uint8_t> bytes;
     std::string error;  // one short line: what went wrong
+    // The SHA-256 of bytes (64 lower-case hex digits) when the client took it
+    // on its own thread as they arrived; empty when it did not.
+    std::string sha256;
 };
 
 // How far a download has come: bytes received and the whole size (0 while unknown).

@@ -1,5 +1,9 @@
 #include "puzzles/dial_lock.h"
 
+#include <algorithm>
+
+#include "platform/context.h"
+#include "platform/stage.h"
 #include "room/room_base.h"
 
 namespace esc {
@@ -53,14 +57,18 @@ void DialLock::onCreated() {
 
 void DialLock::armDials() {
     for (int i = 1; i <= rules_.dials; ++i)
-        if (Clip* d = dial(i)) arm(*d, [this](Clip& self) { turn(self); });
+        if (Clip* d = dial(i)) {
+            arm(*d, [this](Clip& self) { turn(self); });
+            markBackwards(*d);
+        }
     if (rules_.showsWaiting) drawWaiting([this] { return roomHas(rules_.needs); }, rules_.prefix, rules_.dials);
 }
 
 void DialLock::turn(Clip& d) {
     if (!rules_.lockedBy.empty() && roomFlag(rules_.lockedBy)) return;  // opened in an earlier visit
     int s = d.currentFrame();
-    d.gotoAndStop(s >= rules_.states ? 1 : s + 1);
+    if (backwards(d)) d.gotoAndStop(s <= 1 ? rules_.states : s - 1);
+    else d.gotoAndStop(s >= rules_.states ? 1 : s + 1);
     if (!open()) {
         if (familyShows(rules_.prefix, rules_.target)) notYet();
         return;
@@ -68,6 +76,31 @@ void DialLock::turn(Clip& d) {
     disarmFamily(rules_.prefix, rules_.dials);
     if (rules_.advert) advert();
     settle(rules_.outcome, rules_.successDelay);
+}
+
+bool DialLock::backwards(Clip& d) {
+    Rect b = d.screenBounds();
+    return !b.empty() && d.stage().pointer().y > b.top + (b.bottom - b.top) * 2 / 3;
+}
+
+// A small arrow at the foot of the dial: pressing there turns it back, so a
+// wheel of letters is never 25 presses round. It takes no press of its own.
+void DialLock::markBackwards(Clip& d) {
+    if (d.child("back_arrow")) return;
+    Rect b = d.screenBounds();
+    if (b.empty()) return;
+    std::shared_ptr<Clip> arrow = ctx().library.create("room_dial_back");
+    if (!arrow) return;  // a test stage without the common art
+    arrow->name = "back_arrow";
+    arrow->passThrough = true;
+    Point top = d.globalToLocal({b.left, b.top}), bottom = d.globalToLocal({b.right, b.bottom});
+    const double w = bottom.x - top.x, h = bottom.y - top.y;
+    // The arrow's art is 40 wide and 16 high about its middle.
+    const double k = std::clamp(w * 0.3 / 40, 0.2, 3.0);
+    arrow->scaleX = arrow->scaleY = k;
+    arrow->x = top.x + w / 2;
+    arrow->y = bottom.y - h * 0.03 - 8 * k;
+    d.addChild(arrow);
 }
 
 bool DialLock::open() const { return familyShows(rules_.prefix, rules_.target) && roomHas(rules_.needs); }

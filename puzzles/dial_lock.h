@@ -43,6 +43,9 @@ protected:
 private:
     void armDials();
     void turn(Clip& dial);
+    // A press on a dial's lower third turns it back one state (its arrow shows where).
+    static bool backwards(Clip& dial);
+    void markBackwards(Clip& dial);
     bool open() const;
 
     const DialLockRules& rules_;

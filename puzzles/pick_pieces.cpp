@@ -8,7 +8,8 @@ const std::vector<PickPiecesRules>& pickPiecesRows() {
     static const std::vector<PickPiecesRules> table = {
         // Room 4: five-pointed stars, vases with two handles and green leaves.
         {.name = "puzzlefmatch", .families = {{"s", 7, 4}, {"v", 4, 2}, {"l", 9, 7}}, .needs = {"use5"},
-         .outcome = {.solvedFlag = "openmatch", .next = scene("s43")}},
+         .outcome = {.solvedFlag = "openmatch", .next = scene("s43")},
+         .waitLine = "Which pieces? Something in the room will show you."},
     };
     return table;
 }
@@ -39,6 +40,8 @@ void PickPieces::press(Clip& p, int family) {
     const PickFamily& f = rules_.families[(size_t)family];
     p.gotoAndStop(2);
     int k = numberAfter(p.name, f.prefix);
+    if (!roomHas(rules_.needs) && !rules_.waitLine.empty())
+        if (RoomBase* r = room()) r->say(rules_.waitLine);
     if (k >= 1 && k <= f.right && roomHas(rules_.needs)) {
         ++counters_[(size_t)family];
         disarm(p);

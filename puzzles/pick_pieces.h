@@ -31,6 +31,7 @@ struct PickPiecesRules {
     double armDelay = 300;             // from the puzzle's creation until its pieces take presses
     double unmarkDelay = 300;          // from a wrong press until its family's marks clear
     double successDelay = 200;         // from the solution to the outcome (the advert comes with it)
+    std::string waitLine{};            // what a press says while the precondition is missing ("" = nothing)
 };
 
 const std::vector<PickPiecesRules>& pickPiecesRows();

@@ -236,7 +236,10 @@ void Room::onSelected(int k) {
 void Room::hitfunction(Clip& target) {
     int k = numberAfterChars(target.name, 6);
     str1_ = k;
-    if (!selected_) return;
+    if (!selected_) {
+        say(kNeedsSomething);  // a line of the room's table, said on release, takes its place
+        return;
+    }
     const int sel = selected_;
     auto self = shared_from_this();  // a row may move the room on
     auto keepTarget = target.shared_from_this();

@@ -238,7 +238,8 @@ void RoomBase::pulseWait() {
 }
 
 void RoomBase::say(const std::string& line, bool withSound) {
-    if (withSound) sfx("locked");
+    // A press that was refused already sounded "wrong": the line comes without a second sound.
+    if (withSound && ctx().loop.nowUs() != refusedAtUs_) sfx("locked");
     Clip* strip = child("caption_mc");
     if (!strip) {
         std::shared_ptr<Clip> made = ctx().library.create("room_caption");
@@ -505,6 +506,7 @@ void RoomBase::reselect(int k) {
 
 void RoomBase::refuse(int k) {
     sfx("wrong");
+    refusedAtUs_ = ctx().loop.nowUs();
     // A red glow for the length of the shake, put on after the selection's own
     // glow has gone (the try ends the selection right after this).
     static constexpr Glow kRefusedGlow{0xe04a3a, 1, 10, 10, 4, 2};

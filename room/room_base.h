@@ -77,6 +77,8 @@ public:
     static constexpr double kCaptionMs = 2200;
     // What a selected item pressed on a scene thing that takes nothing hears.
     static constexpr const char* kNoUseHere = "That does not go there.";
+    // What a use target pressed with nothing in hand says, unless the room has a line of its own.
+    static constexpr const char* kNeedsSomething = "Something from your bag is needed here.";
     static constexpr double kBandX = 1150;  // where the inventory band begins, in room units
     const std::string& caption() const { return caption_; }
 
@@ -165,6 +167,7 @@ protected:
     std::map<const Clip*, std::pair<double, bool>> shakeHome_;  // where a shaking clip stands still
     std::string caption_;  // the line shown, "" when none
     int captionSerial_ = 0;
+    int64_t refusedAtUs_ = -1;  // when an item was last refused, on the loop's clock
     RoomDef def_;
     std::string sceneLabel_;
     int selected_ = 0;

@@ -31,13 +31,14 @@ void Prop1::disarm(const std::string& path) {
     }
 }
 
-void Prop1::takes(const std::string& path, int k, std::string request, std::function<void()> used) {
-    pressable(path, [this, path, k, request, used] {
+void Prop1::takes(const std::string& path, int k, std::string request, std::function<void()> used, std::string line) {
+    pressable(path, [this, path, k, request, used, line] {
         level1* r = r1();
         if (!r) return;
         if (!r->useFlag(k)) {
             // Another item, or nothing pressed since the last clearing: the selection ends, the item stays.
             if (r->selected()) r->refuse(r->selected());
+            r->say(line);
             r->objvarfunc();
             r->fillnull();
             r->dropSelection();
@@ -170,7 +171,7 @@ void l1_remote::onCreated() {
         takes("bat_mc", 13, "mi13", [this] {
             setFlag("ph25");
             gotoAndStop(4);
-        });
+        }, "The battery box is empty.");
     });
     onFrame(4, [this] {  // the cover back on
         if (flag("ph26")) gotoAndStop(5);
@@ -200,7 +201,7 @@ void l1_hits::onCreated() {
             } else {
                 gotoAndStop(2);
             }
-        });
+        }, "Dig here? Not with bare hands.");
     });
     stepEvery(300, 2, 2);
     flagOn(3, "ph15");
@@ -214,7 +215,7 @@ void l1_hitg::onCreated() {
         takes("hitg", 9, "mi9", [this] {
             if (RoomBase* r = room()) showBackButton(*r, false);
             gotoAndStop(2);
-        });
+        }, "The bird will not come down for nothing.");
     });
     stepEvery(300, 2, 8);
     roomOn(9, [](RoomBase& r) {
@@ -226,7 +227,7 @@ void l1_hitg::onCreated() {
 
 void l1_keybox::onCreated() {
     restoreOn("ph30", 4);
-    onFrame(1, [this] { takes("hit_key", 16, "mi16", [this] { gotoAndStop(2); }); });
+    onFrame(1, [this] { takes("hit_key", 16, "mi16", [this] { gotoAndStop(2); }, "The chest is locked."); });
     stepEvery(300, 2, 3);
     flagOn(4, "ph30");
     onFrame(4, [this] { eggIn(part("stone3"), r1()); });
@@ -235,7 +236,7 @@ void l1_keybox::onCreated() {
 void l1_gum::onCreated() {
     // The knife is kept for item 2's box: its use flag stays up after this use.
     restoreOn("ph13", 4);
-    onFrame(1, [this] { takes("gum", 6, "mi61", [this] { gotoAndStop(3); }); });
+    onFrame(1, [this] { takes("gum", 6, "mi61", [this] { gotoAndStop(3); }, "Gum, stuck fast. It needs a blade."); });
     stepEvery(200, 3, 3);
     flagOn(4, "ph13");
 }
@@ -245,7 +246,7 @@ void l1_hitmc::onCreated() {
         takes("hit_mc", 6, "mi6", [this] {
             if (level1* r = r1()) r->setFlag("h6", false);
             gotoAndStop(2);
-        });
+        }, "The box is taped shut.");
     });
     stepEvery(300, 2, 3);
     flagOn(4, "ph12");
@@ -254,7 +255,7 @@ void l1_hitmc::onCreated() {
 
 void l1_winder::onCreated() {
     restoreOn("last2", 3);
-    onFrame(1, [this] { takes("hit1", 4, "mi4", [this] { gotoAndStop(2); }); });
+    onFrame(1, [this] { takes("hit1", 4, "mi4", [this] { gotoAndStop(2); }, "The clock has stopped. It needs winding."); });
     stepEvery(300, 2, 2);
     flagOn(3, "last2");
     roomOn(3, [](RoomBase& r) { l1_clock::showGrips(r); });
@@ -262,7 +263,7 @@ void l1_winder::onCreated() {
 
 void l1_tv::onCreated() {
     restoreOn("ph28", 3);
-    onFrame(1, [this] { takes("tv_mc", 20, "mi20", [this] { gotoAndStop(2); }); });
+    onFrame(1, [this] { takes("tv_mc", 20, "mi20", [this] { gotoAndStop(2); }, "The screen is dark. No remote, no picture."); });
     stepEvery(300, 2, 2);
     flagOn(3, "ph28");
 }
@@ -275,7 +276,7 @@ void l1_door::onCreated() {
                 r->sfx("open");
             }
             gotoAndStop(2);
-        });
+        }, "It's locked.");
     });
     stepEvery(400, 2, 2);
     stepEvery(300, 3, 3);
@@ -459,6 +460,7 @@ void l1_tray::onCreated() {
                     r->dropSelection();
                 } else {
                     if (r->selected()) r->refuse(r->selected());
+                    r->say(r->sncnt() < 3 ? "Three cups for three eggs. Bring all three." : "Press the eggs, then the cups.");
                     r->objvarfunc();
                     r->fillnull();
                     r->dropSelection();

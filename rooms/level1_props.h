@@ -25,7 +25,8 @@ protected:
     // The child at `path` takes item k: with its use flag up the child is
     // disarmed, the removal `request` made, then `used` runs and the glow goes;
     // without it only the selection ends.
-    void takes(const std::string& path, int k, std::string request, std::function<void()> used);
+    void takes(const std::string& path, int k, std::string request, std::function<void()> used,
+               std::string line = RoomBase::kNeedsSomething);
     // The child stops reacting to presses.
     void disarm(const std::string& path);
     // Frame 1 shows frame `last` at once when the room's flag says the change was made.

@@ -71,15 +71,21 @@ void Mainclass::showLoader(const std::string& status, bool failed) {
     }
 }
 
-// startFunc's module branch: only levels with an address are fetched.
+// startFunc's module branch: only levels with an address are fetched. A
+// level without one (no content server given anywhere, and no modules
+// installed) fails at once, as any download that could not be made.
 void Mainclass::startModule() {
-    auto it = URLArray.find(lev);
-    if (it == URLArray.end()) return;  // the indicator stays; the options panel leaves
     unsigned ticket = ++moduleTicket_;
     module_ = ModuleStatus{};
     module_.level = lev;
     pendingModule_.reset();
     target_.reset();
+    auto it = URLArray.find(lev);
+    if (it == URLArray.end()) {
+        moduleFailed(URLArray.empty() ? "no content server is set (--content-server or contentServer in the settings)"
+                                      : "level " + std::to_string(lev) + " has no module address");
+        return;
+    }
     showLoader(kOpening, false);
     Http* http = ctx().services.http;
     if (!http) {
@@ -122,12 +128,13 @@ void Mainclass::onBytesComplete(unsigned ticket, HttpResult r) {
         moduleFailed("no digest is shipped for level " + std::to_string(lev));
         return;
     }
+    // The client may have taken the digest on its own thread as the bytes came.
     Digest* digest = ctx().services.digest;
-    if (!digest) {
+    if (r.sha256.empty() && !digest) {
         moduleFailed("no digest can be taken here");
         return;
     }
-    if (!sameDigest(digest->sha256Hex(r.bytes), shipped)) {
+    if (!sameDigest(r.sha256.empty() ? digest->sha256Hex(r.bytes) : r.sha256, shipped)) {
         bool fromSettings = settings_.moduleDigests.count(lev) && !settings_.moduleDigests.at(lev).empty();
         moduleFailed(std::string("the file's digest does not match the one ") +
                      (fromSettings ? "the settings give (moduleDigests)" : "shipped"));

@@ -132,9 +132,17 @@ bool centreOf(Clip& clip, Point& c, std::string& error) {
 
 }  // namespace
 
+// How long a `wait` lets a download under way finish before time passes
+// without it (a server that stalls must not stall the script for ever).
+constexpr double kSettleMs = 20000;
+
 ScriptRunner::ScriptRunner(Context& ctx, ScriptHost host) : ctx_(ctx), host_(std::move(host)) {
     if (!host_.wait) host_.wait = [this](double ms) { ctx_.loop.advance(ms); };
+    heldBefore_ = ctx_.loop.inboxHeld();
+    if (host_.settle) ctx_.loop.holdInbox(true);
 }
+
+ScriptRunner::~ScriptRunner() { ctx_.loop.holdInbox(heldBefore_); }
 
 Clip* ScriptRunner::locate(const std::string& path, bool shownOnly, std::string& error) {
     Clip* root = ctx_.stage.root();
@@ -220,6 +228,10 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
         double ms;
         if (w.size() != 2 || !number(w[1], ms) || ms < 0) return fail("usage: wait MS (a number of milliseconds, 0 or more)");
         if (ms > kMaxWaitMs) return fail("wait: at most 86400000 ms (a day) at a time");
+        if (host_.settle) {
+            host_.settle(kSettleMs);
+            ctx_.loop.takeInbox();
+        }
         host_.wait(ms);
         a = done();
     } else if (cmd == "key") {

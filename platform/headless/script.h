@@ -4,7 +4,8 @@
 //   tapxy X Y           press and release at stage coordinates (on the stage only)
 //   press PATH          the first half of a tap; `release` the second (where the pointer is)
 //   move X Y            the pointer moves to stage coordinates (between press and release: a drag)
-//   wait MS             let MS milliseconds pass (timers, tweens and frame ticks run); at most a day
+//   wait MS             let MS milliseconds pass (timers, tweens and frame ticks run); at most a day;
+//                       a download under way is delivered here, and only here (ScriptHost::settle)
 //
 // Numbers are plain decimals (12, -3.5, 1e3): no hex, no inf or nan.
 //   key back            the device's back key
@@ -38,6 +39,13 @@ namespace esc {
 struct ScriptHost {
     // Let real or virtual time pass. Default: the virtual clock jumps ahead.
     std::function<void(double ms)> wait;
+    // Given (a headless run), what other threads hand the game (a download's
+    // progress and result) reaches it only inside `wait`: first this blocks
+    // until that work has handed everything over (at most ms; false if some is
+    // still under way), then it is taken in, then time passes. So a script plays
+    // the same however fast the download. Without it (a window) the loop takes
+    // such results in as frames run.
+    std::function<bool(double ms)> settle;
     // Saves the stage as a PNG; false with a message when it could not.
     std::function<bool(const std::string& file, std::string& error)> shot;
     // Names that stand for clips at the start of a path ("room" for the current room).
@@ -49,6 +57,9 @@ struct ScriptHost {
 class ScriptRunner {
 public:
     ScriptRunner(Context& ctx, ScriptHost host);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     struct Answer {
         bool command = false;  // false for blank lines and comments
@@ -74,6 +85,7 @@ private:
 
     Context& ctx_;
     ScriptHost host_;
+    bool heldBefore_ = false;
 };
 
 // The state a script's dump shows: the root clip's own debugState(), with the

@@ -3,10 +3,17 @@
 // and its result are handed to the event loop (EventLoop::postFromThread) and
 // run there, in turn with everything else.
 //
-// A download is the whole file into memory, over http, https or file
-// addresses only, with connect and total timeouts, a size cap, a few
-// redirects (to the same scheme only) and verified TLS certificates. Nothing
-// is cached.
+// A download is the whole file into memory, over http or https with connect
+// and total timeouts, a size cap, a few redirects (to the same scheme only),
+// verified TLS certificates and compressed transfer (gzip) accepted; a file:
+// address is read by the game's own reader of untrusted files (a regular file
+// only, opened without blocking, within the cap), never by libcurl, so a pipe
+// or a device in a module's place fails at once. Nothing is cached.
+//
+// Quitting never waits long on a download: the client's end stops every
+// transfer, waits a bounded time for them, and leaves any that is still stuck
+// (in a name lookup, say) to end on its own, with nothing of the client's left
+// for it to touch but the state it shares.
 #pragma once
 
 #include <atomic>
@@ -27,8 +34,9 @@ namespace esc {
 struct CurlHttpOptions {
     long connectTimeoutMs = 5000;
     long totalTimeoutMs = 60000;
-    int64_t maxBytes = 8 << 20;  // a level module is far smaller
+    int64_t maxBytes = 8 << 20;  // a level module is far smaller (uncompressed)
     long maxRedirects = 3;
+    long quitWaitMs = 1000;      // how long the client's end waits for stopped transfers
 };
 
 class CurlHttp final : public HttpPlugin {
@@ -52,20 +60,14 @@ public:
 
     const CurlHttpOptions& options() const { return options_; }
 
-private:
-    struct Transfer {
-        std::thread thread;
-        std::atomic<bool> stop{false};
-        bool finished = false;
-    };
-    void run(Transfer& t, std::string url, std::function<void(HttpResult)> done, HttpProgress progress);
-    void reap();  // joins the threads of finished downloads
+    // What the transfers and the client share; a transfer thread holds it too,
+    // so one left running after the client's end touches nothing freed.
+    struct Shared;
 
+private:
     EventLoop& loop_;
     CurlHttpOptions options_;
-    mutable std::mutex lock_;
-    mutable std::condition_variable changed_;
-    std::list<Transfer> transfers_;
+    std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace esc

@@ -1,18 +1,44 @@
 // A module level from the level select to its exit, through the real HTTP
 // client, the digest check and the loader, against a loopback server; and
 // every way the module can fail to arrive.
+#include <sys/stat.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "modules/module_game.h"
+#include "platform/headless/script.h"
 #include "platform/net/digest.h"
 
 namespace esc::test {
 namespace {
 
 using State = Mainclass::ModuleState;
+namespace fs = std::filesystem;
+
+// A content folder laid out as the server's, whose level 7 is what make() puts
+// there (a pipe, a folder, nothing ...); gone with the object.
+class ContentFolder {
+public:
+    template <class Make> explicit ContentFolder(Make make) {
+        dir_ = fs::temp_directory_path() / ("escape-content-" + std::to_string(::getpid()) + "-" + std::to_string(++count_));
+        fs::create_directories(dir_ / "game" / "varnholt");
+        make((dir_ / ("game/varnholt/level7.lvl")).string());
+    }
+    ~ContentFolder() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string address() const { return "file://" + dir_.string(); }
+
+private:
+    fs::path dir_;
+    static inline int count_ = 0;
+};
 
 TEST(ModuleLevel, LevelSevenLoadsBehindTheIndicatorAndPlaysToItsExit) {
     ModuleGame g;
@@ -130,6 +156,14 @@ TEST(ModuleLevel, EveryFaultLeavesTheIndicatorWithTheFailureLine) {
     doc["room"]["uses"][0]["targets"][0] = 12;
     std::string malformed = doc.dump();
 
+    // Content folders for file: addresses: the module's place holds a pipe
+    // (whose open would block a reader that waits for a writer), a folder,
+    // nothing, or the module itself.
+    ContentFolder pipe([](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); });
+    ContentFolder folder([](const std::string& f) { fs::create_directory(f); });
+    ContentFolder empty([](const std::string&) {});
+    ContentFolder tooLarge([&](const std::string& f) { std::ofstream(f) << good; });
+
     struct Case {
         const char* name;
         TestHttpServer::Route route{};
@@ -137,6 +171,8 @@ TEST(ModuleLevel, EveryFaultLeavesTheIndicatorWithTheFailureLine) {
         int port = 0;            // a server address other than the test server's
         bool shipMalformed = false;
         int64_t cap = 0;
+        const ContentFolder* folder = nullptr;  // a file: address instead of the server
+        bool noAddress = false;  // no content server at all
     };
     const Case cases[] = {
         {"digest mismatch", {.body = tampered}, "digest does not match"},
@@ -148,6 +184,11 @@ TEST(ModuleLevel, EveryFaultLeavesTheIndicatorWithTheFailureLine) {
         {"over the size cap", {.body = good}, "larger than allowed", 0, false, 1024},
         {"redirect to another scheme", {.fault = F::Redirect, .location = "file:///etc/hostname"}, "scheme not allowed"},
         {"digest matches, content malformed", {.body = malformed}, "room.uses[0].targets[0]: no use target hitobj12", 0, true},
+        {"no content server at all", {.body = good}, "no content server is set", 0, false, 0, nullptr, true},
+        {"file: a pipe in the module's place", {}, "the file is a pipe", 0, false, 0, &pipe},
+        {"file: a folder in the module's place", {}, "the file is a directory", 0, false, 0, &folder},
+        {"file: no module file", {}, "no such file", 0, false, 0, &empty},
+        {"file: over the size cap", {}, "larger than allowed", 0, false, 1024, &tooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,11 +200,16 @@ TEST(ModuleLevel, EveryFaultLeavesTheIndicatorWithTheFailureLine) {
         g.server.serve(kLevel7Path, c.route);
         if (c.port) g.main().setContentServer("http://127.0.0.1:" + std::to_string(c.port));
         if (c.shipMalformed) g.main().shippedDigests[7] = sha256Hex(malformed);
+        if (c.folder) g.main().setContentServer(c.folder->address());
+        if (c.noAddress) g.main().setContentServer("");
+        testing::internal::CaptureStderr();
         g.startLevel7();
         g.settle();
         g.advance(1000);
+        std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(g.module().state, State::Failed);
         EXPECT_NE(g.module().error.find(c.error), std::string::npos) << g.module().error;
+        EXPECT_NE(said.find("escape: level 7: " + g.module().error), std::string::npos) << said;
         EXPECT_EQ(g.main().debugState()["module"]["error"], g.module().error);
         EXPECT_EQ(g.holderChildren(), 0u);
         EXPECT_EQ(g.main().levelRoom(), nullptr);
@@ -232,7 +278,9 @@ TEST(ModuleLevel, OneClockRunsOnlyOnceTheModuleIsInPlace) {
     EXPECT_EQ(g.main().timeCount[7], paused + 2);
 }
 
-TEST(ModuleLevel, ALevelWithoutAnAddressIsNotFetched) {
+// Not fetched, and said so: the failure line and its button, not a ring that
+// turns for ever.
+TEST(ModuleLevel, ALevelWithoutAnAddressIsNotFetchedAndSaysSo) {
     ModuleGame g;
     g.bootForModules();
     g.main().selectCnt = 11;
@@ -240,8 +288,10 @@ TEST(ModuleLevel, ALevelWithoutAnAddressIsNotFetched) {
     g.startLevel7();
     g.settle();
     EXPECT_EQ(g.server.requests(kLevel7Path), 0);
-    EXPECT_EQ(g.main().debugState()["module"], nullptr);
-    EXPECT_TRUE(g.shown("loader_mc"));
+    EXPECT_EQ(g.main().debugState()["module"]["state"], "failed");
+    EXPECT_EQ(g.module().error, "level 7 has no module address");
+    EXPECT_TRUE(g.shown("loader_mc.retry_btn"));
+    EXPECT_EQ(g.at("loader_mc.status_txt").text, "This room could not be loaded.");
 }
 
 TEST(ModuleLevel, AModuleWithoutAShippedDigestIsNeverLoaded) {
@@ -253,6 +303,79 @@ TEST(ModuleLevel, AModuleWithoutAShippedDigestIsNeverLoaded) {
     EXPECT_EQ(g.module().state, State::Failed);
     EXPECT_NE(g.module().error.find("no digest"), std::string::npos);
     EXPECT_EQ(g.holderChildren(), 0u);
+}
+
+// Quitting never waits long on a download: the client's end stops what is
+// under way and, past its bound, leaves a transfer that has not ended to end on
+// its own; nothing of it reaches the game afterwards.
+TEST(ModuleLevel, TheClientsEndDoesNotWaitOnADownload) {
+    TestHttpServer server;
+    server.serve(kLevel7Path, {.body = testModuleBytes(), .fault = TestHttpServer::Fault::Hold});
+    EventLoop loop;
+    CurlHttpOptions o = testHttpOptions();
+    o.quitWaitMs = 0;
+    auto http = std::make_unique<CurlHttp>(loop, o);
+    int arrived = 0;
+    http->get(server.base() + kLevel7Path, [&](HttpResult) { ++arrived; }, [&](int64_t, int64_t) { ++arrived; });
+    ASSERT_TRUE(server.waitForRequests(kLevel7Path, 1));
+    loop.advance(0);  // what came before the end (the first progress) counts not
+    arrived = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    http.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
+    server.release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the transfer ends on its own meanwhile
+    loop.advance(10);
+    EXPECT_EQ(arrived, 0);
+}
+
+// A module started again and again leaves nothing behind in the library:
+// once its level is left, its symbols and classes are gone with its room.
+TEST(ModuleLevel, LeavingTheLevelUnloadsWhatItsModuleAdded) {
+    ModuleGame g;
+    g.bootForModules();
+    size_t symbols = g.ctx.library.symbolNames().size();
+    auto moduleNames = [&] {
+        size_t n = 0;
+        for (auto& name : g.ctx.library.symbolNames()) n += name.find('#') != std::string::npos;
+        return n;
+    };
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        g.startLevel7();
+        g.settle();
+        ASSERT_EQ(g.module().state, State::InPlace) << g.module().error;
+        EXPECT_GT(moduleNames(), 0u);
+        EXPECT_EQ(g.ctx.library.groupCount(), 1u);
+        g.leaveThroughOptions();
+        g.advance(100);
+        EXPECT_EQ(g.label(), "playPage");
+        EXPECT_EQ(moduleNames(), 0u);
+        EXPECT_EQ(g.ctx.library.groupCount(), 0u);
+        EXPECT_EQ(g.ctx.library.symbolNames().size(), symbols);
+    }
+}
+
+// Scripted play: a download's result reaches a headless script only inside
+// a `wait`, however early it arrives, never between two commands; so a
+// script reads the same state on every run, on a quiet machine or a busy one.
+TEST(ModuleLevel, AHeadlessScriptMeetsADownloadOnlyInsideAWait) {
+    ModuleGame g;
+    g.bootForModules();
+    ScriptHost host;
+    host.settle = [&](double ms) { return g.http.waitIdle(ms); };
+    ScriptRunner script(g.ctx, host);
+    g.startLevel7();
+    ASSERT_TRUE(g.http.waitIdle(8000));  // the result is handed over, and waits
+    for (const char* line : {"expect module.state fetching", "dump", "tapxy 600 300", "expect module.state fetching",
+                             "expectvisible loader_mc true", "expect module.state fetching"}) {
+        auto a = script.run(line);
+        EXPECT_TRUE(a.ok) << line << ": " << a.error;
+    }
+    EXPECT_TRUE(script.run("wait 0").ok);
+    auto a = script.run("expect module.state in place");
+    EXPECT_TRUE(a.ok) << a.error;
+    EXPECT_FALSE(g.shown("loader_mc"));
 }
 
 }  // namespace

@@ -260,6 +260,50 @@ TEST(Library, AFileWithAFaultLeavesTheLibraryAsItWas) {
     }
 }
 
+// A level module's symbols and classes form a group under its prefix: kept
+// while the caller's hold or any clip built from them lives (a child outliving
+// its room too), then removed with their factories and what those hold; the
+// library's own symbols and other groups stay.
+TEST(Library, AGroupLeavesTheLibraryWithItsLastClip) {
+    Context ctx;
+    ASSERT_TRUE(ctx.library.loadText(R"({"symbols": {"room_slot": {}}})", "common.json").empty());
+    std::shared_ptr<const void> hold = ctx.library.holdGroup("level7#1/");
+    std::shared_ptr<const void> other = ctx.library.holdGroup("level7#2/");
+    ASSERT_TRUE(ctx.library.loadText(R"({"symbols": {
+        "level7#1/level7": {"class": "level7#1/level7", "children": [{"name": "card", "symbol": "level7#1/card"},
+                                                                    {"name": "slot", "symbol": "room_slot"}]},
+        "level7#1/card": {}, "level7#2/level7": {}}})", "level7")
+                    .empty());
+    auto module = std::make_shared<int>(7);  // what a class's factory holds: the module
+    std::weak_ptr<int> moduleGone = module;
+    ctx.library.registerClass("level7#1/level7", [module] { return std::make_shared<Clip>(); });
+    module.reset();
+    ASSERT_TRUE(ctx.library.validate().empty());
+
+    auto room = ctx.library.create("level7#1/level7");
+    ctx.stage.setRoot(room);
+    std::shared_ptr<Clip> card = room->children()[0];
+    ASSERT_EQ(card->name, "card");
+    hold.reset();
+    EXPECT_NE(ctx.library.find("level7#1/card"), nullptr) << "the room still uses it";
+    ctx.stage.setRoot(nullptr);
+    room.reset();
+    EXPECT_NE(ctx.library.find("level7#1/card"), nullptr) << "a clip of it is still held";
+    EXPECT_TRUE(ctx.library.hasClass("level7#1/level7"));
+    card.reset();
+    EXPECT_EQ(ctx.library.find("level7#1/card"), nullptr);
+    EXPECT_EQ(ctx.library.find("level7#1/level7"), nullptr);
+    EXPECT_FALSE(ctx.library.hasClass("level7#1/level7"));
+    EXPECT_TRUE(moduleGone.expired());
+    EXPECT_NE(ctx.library.find("room_slot"), nullptr);
+    EXPECT_NE(ctx.library.find("level7#2/level7"), nullptr);
+    EXPECT_EQ(ctx.library.groupCount(), 1u);
+    EXPECT_TRUE(ctx.library.validate().empty());
+    other.reset();
+    EXPECT_EQ(ctx.library.symbolNames(), std::vector<std::string>{"room_slot"});
+    EXPECT_EQ(ctx.library.groupCount(), 0u);
+}
+
 TEST(Library, LoadsTheGamesOwnAssetsCleanly) {
     test::Harness h;
     h.loadAssets();

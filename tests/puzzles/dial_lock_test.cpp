@@ -125,6 +125,31 @@ TEST_F(DialLock, PressesInTheFirst300MsDoNothing) {
     EXPECT_EQ(frameOf("z1"), 2);
 }
 
+// A press on a dial's lower third, where its small arrow is, turns it back:
+// from 1 it wraps to the last state; a back turn onto the combination opens too.
+TEST_F(DialLock, APressOnADialsFootTurnsItBack) {
+    loadAssetFile(ESCAPE_SOURCE_ASSETS "/room_common.json", "room_common.json");  // the arrow's art
+    host("puzzlec2");  // four dials of ten, 6 3 5 2, needs use4
+    room->setFlag("use4");
+    advance(300);
+    auto foot = [&](const char* name) {
+        Rect b = piece(name).screenBounds();
+        tapAt(ctx.stage, {(b.left + b.right) / 2, b.top + (b.bottom - b.top) * 0.9});
+    };
+    EXPECT_TRUE(piece("z1").child("back_arrow"));
+    foot("z1");
+    EXPECT_EQ(frameOf("z1"), 10);
+    for (int i = 0; i < 4; ++i) foot("z1");
+    EXPECT_EQ(frameOf("z1"), 6);
+    tapN(piece("z2"), 2);
+    tapN(piece("z3"), 4);
+    tapN(piece("z4"), 2);  // 6 3 5 3: one too far
+    foot("z4");
+    EXPECT_EQ(adverts(), 1);
+    advance(300);
+    EXPECT_TRUE(room->flag("opennumber"));
+}
+
 TEST_F(DialLock, LeavingTheSceneBeforeTheSolutionPutsEveryDialBackToOne) {
     host("puzzlec4");
     advance(300);
