@@ -270,7 +270,9 @@ void RoomBase::wireSays(std::string_view label) {
         if (!c) continue;
         c->buttonMode = true;
         c->on(PointerEvent::Click, "say", [this, &s](Clip&) {
-            if (holds(s.when)) say(s.line);
+            // On a use target pressed with nothing in hand the general line has
+            // sounded already: the room's own line takes its place quietly.
+            if (holds(s.when)) say(s.line, caption_ != kNeedsSomething);
         });
     }
 }
