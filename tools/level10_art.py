@@ -562,10 +562,12 @@ def notebook_page():
     """The notebook open: the safe's three dials, each with the coloured hand that sets it."""
     a = [rect(-370, -220, 650, 440, PAPER, "#8a7c60", 3, r=8), line([(-50, -216), (-50, 216)], "#b8a880", 3)]
     a += [text(-370, -206, 320, "The vault safe", 24, INK, bold=True)]
+    # each row: a coloured hand pointing into the dial it sets (the hand's
+    # hour is read off the shelf clock, not off this page)
     for i, (n, col) in enumerate(zip(DIALS, DIAL_HANDS)):
         y = -160 + 124 * i
-        a += [ell(-300, y, 110, 110, ENAMEL, INK, 3)] + hand_shape(-245, y + 55, 45, 44, HAND_COLOURS[col], 10)
-        a += [ell(-253, y + 47, 16, 16, INK), text(-180, y + 32, 110, n, 40, INK, bold=True)]
+        a += hand_shape(-345, y + 55, 90, 120, HAND_COLOURS[col], 14) + [ell(-353, y + 47, 16, 16, INK)]
+        a += [ell(-200, y, 110, 110, ENAMEL, INK, 3), text(-200, y + 32, 110, n, 40, INK, bold=True)]
     a += [text(-50, -206, 320, "Hands for the great clock", 22, INK, bold=True)]
     a += [rect(-10, -150, 250, 140, "#e8dcbc", "#8a7c60", 2, r=6)]
     for i in range(5):

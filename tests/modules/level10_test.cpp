@@ -165,6 +165,9 @@ TEST_F(Vault, TheWholeChainThroughTapsEndsTheGameOnTheFinalScreen) {
     EXPECT_EQ(g.at("totalscore_mc").text, std::to_string(g.main().gameScore[10]));
     EXPECT_EQ(g.at("totaltime_mc").text, "00:" + std::string(seconds < 10 ? "0" : "") + std::to_string(seconds));
     EXPECT_EQ(g.fakes.rating.shows, 1);
+    // An interstitial on each solved puzzle and each use that moves the room
+    // on (not the door's, which ends the game).
+    EXPECT_EQ(g.main().debugState()["ads"]["interstitials"], 8);
 }
 
 // The chain's state after each step, seen from the room: what a step must
@@ -353,6 +356,10 @@ TEST_F(Vault, LeftThroughTheOptionsPanelAndStartedAgainItIsFetchedAgainAndFresh)
     g.advance(5000);
     const int seconds = g.main().timeCount[10];
     EXPECT_GE(seconds, 5);
+    g.openOptions();  // the panel holds the clock
+    g.advance(5000);
+    EXPECT_EQ(g.main().timeCount[10], seconds);
+    g.closeOptions();
     g.leaveThroughOptions("optionsPanel.levelSelectBtn");
     EXPECT_EQ(g.label(), "levelpage");
     EXPECT_EQ(g.main().debugState()["module"], nullptr);
