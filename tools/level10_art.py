@@ -745,10 +745,13 @@ ROOM = {
             {"item": 2, "targets": [1], "when": "allhands", "frames": [{"path": "clock", "frame": 2}]},
             {"item": 3, "targets": [2], "consume": False, "frames": [{"path": "musicbox", "frame": 2}]},
             {"item": 5, "targets": [3], "frames": [{"path": "safe", "frame": 3}]},
-            {"item": 6, "targets": [4], "advert": False,
-             "frames": [{"when": "!use5", "path": "door", "frame": 2}, {"when": "use5", "path": "door", "frame": 4}]},
-            {"item": 3, "targets": [5], "consume": False, "advert": False,
-             "frames": [{"when": "!use4", "path": "door", "frame": 3}, {"when": "use4", "path": "door", "frame": 4}]},
+            # The vault door takes its key and its wound clock in either order;
+            # the second opens it, behind the blocker (no way back mid-swing).
+            {"item": 6, "targets": [4], "when": "!use5", "advert": False, "frames": [{"path": "door", "frame": 2}]},
+            {"item": 6, "targets": [4], "when": "use5", "advert": False, "block": True, "frames": [{"path": "door", "frame": 4}]},
+            {"item": 3, "targets": [5], "when": "!use4", "consume": False, "advert": False, "frames": [{"path": "door", "frame": 3}]},
+            {"item": 3, "targets": [5], "when": "use4", "consume": False, "advert": False, "block": True,
+             "frames": [{"path": "door", "frame": 4}]},
         ],
         "panels": [
             {"item": 1, "panel": 1, "frames": [{"when": "h1", "path": "", "frame": 2}]},

@@ -3,6 +3,7 @@
 // build ships, and played through taps to the final screen, the whole chain
 // and the places a player can go wrong on the way.
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -312,6 +313,23 @@ TEST_F(Vault, TheClockStrikesOnWhenItsSceneIsLeftWhileItRuns) {
         EXPECT_TRUE(g.shown("room.clock.object3"));
         tap("backbtn");
     }
+}
+
+// The vault door takes its key and its wound clock in either order; the
+// second opens it behind the blocker, so the way back cannot leave the door
+// half open.
+TEST_F(Vault, TheVaultDoorOpensInEitherOrderWithNoWayBackMidSwing) {
+    play(1, 17);
+    page("pg2");
+    taps({"vault3", "inventory.obj3", "door.hitobj5"});
+    EXPECT_EQ(frameOf("door"), 3);
+    EXPECT_FALSE(g.shown("room.stop_mc"));
+    taps({"inventory.obj6", "door.hitobj4"});
+    EXPECT_TRUE(g.shown("room.stop_mc"));
+    tap("backbtn");
+    EXPECT_EQ(scene(), "s7");
+    g.advance(1600);
+    EXPECT_EQ(g.root().currentFrame(), 7);
 }
 
 // The notebook's panel keeps its hand until it is taken, however often it is
