@@ -5,6 +5,7 @@
 #   ./run.sh monkey [EVENTS] [SEEDS]   the monkey player under the sanitizers (default 1000000 events, 5 seeds)
 #   ./run.sh fuzz [SECONDS]            every fuzz target side by side for SECONDS (default 600)
 #   ./run.sh package [amd64|arm64]     the Debian package (arm64: cross-built), in build/package-ARCH/
+#   ./run.sh web                       the game as a browser page in build/web (emscripten)
 # Installs the Debian packages it needs first, through sudo when not root.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -13,7 +14,7 @@ PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-de
           nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libssl-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool imagemagick nginx
           clang libclang-rt-14-dev
-          python3 dpkg-dev file lintian desktop-file-utils appstream)
+          python3 dpkg-dev file lintian desktop-file-utils appstream emscripten chromium fonttools)
 # The arm64 package: Debian's cross compiler, an arm64 sysroot made by mmdebstrap
 # (packaging/make_sysroot.sh) and qemu to run the build's own tools and the test.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static mmdebstrap)
@@ -39,6 +40,32 @@ build() {
   cmake --build --preset "$preset" -j "$jobs"
 }
 
+# The browser page in build/web: its libraries built once from Debian's sources
+# into build/web-deps (a deb-src entry for the machine's own suites is added
+# when there is none), the level modules packed by the desktop build.
+ensure_deb_src() {
+  grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/ && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Adding the Debian source entries apt-get source needs"
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee /etc/apt/sources.list.d/escape-deb-src.sources >/dev/null
+  else
+    grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | $sudo tee /etc/apt/sources.list.d/escape-deb-src.list >/dev/null
+  fi
+  $sudo apt-get update -qq
+}
+
+build_web() {
+  local started=$SECONDS
+  ensure_deb_src
+  JOBS=$jobs web/build_deps.sh
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j "$jobs" --target escape_level_modules
+  NODE_PATH=${NODE_PATH:-/usr/share/nodejs} build web
+  echo "web: the page is built in build/web ($((SECONDS - started)) s)"
+}
+
 mode=${1:-play}
 case "$mode" in
   play)
@@ -50,6 +77,9 @@ case "$mode" in
   test)
     install_packages
     build default
+    # The browser page, for its test in the suite (skipped, with the reason,
+    # where it cannot be built or there is no Chromium).
+    if command -v emcc >/dev/null; then build_web; else echo "web: no emscripten (emcc): the browser page test is skipped"; fi
     ctest --preset default -j "$jobs"
     # Each file includes what it uses: every source file and header compiled on
     # its own, syntax only (a build without the unity build, at a fraction of its cost).
@@ -92,8 +122,13 @@ case "$mode" in
     deb=$(packaging/build_deb.sh "$arch" "build/package-$arch" "$jobs" | tail -n 1)
     echo "$deb ($(du -k "$deb" | cut -f1) KiB)"
     ;;
+  web)
+    install_packages
+    build_web
+    echo "The page is in build/web: serve that folder (python3 -m http.server -d build/web 8000) and open http://localhost:8000/"
+    ;;
   *)
-    echo "usage: ./run.sh [test | monkey [EVENTS] [SEEDS] | fuzz [SECONDS] | package [amd64|arm64]]" >&2
+    echo "usage: ./run.sh [test | monkey [EVENTS] [SEEDS] | fuzz [SECONDS] | package [amd64|arm64] | web]" >&2
     exit 2
     ;;
 esac

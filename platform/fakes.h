@@ -102,9 +102,10 @@ class FakeRating : public Rating {
 public:
     void create(const RatingSetup& s) override { setup = s; ++creates; }
     bool hasRated() override { ++asks; return rated; }
+    bool declined() override { return refused; }
     void show(const std::string& t, const std::string& m) override { shownTitle = t; shownMessage = m; ++shows; }
     RatingSetup setup;
-    bool rated = false;
+    bool rated = false, refused = false;
     int creates = 0, asks = 0, shows = 0;
     std::string shownTitle, shownMessage;
 };

@@ -134,6 +134,8 @@ public:
     virtual ~Rating() = default;
     virtual void create(const RatingSetup& setup) = 0;
     virtual bool hasRated() = 0;
+    // Whether the player answered "Don't ask again" rather than rating.
+    virtual bool declined() { return false; }
     virtual void show(const std::string& title, const std::string& message) = 0;
     // The back key: answers a prompt on screen as "Ask Me Later" does; false when none is shown.
     virtual bool dismiss() { return false; }

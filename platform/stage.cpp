@@ -41,6 +41,14 @@ void Stage::pointerDown(Point p) {
     held_.reset();
     for (auto& c : chain)
         if (c->buttonMode) { held_ = c; break; }
+    if (!pressListeners_.empty()) {
+        std::erase_if(pressListeners_, [](const PressWatch& w) { return w.owner.expired(); });
+        auto watchers = pressListeners_;
+        Clip* top = chain.empty() ? nullptr : chain.front().get();
+        Clip* button = held_.lock().get();
+        for (auto& w : watchers)
+            if (auto owner = w.owner.lock()) w.fn(top, button);
+    }
     for (auto& c : chain)
         if (c->alive()) c->fire(PointerEvent::Press);
 }
@@ -119,6 +127,12 @@ void Stage::addReleaseListener(const std::string& key, std::function<void()> fn)
     for (auto& [k, f] : release_)
         if (k == key) return;
     release_.emplace_back(key, std::move(fn));
+}
+
+void Stage::addPressListener(const std::weak_ptr<void>& owner, std::string key, PressListener fn) {
+    for (auto& w : pressListeners_)
+        if (w.key == key && !w.owner.expired()) return;
+    pressListeners_.push_back({owner, std::move(key), std::move(fn)});
 }
 
 void Stage::removeReleaseListener(const std::string& key) {

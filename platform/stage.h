@@ -64,6 +64,11 @@ public:
 
     void addReleaseListener(const std::string& key, std::function<void()> fn);
     void removeReleaseListener(const std::string& key);
+    // A press anywhere, told before the pressed clips' own handlers run (so
+    // before a press moves anything on): the topmost clip under the press
+    // (null over empty stage) and the innermost button-mode clip holding it.
+    using PressListener = std::function<void(Clip* top, Clip* button)>;
+    void addPressListener(const std::weak_ptr<void>& owner, std::string key, PressListener fn);
 
 private:
     using Chain = std::vector<std::shared_ptr<Clip>>;
@@ -81,6 +86,12 @@ private:
     std::vector<KeyListener> keyListeners_;
     std::vector<std::pair<std::string, std::function<void(bool)>>> activation_;
     std::vector<std::pair<std::string, std::function<void()>>> release_;
+    struct PressWatch {
+        std::weak_ptr<void> owner;
+        std::string key;
+        PressListener fn;
+    };
+    std::vector<PressWatch> pressListeners_;
 };
 
 }  // namespace esc

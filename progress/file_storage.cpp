@@ -65,12 +65,23 @@ int createTemp(const std::string& final, std::string& temp) {
 
 // Renames without ever replacing what is at `to`.
 bool renameNew(const std::string& from, const std::string& to) {
+#ifdef __EMSCRIPTEN__
+    // The browser page's file system has neither the flag nor hard links, and
+    // nothing but the page writes it: look first, then rename.
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system without the flag: a hard link fails on an existing name too.
     if (::link(from.c_str(), to.c_str()) != 0) return false;
     ::unlink(from.c_str());
     return true;
+#endif
 }
 
 }  // namespace

@@ -79,6 +79,21 @@ void Puzzle::notYet() {
     });
 }
 
+namespace {
+
+// The dotted path of the clip below the room ("bookcase"), or "" when it is
+// not the room's or a clip on the way has no name.
+std::string pathInRoom(const Clip* c, const RoomBase& room) {
+    std::string path;
+    for (; c && c != &room; c = c->parent()) {
+        if (c->name.empty()) return {};
+        path = path.empty() ? c->name : c->name + "." + path;
+    }
+    return c == &room ? path : std::string();
+}
+
+}  // namespace
+
 void applyOutcome(RoomBase& room, const Outcome& outcome, Clip* holderClip) {
     room.setFlag(outcome.solvedFlag);
     if (outcome.roomFunction > 0) room.freefun(outcome.roomFunction);
@@ -108,13 +123,19 @@ void Puzzle::settle(const Outcome& outcome, double ms, bool advertToo) {
     std::weak_ptr<Clip> roomRef = r->shared_from_this();
     std::weak_ptr<Clip> holderRef = parent() ? parent()->weak_from_this() : std::weak_ptr<Clip>{};
     std::weak_ptr<Clip> selfRef = weak_from_this();
-    ctx().loop.delay(ms, [roomRef, holderRef, selfRef, outcome, advertToo] {
+    // The outcome is the room's: if the holder was thrown away meanwhile (the
+    // player left and came back within the delay), the one now standing in
+    // its place opens, so the flags and what is shown agree.
+    std::string holderPath = pathInRoom(parent(), *r);
+    ctx().loop.delay(ms, [roomRef, holderRef, selfRef, outcome, advertToo, holderPath] {
         if (auto self = selfRef.lock()) self->glow.reset();
         auto rc = roomRef.lock();
         if (!rc || !rc->alive()) return;
         auto h = holderRef.lock();
         RoomBase& room = static_cast<RoomBase&>(*rc);
-        applyOutcome(room, outcome, h.get());
+        Clip* holder = h && h->alive() ? h.get() : nullptr;
+        if (!holder && !holderPath.empty()) holder = room.at(holderPath);
+        applyOutcome(room, outcome, holder);
         if (advertToo) room.interAdFun();
     });
 }

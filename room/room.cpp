@@ -244,6 +244,7 @@ void Room::hitfunction(Clip& target) {
     auto self = shared_from_this();  // a row may move the room on
     auto keepTarget = target.shared_from_this();
     bool fitted = false;
+    bool piecesLeft = false;  // a counted item with pieces still held stays in hand
     for (const Use& u : def_.uses) {
         if (u.item != sel) continue;
         if (std::find(u.targets.begin(), u.targets.end(), k) == u.targets.end()) continue;
@@ -257,7 +258,9 @@ void Room::hitfunction(Clip& target) {
         if (u.hideTarget) target.visible = false;
         // A counted item goes down by one piece per use and leaves with its last.
         if (u.lowers) {
-            if (lowerCounter(u.lowers) == 0 && u.consume) removeItem(u.item);
+            const int left = lowerCounter(u.lowers);
+            if (left == 0 && u.consume) removeItem(u.item);
+            piecesLeft = left > 0 && inv().holds(u.item);
         } else if (u.consume) {
             removeItem(u.item);
         }
@@ -265,6 +268,7 @@ void Room::hitfunction(Clip& target) {
     }
     if (!fitted) refuse(sel);
     stagefix();
+    if (piecesLeft) reselect(sel);
 }
 
 }  // namespace esc

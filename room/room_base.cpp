@@ -187,37 +187,33 @@ void RoomBase::markExaminable() {
 
 // Presses that would otherwise pass without a word: a selected item on bare
 // scene art, and any press while the blocker stands over a stepped change.
-// The item's line is chosen when the finger lifts: a press that used the item
-// has ended the selection by then. A listener of the stage, not a handler of
-// the room, so the room itself never counts as a pressable spot.
+// The item's line is chosen as the finger lands, before the press moves
+// anything on (a hotspot's next scene must not be taken for bare art). A
+// listener of the stage, not a handler of the room, so the room itself never
+// counts as a pressable spot.
 void RoomBase::wireAnswers() {
     std::weak_ptr<Clip> weak = weak_from_this();
     answersKey_ = "nouse@" + std::to_string(reinterpret_cast<uintptr_t>(this));
-    stage().addReleaseListener(answersKey_, [weak] {
+    stage().addPressListener(weak, answersKey_, [weak](Clip* top, Clip* button) {
         auto r = std::static_pointer_cast<RoomBase>(weak.lock());
-        if (r && r->alive()) r->answerBarePress();
+        if (r && r->alive()) r->answerBarePress(top, button);
     });
     // Only a press that meets the blocker already up: the press that raised it is answered by what it started.
     if (Clip* s = stopMc()) s->on(PointerEvent::Press, "wait", [this](Clip&) { pulseWait(); });
 }
 
-void RoomBase::answerBarePress() {
-    if (!visible || !selected_ || panelvar1() || pointer().x >= kBandX) return;
-    Clip* hit = stage().hitTest(stage().pointer());
-    bool inRoom = false;
-    for (Clip* c = hit; c; c = c->parent()) {
+void RoomBase::answerBarePress(Clip* top, Clip* button) {
+    if (!visible || !selected_ || button || !top || panelvar1() || pointer().x >= kBandX) return;
+    for (Clip* c = top; c; c = c->parent()) {
         if (c == this) {
-            inRoom = true;
-            break;
+            say(kNoUseHere);
+            return;
         }
-        if (c->buttonMode || c == stopMc() || c->name == "panel_stop") return;  // it answers on its own
+        if (c == stopMc() || c->name == "panel_stop") return;  // it answers on its own
     }
-    if (inRoom) say(kNoUseHere);
 }
 
-void RoomBase::onDiscarded() {
-    if (!answersKey_.empty()) stage().removeReleaseListener(answersKey_);
-}
+void RoomBase::onDiscarded() {}
 
 // The wait glass swells for a moment: the press was seen, the change runs on.
 void RoomBase::pulseWait() {
@@ -246,9 +242,9 @@ void RoomBase::say(const std::string& line, bool withSound) {
         if (!made) return;  // a test room without the common art
         made->name = "caption_mc";
         made->passThrough = true;
-        // Low over the scene, clear of the Back button and the band.
+        // At the foot of the scene, beside the Back button and clear of the band.
         made->x = (kBandX - 760) / 2;
-        made->y = 552;
+        made->y = 656;
         addChild(made);
         strip = made.get();
     }
@@ -263,7 +259,14 @@ void RoomBase::say(const std::string& line, bool withSound) {
     });
 }
 
+void RoomBase::hideCaption() {
+    ++captionSerial_;
+    caption_.clear();
+    if (Clip* s = child("caption_mc")) s->visible = false;
+}
+
 void RoomBase::wireSays(std::string_view label) {
+    hideCaption();  // a line belongs to the scene it was said in
     for (const Say& s : def_.says) {
         if (std::find(s.scenes.begin(), s.scenes.end(), label) == s.scenes.end()) continue;
         Clip* c = at(s.path);
@@ -467,6 +470,7 @@ void RoomBase::fillnull() {
 void RoomBase::stagefix() {
     fillnull();
     selected_ = 0;
+    keptByGame_ = false;
 }
 
 void RoomBase::selectfn(Clip& itemClip) {
@@ -476,12 +480,19 @@ void RoomBase::selectfn(Clip& itemClip) {
     if (k < 1 || !inv_.holds(k)) return;
     num_ = k;
     if (selected_ == k && itemClip.glow) {
-        // The selected item, glowing, pressed again lets it go (room 1 keeps a
-        // used item's selection without its glow: that press selects it anew).
+        // Kept in hand by the game (a counted item with pieces left, an item
+        // carried into a close-up), a press only confirms it; pressed again
+        // after the player's own selection, it lets go. (Room 1 keeps a used
+        // item's selection without its glow: that press selects it anew.)
+        if (keptByGame_) {
+            keptByGame_ = false;
+            return;
+        }
         stagefix();
         onDeselected(k);
         return;
     }
+    keptByGame_ = false;
     if (selected_ && dummy() && dummy()->glow && examines(k) && !panelvar1()) {
         // The item held goes along into the other item's close-up, to be used there.
         const int held = selected_;
@@ -501,6 +512,7 @@ void RoomBase::selectfn(Clip& itemClip) {
 void RoomBase::reselect(int k) {
     Clip* it = item(k);
     if (!it || !inv_.holds(k)) return;
+    keptByGame_ = true;
     it->glow = glowVarh;
     if (Clip* s = slot(inv_.obj[k].refid)) s->glow = glowVarh;
     selected_ = k;

@@ -81,6 +81,7 @@ public:
     static constexpr const char* kNeedsSomething = "Something from your bag is needed here.";
     static constexpr double kBandX = 1150;  // where the inventory band begins, in room units
     const std::string& caption() const { return caption_; }
+    void hideCaption();
 
     // --- inventory (the band `inventory`) ---
     Clip* inventoryClip() const { return child("inventory"); }
@@ -172,11 +173,12 @@ protected:
     std::string sceneLabel_;
     int selected_ = 0;
     int num_ = 0;
+    bool keptByGame_ = false;  // the selection was kept by the game, not pressed by the player
 
 private:
     void wireInventory();
     void wireAnswers();
-    void answerBarePress();
+    void answerBarePress(Clip* top, Clip* button);
     void markExaminable();
     void leaveGhost(Clip& icon);
     bool inView(const Clip& c) const;

@@ -171,6 +171,7 @@ public:
     static constexpr const char* kOpeningText = "Opening the page in your browser...";
     static constexpr const char* kOfflineText = "This needs a connection.";
     static constexpr const char* kThanksText = "Thank you for rating!";
+    static constexpr const char* kNotAskedText = "You asked not to be asked again.";
     static std::string lockedText(int level);  // "Finish room 6 to open it."
     // The name the level-complete screen gives a level ("Room 3", "Bonus room 7").
     static std::string levelName(int level);

@@ -100,7 +100,7 @@ void Mainclass::playfun() {
 // that showed nothing at all looked broken).
 void Mainclass::ratefun2() {
     Rating* rating = ctx().services.rating;
-    if (rating && rating->hasRated()) say(kThanksText);
+    if (rating && rating->hasRated()) say(rating->declined() ? kNotAskedText : kThanksText);
     else askForRating();
 }
 

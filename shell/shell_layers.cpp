@@ -125,6 +125,16 @@ bool ShellRating::hasRated() {
     return rated_ == 1;
 }
 
+// "Don't ask again" is kept as an answer like a rating (the prompt never comes
+// back); a word beside it says which, so Rate us can answer truthfully.
+bool ShellRating::declined() {
+    if (!hasRated()) return false;
+    if (Storage* s = ctx_.services.storage)
+        if (auto doc = s->read(kStore); doc && doc->is_object())
+            if (auto it = doc->find("declined"); it != doc->end() && it->is_boolean()) return it->get<bool>();
+    return declined_;
+}
+
 // The prompt has the look of the game's other dialogs: a bordered card with a
 // shadow, the words above three rounded answers that each keep a margin.
 void ShellRating::show(const std::string& title, const std::string& message) {
@@ -176,13 +186,16 @@ void ShellRating::rateNow() {
 void ShellRating::askLater() { close(); }
 
 void ShellRating::neverAsk() {
+    declined_ = true;
     remember();
     close();
 }
 
 void ShellRating::remember() {
     rated_ = 1;
-    if (Storage* s = ctx_.services.storage) s->write(kStore, {{"rated", true}});
+    nlohmann::json doc = {{"rated", true}};
+    if (declined_) doc["declined"] = true;
+    if (Storage* s = ctx_.services.storage) s->write(kStore, doc);
 }
 
 void ShellRating::close() {

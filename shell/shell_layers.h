@@ -48,6 +48,7 @@ public:
     explicit ShellRating(Context& ctx) : ctx_(ctx) {}
     void create(const RatingSetup& setup) override;
     bool hasRated() override;
+    bool declined() override;
     void show(const std::string& title, const std::string& message) override;
     bool dismiss() override;  // the back key: as "Ask Me Later"
 
@@ -64,6 +65,7 @@ private:
     RatingSetup setup_{"", "Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
                        "Don't ask again", 0, 6, 0};
     int rated_ = -1;  // -1: not read from the storage yet
+    bool declined_ = false;
     std::weak_ptr<Clip> dialog_;
 };
 

@@ -99,7 +99,14 @@ sym("level6_tile", [a for f, q in PIECE_OF_FRAME.items() for a in on(quarter(q),
 
 # ---------------------------------------------------------------- item icons (105 x 105)
 def lens_icon():
-    return item_tile() + lens_art(34, 40, 16, RED) + lens_art(70, 40, 16, GREEN) + lens_art(52, 70, 16, YELLOW)
+    """Frame n holds n glasses, clear until all three are in hand (the order they are found in varies)."""
+    places = ((34, 40), (70, 40), (52, 70))
+    a = item_tile()
+    for n in (1, 2, 3):
+        for i in range(n):
+            col = (RED, GREEN, YELLOW)[i] if n == 3 else "#cfd8dc"
+            a += on(lens_art(places[i][0], places[i][1], 16, col), n)
+    return a
 
 
 def logbook_art(x, y, s, with_lens):
@@ -110,7 +117,7 @@ def logbook_art(x, y, s, with_lens):
     return a
 
 
-sym("level6_obj1", lens_icon(), [count_text()])
+sym("level6_obj1", lens_icon(), [count_text()], frames=3)
 sym("level6_obj2", item_tile() + on(logbook_art(14, 6, 0.9, True), 1) + on(logbook_art(14, 6, 0.9, False), 2) + badge(62, 60, 36), frames=2)
 ANNETT = "#c9a24a"
 sym("level6_obj3", item_tile() + key_art(28, 52, 0.95, ANNETT, BRASS_DARK) + [

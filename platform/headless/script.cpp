@@ -198,6 +198,15 @@ ScriptRunner::Answer ScriptRunner::run(std::string_view line) {
         if (!onStage(x, y)) return fail(offStage("tapxy", x, y));
         tapAt(ctx_.stage, {x, y});
         a = done();
+    } else if (cmd == "centre") {
+        // Where a tap of PATH would land, for a driver that presses there itself
+        // (a browser test with real touches).
+        if (w.size() != 2) return fail("usage: centre PATH");
+        std::string err;
+        Clip* c = locate(w[1], true, err);
+        Point p;
+        if (!c || !centreOf(*c, p, err)) return fail("centre " + w[1] + ": " + err);
+        a = done(jsonText({{"x", p.x}, {"y", p.y}}));
     } else if (cmd == "press") {
         if (w.size() != 2) return fail("usage: press PATH");
         std::string err;

@@ -2,6 +2,7 @@
 //
 //   tap PATH            press and release at the centre of the one shown clip at PATH
 //   tapxy X Y           press and release at stage coordinates (on the stage only)
+//   centre PATH         where `tap PATH` would press, as {"x":X,"y":Y} in stage units
 //   press PATH          the first half of a tap; `release` the second (where the pointer is)
 //   move X Y            the pointer moves to stage coordinates (between press and release: a drag)
 //   wait MS             let MS milliseconds pass (timers, tweens and frame ticks run); at most a day;

@@ -145,6 +145,20 @@ TEST_F(ScriptTest, TapsGoThroughTheRealHitTesting) {
     EXPECT_EQ(presses, (std::vector<std::string>{"front_btn press", "front_btn click"}));
 }
 
+// `centre` names the point a tap would press: a driver pressing there itself
+// (the browser page's test, with real touches) reaches the same clip.
+TEST_F(ScriptTest, CentreIsWhereATapPresses) {
+    auto a = run("centre front_btn");
+    ASSERT_TRUE(a.ok) << a.error;
+    auto p = nlohmann::json::parse(a.output);
+    EXPECT_TRUE(run("tapxy " + std::to_string(p["x"].get<double>()) + " " + std::to_string(p["y"].get<double>())).ok);
+    EXPECT_EQ(presses, (std::vector<std::string>{"front_btn press", "front_btn click"}));
+    a = run("centre no_such_clip");
+    EXPECT_FALSE(a.ok);
+    EXPECT_NE(a.error.find("centre no_such_clip: "), std::string::npos) << a.error;
+    EXPECT_FALSE(run("centre").ok);
+}
+
 TEST_F(ScriptTest, PathsReachTheRoomAliasAndAnyDepth) {
     host.aliases = [this] { return std::map<std::string, Clip*>{{"room", &at("front_btn")}}; };
     runner = std::make_unique<ScriptRunner>(ctx, host);

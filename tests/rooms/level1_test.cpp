@@ -161,6 +161,33 @@ TEST_F(Room1, AWrongItemOnATargetCostsOnlyTheSelection) {
 
 // Every use target of the room answers a misfit the same way: the item shakes
 // in its slot with the "wrong" sound, stays, and the selection ends.
+// Pressed with nothing in hand, too early, each thing says why it cannot act yet.
+struct TooEarly { const char* name; int page, hotspot; const char* target; const char* line; };
+
+class Room1TooEarly : public Room1, public ::testing::WithParamInterface<TooEarly> {};
+
+TEST_P(Room1TooEarly, SaysWhyWithTheLockedSound) {
+    const TooEarly c = GetParam();
+    enter(c.page, c.hotspot);
+    fakes.sound.effects.clear();
+    tap(c.target);
+    EXPECT_EQ(playedRoom()->caption(), c.line);
+    ASSERT_FALSE(fakes.sound.effects.empty());
+    EXPECT_EQ(fakes.sound.effects.back(), "locked");
+    advance(RoomBase::kCaptionMs);
+    EXPECT_EQ(playedRoom()->caption(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, Room1TooEarly, ::testing::Values(
+    TooEarly{"feeder", 2, 8, "room.cage.hitg", "The bird will not come down for nothing."},
+    TooEarly{"planter", 3, 6, "room.hits_mc.hits", "Dig here? Not with bare hands."},
+    TooEarly{"television", 1, 4, "room.tv.tv_mc", "The screen is dark. No remote, no picture."},
+    TooEarly{"eggCups", 3, 5, "room.tray.s1", "Three cups for three eggs. Bring all three."},
+    TooEarly{"gum", 2, 1, "room.plaque.gum", "Gum, stuck fast. It needs a blade."},
+    TooEarly{"chest", 2, 3, "room.chest.hit_key", "The chest is locked."},
+    TooEarly{"winder", 1, 3, "room.winder.hit1", "The clock has stopped. It needs winding."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Misfit { const char* name; int page, hotspot; int item; const char* target; };
 
 class Room1Misfit : public Room1, public ::testing::WithParamInterface<Misfit> {};
@@ -495,6 +522,25 @@ TEST_F(Room1, ABookcaseLeftDuringItsOpeningStillTakesTheBookAndOpens) {
     EXPECT_EQ(slotOf(7), 0);
     EXPECT_TRUE(flag("ph18"));
     tap("room.hit6");
+    EXPECT_EQ(frameAt("room.bookcase"), 3);
+    take(11);
+    EXPECT_EQ(slotOf(11), 1);
+}
+
+// Left and entered again within the lock's delay: the outcome reaches the
+// bookcase standing there now, so it opens as its flag says, not fresh and shut.
+TEST_F(Room1, ABookcaseLeftAndEnteredAgainWithinItsDelayOpensAsItsFlagSays) {
+    give(7);
+    room->setFlag("ph17");
+    enter(2, 6);
+    advance(0);
+    for (auto [dial, turns] : {std::pair{1, 1}, {2, 2}, {3, 2}, {4, 1}})
+        for (int t = 0; t < turns; ++t) tap("room.bookcase.dials.g" + std::to_string(dial));
+    tap("room.back_btn");
+    tap("room.hit6");  // back at once: a new bookcase, its dials fresh
+    EXPECT_FALSE(flag("ph18"));
+    advance(400 + 200);
+    EXPECT_TRUE(flag("ph18"));
     EXPECT_EQ(frameAt("room.bookcase"), 3);
     take(11);
     EXPECT_EQ(slotOf(11), 1);

@@ -6,6 +6,21 @@
 namespace esc::test {
 namespace {
 
+// A hotspot pressed with an item in hand leads on and says nothing: what lies
+// under the finger in the next scene is no thing the item was tried on. Bare
+// art under the finger says the item does not go there.
+TEST_F(Room2, AnItemInHandSaysItDoesNotGoThereOnlyOverBareArt) {
+    auto key = Clip::make(ctx, "object1");
+    playedRoom()->addfun(*key);
+    select(1);
+    ASSERT_EQ(playedRoom()->selected(), 1);
+    tap("room.hit1");
+    EXPECT_EQ(playedRoom()->caption(), "");
+    EXPECT_EQ(playedRoom()->selected(), 1);
+    tapXY(900, 650);  // the close-up's bare floor
+    EXPECT_EQ(playedRoom()->caption(), RoomBase::kNoUseHere);
+}
+
 TEST_F(Room2, StartsInTheMainSceneWithEveryHotspotLeadingToItsScene) {
     EXPECT_EQ(scene(), "bg1");
     EXPECT_EQ(shell->tId[2] != 0, true);

@@ -39,13 +39,19 @@ TEST_F(Room3, ThePiecesShareOneSlotAndCountUpThenDownAsTheyAreLaid) {
     EXPECT_TRUE(flag("ggvar"));
 
     goTo("s3");
-    for (int left = 3; left >= 0; --left) {
+    // Laid one after the other without pressing the item again.
+    useOn(5, 1);
+    EXPECT_EQ(frameAt("room.puzclick"), 2);
+    tap("room..hitobj1");
+    EXPECT_EQ(frameAt("room.puzclick"), 3);
+    for (int left = 1; left >= 0; --left) {
         SCOPED_TRACE(left);
         useOn(5, 1);
         EXPECT_EQ(frameAt("room.puzclick"), 5 - left);
         if (left > 0) {
             EXPECT_EQ(numberText(5, "puzz_txt"), std::to_string(left));
             EXPECT_EQ(slotOf(5), 1);
+            EXPECT_EQ(playedRoom()->selected(), 5) << "pieces left: still in hand for the next";
         }
     }
     EXPECT_EQ(slotOf(5), 0);

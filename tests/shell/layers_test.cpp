@@ -85,9 +85,10 @@ TEST(Layers, BackKeyDismissesThemBeforeAnythingElse) {
 }
 
 TEST(Rating, DialogShowsTheTextsAndRemembersTheRightAnswers) {
-    struct Case { const char* button; bool remembered; };
-    for (Case c : {Case{"rate_dialog.rate_btn", true}, Case{"rate_dialog.never_btn", true},
-                   Case{"rate_dialog.later_btn", false}}) {
+    struct Case { const char* button; bool remembered; const char* then; };
+    for (Case c : {Case{"rate_dialog.rate_btn", true, Mainclass::kThanksText},
+                   Case{"rate_dialog.never_btn", true, Mainclass::kNotAskedText},
+                   Case{"rate_dialog.later_btn", false, ""}}) {
         SCOPED_TRACE(c.button);
         MemoryStorage disk;  // outlives the runs
         for (int run = 0; run < 2; ++run) {
@@ -98,6 +99,7 @@ TEST(Rating, DialogShowsTheTextsAndRemembersTheRightAnswers) {
             g.tap("Rate_mc");
             if (run == 1 && c.remembered) {
                 EXPECT_FALSE(g.shown("rate_dialog"));
+                EXPECT_EQ(g.main().notice(), c.then) << "the answer is told truly after a restart too";
                 continue;
             }
             ASSERT_TRUE(g.shown("rate_dialog"));
@@ -112,6 +114,7 @@ TEST(Rating, DialogShowsTheTextsAndRemembersTheRightAnswers) {
             EXPECT_FALSE(g.shown("rate_dialog"));
             g.tap("Rate_mc");
             EXPECT_EQ(g.shown("rate_dialog"), !c.remembered);
+            if (c.remembered) EXPECT_EQ(g.main().notice(), c.then);
         }
     }
 }
