@@ -152,7 +152,10 @@ void RoomBase::tweeningFunc() {
     LevelHost* h = host();
     if (!h) return;
     h->stopClock(def_.level);
-    h->showLevelComplete();
+    // Level 10 closes the game: its exit leads to the totals of all ten levels
+    // instead of one level's result.
+    if (def_.level == kFinalLevel) h->showFinal();
+    else h->showLevelComplete();
 }
 
 void RoomBase::startLevel() {
@@ -270,7 +273,9 @@ void RoomBase::wireSays(std::string_view label) {
         if (!c) continue;
         c->buttonMode = true;
         c->on(PointerEvent::Click, "say", [this, &s](Clip&) {
-            if (holds(s.when)) say(s.line);
+            // On a use target pressed with nothing in hand the general line has
+            // sounded already: the room's own line takes its place quietly.
+            if (holds(s.when)) say(s.line, caption_ != kNeedsSomething);
         });
     }
 }

@@ -23,6 +23,9 @@ namespace esc {
 
 class RoomBase : public Clip, public BackKeyTarget {
 public:
+    // The last level of the game: its exit shows the final screen.
+    static constexpr int kFinalLevel = 10;
+
     explicit RoomBase(RoomDef def = {});
 
     // The current room of the clip's stage (the shell's level room: bgClip, or
@@ -48,7 +51,7 @@ public:
     // The exit prop's final frame: back and options buttons go, the level is
     // scored and saved, and the level-complete screen follows 400 ms later.
     void exitSequence();
-    virtual void tweeningFunc();  // stop the clock; the root shows "escapepage"
+    virtual void tweeningFunc();  // stop the clock; the root shows "escapepage" (level 10: the final screen)
     bool gameStart() const { return gameStart_; }
     // The back key: a tap on the way back the room shows (wayBack), through the
     // control's own handlers; false when it shows none.

@@ -1,6 +1,9 @@
 // Asset files: a broken file is a clear message naming the file and the place.
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -161,12 +164,19 @@ TEST(Library, ShapesAndTextChildrenComeThrough) {
     EXPECT_EQ(screen->art()[0]->fill, 0xff0000ffu);
 }
 
+// Each test writes its files in a folder of its own and of its process
+// ("noted_assets", as the faults name it): tests run side by side, and other
+// runs of the suite may share the temporary folder.
+std::filesystem::path notedAssets(const char* test) {
+    return std::filesystem::path(::testing::TempDir()) / (std::string(test) + "_" + std::to_string(::getpid())) / "noted_assets";
+}
+
 // A folder read with only some files first: the others wait for need(), which
 // reads each once, checks what they name against everything read so far, and
 // leaves a faulty file unread so that it is read again.
 TEST(Library, NotedFilesAreReadWhenNeeded) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(::testing::TempDir()) / "noted_assets";
+    fs::path dir = notedAssets("noted_read");
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto write = [&](const char* name, const std::string& text) { std::ofstream(dir / name) << text; };
@@ -226,7 +236,7 @@ TEST(Library, AFileWithAFaultLeavesTheLibraryAsItWas) {
     const std::map<std::string, std::string> room1 = {{"room1.json", "level1"}}, room3 = {{"room3.json", "level3"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::path dir = fs::path(::testing::TempDir()) / "noted_assets";
+        fs::path dir = notedAssets("noted_faults");
         fs::remove_all(dir);
         fs::create_directories(dir);
         auto write = [&](const char* name, const std::string& text) { std::ofstream(dir / name) << text; };
