@@ -220,7 +220,13 @@ sym("level9_object4", [rect(-20, -60, 150, 110, "#00000000")] + crank_art(0, 30,
 sym("level9_object5", [rect(-10, -10, 160, 130, "#00000000")] + plate_art(0, 0, 1.45))
 sym("level9_object6", [rect(-20, -40, 140, 80, "#00000000")] + key_art(10, 0, 1.4, BRASS, BRASS_DARK))
 for n in range(1, 4):
-    sym("level9_weight%d" % n, [rect(-40, -60, 80, 120, "#00000000")] + weight_art(0, 6, 1.1))
+    art = [rect(-40, -60, 80, 120, "#00000000")] + weight_art(0, 6, 1.1)
+    if n == 1:
+        # Tucked into the notebook: taped to the page, with a word, so it reads as a thing to take
+        # rather than a drawing; the tape and the word go with it.
+        art = [rect(-70, -64, 140, 150, "#00000000"), rect(-44, -20, 88, 18, "#e8dcb0c0", "#b8a880", 1, r=3)] + \
+            weight_art(0, 6, 1.1) + [text(-70, 64, 140, "a spare weight", 18, INK, bold=True)]
+    sym("level9_weight%d" % n, art)
 
 # ---------------------------------------------------------------- the desk and its drawer (s1)
 
