@@ -431,10 +431,11 @@ LEAVES = {"tulip": 4, "bell": 2, "daisy": 3}   # what each seedling grows
 
 
 def seedling(cx, base, n):
-    """A seedling of n leaves, two by two up its stem."""
-    a = [line([(cx, base), (cx, base - 30 - 28 * ((n + 1) // 2))], LEAF_DARK, 6)]
+    """A seedling of n leaves, one at each height, left and right in turn up its
+    stem, so that every leaf stands apart to be counted."""
+    a = [line([(cx, base), (cx, base - 26 - 20 * n)], LEAF_DARK, 6)]
     for i in range(n):
-        y = base - 34 - 28 * (i // 2)
+        y = base - 30 - 20 * i
         if i % 2 == 0:
             a.append(poly([(cx, y), (cx - 56, y - 20), (cx - 40, y + 6)], LEAF, LEAF_DARK, 2))
         else:
