@@ -259,7 +259,10 @@ def packet(x, y, s, flower):
 
 PACKET_FLOWER = {1: "tulip", 2: "bell", 3: "daisy"}
 for n, fl in PACKET_FLOWER.items():
-    sym("level7_packet%d" % n, [rect(-14, -10, 98, 112, "#00000000")] + packet(0, 0, 1.0, fl))
+    art = [rect(-14, -10, 98, 112, "#00000000")] + packet(0, 0, 1.0, fl)
+    if n == 2:  # clipped to the catalogue card: named, so it reads as a thing to take, not a picture
+        art = [rect(-30, -10, 130, 140, "#00000000")] + packet(0, 0, 1.0, fl) + [text(-30, 98, 130, "a seed packet", 18, INK, bold=True)]
+    sym("level7_packet%d" % n, art)
 
 
 def packets_icon(n):
@@ -396,9 +399,10 @@ def tank_art(f):
           ell(VALVE[0] - 10, VALVE[1] - 10, 20, 20, "#1b1d20")]
     if f >= 3:
         a += [rect(VALVE[0] + 104, 404, 30, 16, "#4f8fb0"), ell(VALVE[0] + 100, 440, 70, 24, "#4f8fb090")]
-    # the white mark over the valve: where the red spoke must point
-    a += [poly([(VALVE[0] - 14, VALVE[1] - 112), (VALVE[0] + 14, VALVE[1] - 112), (VALVE[0], VALVE[1] - 90)], "#ffffff", "#555", 2),
-          rect(VALVE[0] - 4, VALVE[1] - 140, 8, 28, "#ffffff", "#555", 1)]
+    # the white mark over the valve: a dot where the red spoke must point (no arrow:
+    # an arrow reads as a way to turn)
+    a += [ell(VALVE[0] - 13, VALVE[1] - 128, 26, 26, "#ffffff", "#555", 2),
+          rect(VALVE[0] - 3, VALVE[1] - 104, 6, 12, "#ffffff", "#555", 1)]
     if f >= 3:   # the wheel left as it was turned: its red spoke up at the mark
         a += [dict(s_) for s_ in rotated_wheel()]
     return a
