@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "platform/context.h"
 #include "shell/level_host.h"
@@ -245,6 +246,9 @@ void Room::hitfunction(Clip& target) {
     auto keepTarget = target.shared_from_this();
     bool fitted = false;
     bool piecesLeft = false;  // a counted item with pieces still held stays in hand
+    std::map<std::string, int> countedBefore;
+    for (const CountedDef& c : def_.counted)
+        if (c.item == sel) countedBefore[c.counter] = counter(c.counter);
     for (const Use& u : def_.uses) {
         if (u.item != sel) continue;
         if (std::find(u.targets.begin(), u.targets.end(), k) == u.targets.end()) continue;
@@ -268,6 +272,11 @@ void Room::hitfunction(Clip& target) {
     }
     if (!fitted) refuse(sel);
     stagefix();
+    // A counted item with pieces still held stays in hand, also where a row's
+    // own code spends the piece (room 3's sticks).
+    if (fitted && !piecesLeft)
+        for (auto& [name, was] : countedBefore)
+            if (counter(name) < was && counter(name) > 0 && inv().holds(sel)) piecesLeft = true;
     if (piecesLeft) reselect(sel);
 }
 

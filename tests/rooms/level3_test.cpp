@@ -87,6 +87,18 @@ protected:
     bool laid(int position) { return frameAt("room.framestick.s" + std::to_string(position)) == 2; }
 };
 
+// Laid one after another, the sticks stay in hand: the next place takes the
+// next stick without the bundle pressed again; a refused stick lets go.
+TEST_F(Room3Sticks, TheBundleStaysInHandWhileSticksAreLeft) {
+    lay(1);
+    EXPECT_EQ(room->selected(), 17);
+    tap("room..hitobj6");  // place 2, nothing pressed in between
+    EXPECT_TRUE(laid(2));
+    EXPECT_EQ(numberText(17, "stic_txt"), "8");
+    tap("room..hitobj6");  // place 2 again: taken, refused
+    EXPECT_EQ(room->selected(), 0);
+}
+
 TEST_F(Room3Sticks, TenSticksShareOneSlotWithTheirNumber) {
     EXPECT_EQ(takenSlots(), 1);
     EXPECT_EQ(inSlot(1), 17);
