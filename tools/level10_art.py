@@ -250,7 +250,12 @@ sym("level10_object4", [rect(-10, -10, 150, 120, "#00000000")] + parts_card_art(
 sym("level10_object5", [rect(-60, -20, 120, 100, "#00000000")] + tee_handle(0, 0, 1.2))
 sym("level10_object6", [rect(-30, -40, 140, 80, "#00000000")] + key_art(10, 0, 1.4, *DOOR_KEY))
 for n in range(1, 4):
-    sym("level10_hand%d" % n, [rect(-20, -40, 130, 80, "#00000000")] + brass_hand(0, 0, 1.3, 90))
+    art = [rect(-20, -40, 130, 80, "#00000000")] + brass_hand(0, 0, 1.3, 90)
+    if n == 1:
+        # Kept in the notebook: named, so it reads as a thing to take, not a picture (the word goes with it).
+        art = [rect(-20, -40, 170, 110, "#00000000")] + brass_hand(0, 0, 1.3, 90) + \
+            [text(-20, 34, 170, "a spare hand: take it", 18, INK, bold=True)]
+    sym("level10_hand%d" % n, art)
 
 
 # ---------------------------------------------------------------- the workbench (s1)
