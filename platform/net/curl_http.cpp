@@ -151,7 +151,10 @@ HttpResult readFileAddress(const std::string& url, int64_t cap) {
     }
     FileRead f = readRegularFile(path, (size_t)cap, /*followLinks=*/true);
     if (f.status == FileRead::Absent) r.error = "no such file";
-    else if (f.status == FileRead::Refused) r.error = f.why.rfind("is larger", 0) == 0 ? "the file is larger than allowed" : "the file " + f.why;
+    else if (f.status == FileRead::Refused)
+        r.error = f.why.rfind("is larger", 0) == 0 ? "the file is larger than allowed"
+                  : f.why.rfind("is ", 0) == 0  ? "the file " + f.why
+                                                 : "the file could not be read (" + f.why + ")";  // a mode 000 file: not "no such file"
     else {
         r.ok = true;
         r.bytes.assign(f.text.begin(), f.text.end());
