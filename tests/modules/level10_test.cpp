@@ -19,7 +19,7 @@ namespace {
 const char* kLevel10Path = "/game/varnholt/level10.lvl";
 std::string builtLevel10Bytes() { return readFile(std::string(ESCAPE_BUILD_MODULES "/content") + kLevel10Path); }
 
-class Vault : public ::testing::Test {
+class Vault : public ModuleLevelTest {
 protected:
     static constexpr int kSteps = 19;
 
@@ -45,11 +45,9 @@ protected:
         room = dynamic_cast<RoomBase*>(g.main().levelRoom());
         ASSERT_TRUE(room);
     }
-    std::vector<std::string>& effects() { return g.fakes.sound.effects; }
+    // How often the game played the sound (the vault's clock strikes three).
     int heard(const std::string& name) { return (int)std::count(effects().begin(), effects().end(), name); }
-    int frameOf(const std::string& path) { return g.at("room." + path).currentFrame(); }
     std::string scene() { return g.main().debugState()["room"]["scene"]; }
-    void tap(const std::string& path) { g.tap("room." + path); }
     void taps(std::initializer_list<const char*> paths) {
         for (const char* p : paths) tap(p);
     }
@@ -142,9 +140,6 @@ protected:
             }
         }
     }
-
-    ModuleGame g;
-    RoomBase* room = nullptr;
 };
 
 TEST_F(Vault, TheWholeChainThroughTapsEndsTheGameOnTheFinalScreen) {

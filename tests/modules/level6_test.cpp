@@ -15,7 +15,7 @@
 namespace esc::test {
 namespace {
 
-class SignalBox : public ::testing::Test {
+class SignalBox : public ModuleLevelTest {
 protected:
     void SetUp() override {
         g.server.serve(kLevel6Path, {.body = builtLevel6Bytes()});
@@ -34,28 +34,13 @@ protected:
         room = dynamic_cast<RoomBase*>(g.main().levelRoom());
         ASSERT_TRUE(room);
     }
-    std::vector<std::string>& effects() { return g.fakes.sound.effects; }
-    bool heard(const std::string& name) { return std::find(effects().begin(), effects().end(), name) != effects().end(); }
-    int frameOf(const std::string& path) { return g.at("room." + path).currentFrame(); }
-    void tap(const std::string& path) { g.tap("room." + path); }
 
-    ModuleGame g;
-    RoomBase* room = nullptr;
 };
 
 TEST_F(SignalBox, TheWholeChainThroughTapsOpensTheDoorScoresAndSaves) {
     EXPECT_NE(g.main().tId[6], 0);  // the clock runs from the room's start
     g.playLevel6();
-    EXPECT_EQ(g.label(), "escapepage");
-    EXPECT_GT(g.main().gameScore[6], 0);
-    EXPECT_EQ(g.main().tId[6], 0);
-    EXPECT_EQ(g.main().selectCnt, 7);
-    nlohmann::json store = g.store();
-    EXPECT_EQ(store["selectCnt"], 7);
-    EXPECT_EQ(store["gameScore6"], g.main().gameScore[6]);
-    EXPECT_EQ(store["timeCount6"], g.main().timeCount[6]);
-    EXPECT_EQ(g.main().debugState()["module"], nullptr);
-    EXPECT_EQ(g.server.requests(kLevel6Path), 1);
+    g.expectEscapedAndSaved(6, kLevel6Path);
 }
 
 // The chain's state after each step, seen from the room: what a step must

@@ -14,7 +14,7 @@
 namespace esc::test {
 namespace {
 
-class PalmHouse : public ::testing::Test {
+class PalmHouse : public ModuleLevelTest {
 protected:
     void SetUp() override {
         g.server.serve(kLevel7Path, {.body = builtLevel7Bytes()});
@@ -33,29 +33,14 @@ protected:
         room = dynamic_cast<RoomBase*>(g.main().levelRoom());
         ASSERT_TRUE(room);
     }
-    std::vector<std::string>& effects() { return g.fakes.sound.effects; }
-    bool heard(const std::string& name) { return std::find(effects().begin(), effects().end(), name) != effects().end(); }
-    int frameOf(const std::string& path) { return g.at("room." + path).currentFrame(); }
-    void tap(const std::string& path) { g.tap("room." + path); }
     nlohmann::json caption() { return g.main().debugState()["room"]["caption"]; }
 
-    ModuleGame g;
-    RoomBase* room = nullptr;
 };
 
 TEST_F(PalmHouse, TheWholeChainThroughTapsOpensTheDoorScoresAndSaves) {
     EXPECT_NE(g.main().tId[7], 0);  // the clock runs from the room's start
     g.playLevel7();
-    EXPECT_EQ(g.label(), "escapepage");
-    EXPECT_GT(g.main().gameScore[7], 0);
-    EXPECT_EQ(g.main().tId[7], 0);
-    EXPECT_EQ(g.main().selectCnt, 8);
-    nlohmann::json store = g.store();
-    EXPECT_EQ(store["selectCnt"], 8);
-    EXPECT_EQ(store["gameScore7"], g.main().gameScore[7]);
-    EXPECT_EQ(store["timeCount7"], g.main().timeCount[7]);
-    EXPECT_EQ(g.main().debugState()["module"], nullptr);
-    EXPECT_EQ(g.server.requests(kLevel7Path), 1);
+    g.expectEscapedAndSaved(7, kLevel7Path);
 }
 
 // The chain's state after each step, seen from the room: what a step must

@@ -13,7 +13,7 @@ namespace {
 const char* kLampRoomPath = "/game/varnholt/level8.lvl";
 constexpr int kLampRoomSteps = 12;
 
-class LampRoom : public ::testing::Test {
+class LampRoom : public ModuleLevelTest {
 protected:
     void SetUp() override {
         g.server.serve(kLampRoomPath, {.body = readFile(std::string(ESCAPE_BUILD_MODULES "/content") + kLampRoomPath)});
@@ -36,10 +36,6 @@ protected:
         room = dynamic_cast<RoomBase*>(g.main().levelRoom());
         ASSERT_TRUE(room);
     }
-    std::vector<std::string>& effects() { return g.fakes.sound.effects; }
-    bool heard(const std::string& name) { return std::find(effects().begin(), effects().end(), name) != effects().end(); }
-    int frameOf(const std::string& path) { return g.at("room." + path).currentFrame(); }
-    void tap(const std::string& path) { g.tap("room." + path); }
     void taps(std::initializer_list<const char*> paths) {
         for (const char* p : paths) tap(p);
     }
@@ -111,23 +107,12 @@ protected:
         }
     }
 
-    ModuleGame g;
-    RoomBase* room = nullptr;
 };
 
 TEST_F(LampRoom, TheWholeChainThroughTapsOpensTheDoorScoresAndSaves) {
     EXPECT_NE(g.main().tId[8], 0);  // the clock runs from the room's start
     play();
-    EXPECT_EQ(g.label(), "escapepage");
-    EXPECT_GT(g.main().gameScore[8], 0);
-    EXPECT_EQ(g.main().tId[8], 0);
-    EXPECT_EQ(g.main().selectCnt, 9);
-    nlohmann::json store = g.store();
-    EXPECT_EQ(store["selectCnt"], 9);
-    EXPECT_EQ(store["gameScore8"], g.main().gameScore[8]);
-    EXPECT_EQ(store["timeCount8"], g.main().timeCount[8]);
-    EXPECT_EQ(g.main().debugState()["module"], nullptr);
-    EXPECT_EQ(g.server.requests(kLampRoomPath), 1);
+    g.expectEscapedAndSaved(8, kLampRoomPath);
 }
 
 // The chain's state after each step, seen from the room: what a step must

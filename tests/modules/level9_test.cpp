@@ -18,7 +18,7 @@ namespace {
 
 const char* kLevel9Path = "/game/varnholt/level9.lvl";
 
-class StarTower : public ::testing::Test {
+class StarTower : public ModuleLevelTest {
 protected:
     void SetUp() override {
         g.server.serve(kLevel9Path, {.body = readFile(std::string(ESCAPE_BUILD_MODULES "/content") + kLevel9Path)});
@@ -39,10 +39,6 @@ protected:
         room = dynamic_cast<RoomBase*>(g.main().levelRoom());
         ASSERT_TRUE(room);
     }
-    std::vector<std::string>& effects() { return g.fakes.sound.effects; }
-    bool heard(const std::string& name) { return std::find(effects().begin(), effects().end(), name) != effects().end(); }
-    int frameOf(const std::string& path) { return g.at("room." + path).currentFrame(); }
-    void tap(const std::string& path) { g.tap("room." + path); }
     void taps(std::initializer_list<const char*> paths) {
         for (const char* p : paths) tap(p);
     }
@@ -141,24 +137,13 @@ protected:
         for (int s = from; s <= to; ++s) steps[(size_t)s - 1]();
     }
 
-    ModuleGame g;
-    RoomBase* room = nullptr;
 };
 
 TEST_F(StarTower, TheWholeChainThroughTapsOpensTheDoorScoresAndSaves) {
     EXPECT_NE(g.main().tId[9], 0);  // the clock runs from the room's start
     play();
-    EXPECT_EQ(g.label(), "escapepage");
-    EXPECT_GT(g.main().gameScore[9], 0);
+    g.expectEscapedAndSaved(9, kLevel9Path);
     EXPECT_EQ(g.main().gameScore[9], 5000000 / g.main().timeCount[9]);
-    EXPECT_EQ(g.main().tId[9], 0);
-    EXPECT_EQ(g.main().selectCnt, 10);
-    nlohmann::json store = g.store();
-    EXPECT_EQ(store["selectCnt"], 10);
-    EXPECT_EQ(store["gameScore9"], g.main().gameScore[9]);
-    EXPECT_EQ(store["timeCount9"], g.main().timeCount[9]);
-    EXPECT_EQ(g.main().debugState()["module"], nullptr);
-    EXPECT_EQ(g.server.requests(kLevel9Path), 1);
 }
 
 // The chain's state after each step, seen from the room: what a step must

@@ -237,6 +237,19 @@ void ModuleGame::leaveThroughOptions(const char* button) {
     tap(button);
 }
 
+void ModuleGame::expectEscapedAndSaved(int n, const std::string& modulePath) {
+    EXPECT_EQ(label(), "escapepage");
+    EXPECT_GT(main().gameScore[n], 0);
+    EXPECT_EQ(main().tId[n], 0);
+    EXPECT_EQ(main().selectCnt, n + 1);
+    nlohmann::json saved = store();
+    EXPECT_EQ(saved["selectCnt"], n + 1);
+    EXPECT_EQ(saved["gameScore" + std::to_string(n)], main().gameScore[n]);
+    EXPECT_EQ(saved["timeCount" + std::to_string(n)], main().timeCount[n]);
+    EXPECT_EQ(main().debugState()["module"], nullptr);
+    EXPECT_EQ(server.requests(modulePath), 1);
+}
+
 size_t ModuleGame::holderChildren() {
     Clip* holder = root().child("cont_mc");
     return holder ? holder->children().size() : 0;

@@ -3,7 +3,11 @@
 // content (level 7, built from tests/modules/content/level7).
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "modules/module_room.h"
 #include "platform/net/curl_http.h"
@@ -63,7 +67,24 @@ public:
     void leaveThroughOptions(const char* button = "optionsPanel.menuBtn");
 
     const Mainclass::ModuleStatus& module() { return main().moduleStatus(); }
+    // After a module level's exit: on the level-complete screen, scored, its
+    // clock stopped, the next level open and all of it in the store, the
+    // module gone, and it was downloaded once.
+    void expectEscapedAndSaved(int level, const std::string& modulePath);
     size_t holderChildren();
+};
+
+// What the level modules' tests share: the game, its room, and short ways to
+// press and read the room's parts and to hear what the game played.
+class ModuleLevelTest : public ::testing::Test {
+protected:
+    std::vector<std::string>& effects() { return g.fakes.sound.effects; }
+    bool heard(const std::string& name) { return std::find(effects().begin(), effects().end(), name) != effects().end(); }
+    int frameOf(const std::string& path) { return g.at("room." + path).currentFrame(); }
+    void tap(const std::string& path) { g.tap("room." + path); }
+
+    ModuleGame g;
+    RoomBase* room = nullptr;
 };
 
 }  // namespace esc::test
