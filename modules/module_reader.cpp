@@ -1466,9 +1466,10 @@ private:
         PickPiecesRules r;
         r.name = name;
         if (!keys(v, w, {"family", "name", "holder", "families", "needs", "outcome", "armDelay", "unmarkDelay",
-                         "successDelay", "waitLine"}))
+                         "successDelay", "waitLine", "missLine"}))
             return;
         bool ok = text(v, "holder", w, r.holder) && nameList(v, "needs", w, r.needs) && line(v, "waitLine", w, r.waitLine, false) &&
+                  line(v, "missLine", w, r.missLine, false) &&
                   number(v, "armDelay", w, r.armDelay, 0, 10000) && number(v, "unmarkDelay", w, r.unmarkDelay, 0, 10000) &&
                   number(v, "successDelay", w, r.successDelay, 0, 10000);
         ok = list(v, "families", w, r.families, [&](const json& f, const std::string& fw, PickFamily& pf) {

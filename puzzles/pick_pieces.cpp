@@ -46,6 +46,9 @@ void PickPieces::press(Clip& p, int family) {
         ++counters_[(size_t)family];
         disarm(p);
     } else {
+        // Once the clue is in, a wrong piece says why every mark of its kind goes.
+        if (roomHas(rules_.needs) && !rules_.missLine.empty())
+            if (RoomBase* r = room()) r->say(rules_.missLine);
         counters_[(size_t)family] = 0;
         armFamily(family);
         after(rules_.unmarkDelay, [this, family] { unmark(family); });

@@ -32,6 +32,7 @@ struct PickPiecesRules {
     double unmarkDelay = 300;          // from a wrong press until its family's marks clear
     double successDelay = 200;         // from the solution to the outcome (the advert comes with it)
     std::string waitLine{};            // what a press says while the precondition is missing ("" = nothing)
+    std::string missLine{};            // what a wrong piece says as its family's marks go ("" = nothing)
 };
 
 const std::vector<PickPiecesRules>& pickPiecesRows();

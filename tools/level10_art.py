@@ -272,7 +272,10 @@ def bench_tools(x, y, s):
         gear(x + 380 * s, y - 40 * s, 40 * s, 10, "round", "#b08a3a", BRASS_DARK, 2) + gear(x + 440 * s, y - 20 * s, 26 * s, 14, "round", "#b08a3a", BRASS_DARK, 2)
 
 
-sym("level10_bench", [rect(0, 0, 10, 10, "#00000000")], [child("object1", "level10_object1", 200, -130, buttonMode=True)])
+# The tools are pressable so that a press on them answers (they are not for taking).
+sym("level10_tools", [rect(-50, -100, 530, 110, "#00000000")] + bench_tools(0, 0, 1.0))
+sym("level10_bench", [rect(0, 0, 10, 10, "#00000000")], [child("tools", "level10_tools", 470, 0, buttonMode=True),
+                                                         child("object1", "level10_object1", 200, -130, buttonMode=True)])
 
 
 # ---------------------------------------------------------------- the shelf clock (s2): the tile swap, then its drawer
@@ -674,7 +677,7 @@ R.scene("pg2", vault_page(),
         R.hs("vault2", "pg2", 396, 296, 290, 140, "Music box"),
         R.hs("vault3", "pg2", 716, 150, 270, 300, "Vault door"),
         page_arrow("toworkshop", "pg2", 1005, 470, "Workshop", "right"))
-R.scene("s1", workshop_closeup(600) + bench_art(150, 360, 850) + bench_tools(620, 360, 1.0),
+R.scene("s1", workshop_closeup(600) + bench_art(150, 360, 850),
         prop("bench", "level10_bench", 150, 360))
 R.scene("s2", workshop_closeup(640) + [rect(300, 620, 560, 24, WOOD_DARK)],
         prop("shelfclock", "level10_shelfclock", 395, 90))
@@ -766,15 +769,15 @@ ROOM = {
                      "pieceFlag": "h", "prefixLength": 4, "iconFrames": True}],
         "says": [
             {"scenes": ["s4"], "path": "clock.hitobj1", "when": "!use1", "line": "The face has lost its three hands"},
-            {"scenes": ["s6"], "path": "musicbox.hitobj2", "when": "!use2", "line": "The music box needs winding"},
+            {"scenes": ["s6"], "path": "musicbox.hitobj2", "when": "!use2", "line": "The box winds with a clock's winding key"},
             {"scenes": ["s5"], "path": "safe.hitobj3", "when": "!use3", "line": "The safe's handle is missing"},
             {"scenes": ["s7"], "path": "door.hitobj4", "when": "!use4", "line": "The vault door's key goes here"},
-            {"scenes": ["s7"], "path": "door.hitobj5", "when": "!use5", "line": "The door's clock must be wound"},
+            {"scenes": ["s7"], "path": "door.hitobj5", "when": "!use5", "line": "The door's clock winds with a winding key"},
         ],
         "slide": "vertical",
     },
     "props": {
-        "level10_bench": [{"do": "holder"}],
+        "level10_bench": [{"do": "holder"}, press_say(1, "tools", "The clockmaker's loupe and tweezers: nothing to take")],
         "level10_notebook": [{"do": "pieces", "frame": 1, "prefix": "hand", "from": 1, "to": 1, "handler": 1}],
         "level10_shelfclock": [press_say(1, "drawer", "The drawer opens once the face is whole"),
                                {"do": "pieces", "frame": 2, "prefix": "hand", "from": 2, "to": 2, "handler": 1}],
@@ -828,6 +831,7 @@ ROOM = {
         {"family": "rotateThree", "name": "level10_cylinder", "pieces": 6, "start": CYL_START, "target": [1, 2, 3, 4, 5, 6],
          "needs": ["use2"], "showsWaiting": True, "outcome": {"solvedFlag": "tuneset", "next": {"clip": "musicbox", "frame": 3}}},
         {"family": "pickPieces", "name": "level10_tray", "holder": "puz", "families": [{"prefix": "g", "pieces": 6, "right": 3}],
+         "missLine": "Not that gear: the tray lets them all drop",
          "outcome": {"solvedFlag": "gearsset", "next": {"clip": "traybox", "frame": 2}}},
         {"family": "dialLock", "name": "level10_lock", "dials": 3, "states": 12, "target": LOCK_TARGET,
          "outcome": {"solvedFlag": "safeopen", "next": {"clip": "safe", "frame": 4}}},

@@ -248,16 +248,17 @@ TEST_F(Vault, LockedThingsSaySoWhenPressed) {
         bool shakes;
     };
     const Case cases[] = {
+        {"bg1", "hit1", "bench.tools", "The clockmaker's loupe and tweezers: nothing to take", true},
         {"bg1", "hit2", "shelfclock.drawer", "The drawer opens once the face is whole", true},
         {"bg1", "hit3", "painttable.lid", "The lid opens once the plate is enamelled", true},
         {"bg1", "hit4", "clock.casedoor", "The case stays shut while the clock is stopped", true},
         {"bg1", "hit4", "clock.hitobj1", "The face has lost its three hands", false},
         {"pg2", "vault1", "safe.cover", "The cover is geared shut: see the tray", true},
         {"pg2", "vault2", "musicbox.lid", "The lid opens when the box plays its tune", true},
-        {"pg2", "vault2", "musicbox.hitobj2", "The music box needs winding", false},
+        {"pg2", "vault2", "musicbox.hitobj2", "The box winds with a clock's winding key", false},
         {"pg2", "vault3", "door.wheel", "The door wants its key and its clock wound", true},
         {"pg2", "vault3", "door.hitobj4", "The vault door's key goes here", false},
-        {"pg2", "vault3", "door.hitobj5", "The door's clock must be wound", false},
+        {"pg2", "vault3", "door.hitobj5", "The door's clock winds with a winding key", false},
     };
     for (const Case& c : cases) {
         page(c.page);

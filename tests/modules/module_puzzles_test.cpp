@@ -323,11 +323,13 @@ TEST_F(PuzzleModule, ThePickPiecesModuleOpensItsChestWhenOnlyTheRightPiecesArePi
     EXPECT_EQ(frame(p + "c1"), 2);
     g.advance(300);
     EXPECT_EQ(frame(p + "c1"), 1) << "before the card every pick is wrong";
+    EXPECT_TRUE(g.main().debugState()["room"]["caption"].is_null()) << "the miss line waits for the card";
 
     g.tap("room.object1");
     g.tap(p + "c1");
     g.tap(p + "q1");
     g.tap(p + "c3");  // a grey circle: the circles start again
+    EXPECT_EQ(g.main().debugState()["room"]["caption"], "Not that one: its kind starts again");
     g.advance(300);
     EXPECT_EQ(frame(p + "c1"), 1);
     EXPECT_EQ(frame(p + "q1"), 2) << "the squares keep theirs";
