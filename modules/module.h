@@ -61,7 +61,8 @@ struct Step {
     std::string name;        // Set, Clear: the flag; Sound: the effect; Scene: the label; Say: the line
     std::string path;        // Part, Show, Hide, RoomClip, RoomShow, RoomHide, Stop ("" = the prop); Count: the counter
     int frame = 0;           // Frame, Part, RoomClip; Remove: the item; Count: the value (or the change, with `on`)
-    bool on = false;         // Block: shown; Part: played from the frame instead of stopped; Count: `frame` is a change
+    bool on = false;         // Block: shown; Part: played from the frame instead of stopped; Count: `frame` is a change;
+                             // Say: quiet (no "locked" sound, for good news)
     double ms = 0;           // After: the delay; Tones: the gap between tones
     std::vector<Tone> tones;
     Cond when;               // If

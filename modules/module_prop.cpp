@@ -83,7 +83,7 @@ void ModuleProp::run(const std::shared_ptr<const Module>& module, RoomBase& room
                 if (Clip* c = pressed ? pressed : self.get()) r->refusePress(*c);
                 else r->sfx("locked");
                 break;
-            case Step::Say: r->say(st.name); break;
+            case Step::Say: r->say(st.name, !st.on); break;
             case Step::RoomShow:
             case Step::RoomHide:
                 if (Clip* c = r->at(st.path)) c->visible = st.kind == Step::RoomShow;

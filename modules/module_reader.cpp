@@ -861,7 +861,7 @@ private:
             case Step::Remove:
                 return keys(v, w, {"remove"}) && itemNumber(v, "remove", w, st.frame);
             case Step::Say:
-                return keys(v, w, {"say"}) && line(v, "say", w, st.name, true);
+                return keys(v, w, {"say", "quiet"}) && line(v, "say", w, st.name, true) && boolean(v, "quiet", w, st.on);
             case Step::RoomShow:
             case Step::RoomHide:
                 return keys(v, w, {kind->c_str()}) && text(v, kind->c_str(), w, st.path, true) &&

@@ -445,10 +445,12 @@ def safe_open():
 
 
 sym("level10_cover", [rect(0, 0, SAFE_W - 80, 240, "#00000000")])
+sym("level10_dialface", [rect(0, 0, 400, 190, "#00000000")])
 sym("level10_safe", on(safe_body() + safe_cover() + handle_socket(False), 1) + on(safe_body() + safe_dials_drawn() + handle_socket(False), 2) +
     on(safe_body() + handle_socket(True), 3) + on(safe_open(), 4),
     [child("cover", "level10_cover", 40, 40, frames=1, buttonMode=True),
-     R.tg("hitobj3", SAFE_W / 2 - 60, 320, 120, 120) | {"frames": 2},
+     child("dials", "level10_dialface", 30, 40, frames=2, buttonMode=True),
+     R.tg("hitobj3", SAFE_W / 2 - 60, 320, 120, 120) | {"frames": [[1, 2]]},
      child("level10_lock", "level10_lock", 54, 64, frames=3),
      child("object6", "level10_object6", 160, 250, frames=4, buttonMode=True)], frames=4)
 
@@ -752,7 +754,7 @@ ROOM = {
         "uses": [
             {"item": 2, "targets": [1], "when": "allhands", "frames": [{"path": "clock", "frame": 2}]},
             {"item": 3, "targets": [2], "consume": False, "frames": [{"path": "musicbox", "frame": 2}]},
-            {"item": 5, "targets": [3], "frames": [{"path": "safe", "frame": 3}]},
+            {"item": 5, "targets": [3], "when": "gearsset", "frames": [{"path": "safe", "frame": 3}]},
             # The vault door takes its key and its wound clock in either order;
             # the second opens it, behind the blocker (no way back mid-swing).
             {"item": 6, "targets": [4], "when": "!use5", "advert": False, "frames": [{"path": "door", "frame": 2}]},
@@ -770,7 +772,8 @@ ROOM = {
         "says": [
             {"scenes": ["s4"], "path": "clock.hitobj1", "when": "!use1", "line": "The face has lost its three hands"},
             {"scenes": ["s6"], "path": "musicbox.hitobj2", "when": "!use2", "line": "The box winds with a clock's winding key"},
-            {"scenes": ["s5"], "path": "safe.hitobj3", "when": "!use3", "line": "The safe's handle is missing"},
+            {"scenes": ["s5"], "path": "safe.hitobj3", "when": "!gearsset", "line": "The handle turns once the gears free the cover"},
+            {"scenes": ["s5"], "path": "safe.hitobj3", "when": "gearsset & !use3", "line": "The safe's handle is missing"},
             {"scenes": ["s7"], "path": "door.hitobj4", "when": "!use4", "line": "The vault door's key goes here"},
             {"scenes": ["s7"], "path": "door.hitobj5", "when": "!use5", "line": "The door's clock winds with a winding key"},
         ],
@@ -801,6 +804,9 @@ ROOM = {
             {"do": "useTarget", "frame": 1, "path": "hitobj2"},
             press_say(1, "lid", "The lid opens when the box plays its tune"),
             press_say(2, "lid", "The lid opens when the box plays its tune"),
+            # Wound once: the spring's click and a word, as the rows come alive.
+            {"do": "on", "frame": 2, "then": [{"if": "!woundsaid", "then": [
+                {"set": "woundsaid"}, {"sound": "click"}, {"say": "Wound: now its rows turn", "quiet": True}]}]},
             {"do": "on", "frame": 3, "then": [{"tones": [{"hz": 523, "ms": 180}, {"hz": 659, "ms": 180}, {"hz": 784, "ms": 180},
                                                           {"hz": 1047, "ms": 360}], "gap": 40}]},
             {"do": "pickable", "frame": 3, "path": "object4"},
@@ -808,6 +814,8 @@ ROOM = {
         "level10_traybox": [{"do": "on", "frame": 2, "then": [{"if": "!use3", "then": [{"room": "safe", "frame": 2}]}]}],
         "level10_safe": [
             press_say(1, "cover", "The cover is geared shut: see the tray"),
+            press_say(2, "dials", "The dials turn once the handle is in"),
+            {"do": "useTarget", "frame": 1, "path": "hitobj3"},
             {"do": "useTarget", "frame": 2, "path": "hitobj3"},
             {"do": "pickable", "frame": 4, "path": "object6"},
         ],

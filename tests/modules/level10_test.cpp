@@ -276,6 +276,47 @@ TEST_F(Vault, LockedThingsSaySoWhenPressed) {
     }
 }
 
+// What a blind player met: the T-handle held to the safe before its gears are
+// in says why it waits (the item shakes, nothing is taken), the drawn dials
+// before the handle say what they wait for, and the wound music box says so
+// once, with no "locked" sound for good news.
+TEST_F(Vault, TheSafeAndTheMusicBoxSayWhatTheyWaitFor) {
+    play(1, 10);
+    page("pg2");
+    effects().clear();
+    taps({"vault1", "inventory.obj5", "safe.hitobj3"});
+    EXPECT_EQ(room->caption(), "The handle turns once the gears free the cover");
+    EXPECT_EQ(heard("wrong"), 1);
+    EXPECT_FALSE(room->flag("use3"));
+    EXPECT_TRUE(room->inv().holds(5));
+    tap("backbtn");
+
+    play(11, 14);
+    page("pg2");
+    tap("vault1");
+    tap("safe.dials");
+    EXPECT_EQ(room->caption(), "The dials turn once the handle is in");
+    taps({"inventory.obj5", "safe.hitobj3"});
+    EXPECT_TRUE(room->flag("use3"));
+    EXPECT_EQ(frameOf("safe"), 3);
+    tap("backbtn");
+}
+
+TEST_F(Vault, TheWoundMusicBoxSaysSoOnceAndQuietly) {
+    play(1, 9);
+    page("pg2");
+    effects().clear();
+    taps({"vault2", "inventory.obj3", "musicbox.hitobj2"});
+    EXPECT_EQ(room->caption(), "Wound: now its rows turn");
+    EXPECT_EQ(heard("locked"), 0);
+    EXPECT_EQ(heard("click"), 1);
+    tap("backbtn");
+    tap("vault2");
+    EXPECT_EQ(frameOf("musicbox"), 2);
+    EXPECT_EQ(heard("click"), 1) << "said once, not again on coming back";
+    tap("backbtn");
+}
+
 // The great clock strikes three on the room's clock once its hands are on:
 // a player who leaves at once, or comes back half way, still finds its case
 // open, and the strike is heard once.

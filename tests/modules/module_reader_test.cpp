@@ -388,6 +388,8 @@ TEST_F(ReaderTest, EachFaultOfAnActionOrStepNamesItsPlace) {
         {"a room of another form", json::json_pointer("/room"), "form", "maze", "room.form: expected \"stack\" or \"hub\""},
         {"a line too long for the strip", prop("level8_box", 0), "say", std::string(61, 'x'),
          "props.level8_box[0].say: expected a line of 1 to 60 characters"},
+        {"a quiet line that is not a yes or no", prop("level8_box", 0), "then", {{{"say", "Wound."}, {"quiet", "yes"}}},
+         "props.level8_box[0].then[0].quiet: expected true or false"},
         {"a line and an else", prop("level8_box", 0), "else", {{{"sound", "wrong"}}},
          "props.level8_box[0].say: a press says its line only when it has no 'else'"},
         {"a line said in no scene", json::json_pointer("/room/says/0"), "scenes", json::array(),
