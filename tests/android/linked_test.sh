@@ -17,6 +17,8 @@ if [ "$mode" = window ]; then
   # The same script again, inside a fresh X server.
   exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$linked" "$src" "$modules" "$python" window-inside
 fi
+# Under the sanitizers: the system libraries' leaks that a real window brings (D-Bus) are not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$src/tests/app/lsan_system.supp"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
