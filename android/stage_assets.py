@@ -2,7 +2,9 @@
 """Lays out what the APK carries as its assets: the game's asset folder, the
 level modules a desktop build packed (they are data, the same on every
 architecture) with their digests written into the staged settings, and the
-manifest that android/jni/apk_assets.cpp unpacks from.
+manifest of what android/jni/apk_assets.cpp unpacks: the art and settings,
+not the modules, which the game reads from the APK itself at every level start
+(platform/net/packed_assets.h).
 
     android/stage_assets.py ASSETS_DIR MODULES_DIR OUT_DIR
 
@@ -41,7 +43,7 @@ def main():
         f.write("\n")
 
     files = []
-    for root, dirs, names in os.walk(out):
+    for root, dirs, names in os.walk(os.path.join(out, "assets")):
         dirs.sort()
         for n in sorted(names):
             full = os.path.join(root, n)

@@ -1,6 +1,45 @@
 // Opening the program's plugins (see plugins.h).
 #include "app/plugins.h"
 
+#ifdef ESCAPE_LINKED_PLUGINS
+#include <string_view>
+
+#include "platform/net/http_plugin.h"
+#include "platform/sdl/sound_plugin.h"
+
+namespace esc {
+
+namespace {
+
+// The factories linked into the program, under the names a plugin exports
+// them by: the rest of the program opens them as it opens a plugin and never
+// knows the difference.
+struct LinkedFactory {
+    const char* file;
+    const char* symbol;
+    void* factory;
+};
+const LinkedFactory kLinked[] = {
+    {kWindowPlugin, "escape_front_end", reinterpret_cast<void*>(&escape_front_end)},
+    {kSoundPlugin, "escape_sound", reinterpret_cast<void*>(&escape_sound)},
+    {kNetPlugin, "escape_http", reinterpret_cast<void*>(&escape_http)},
+};
+
+}  // namespace
+
+std::string pluginPath(const char* file) { return std::string(file) + ", linked in"; }
+
+void* openPlugin(const char* file, const char* symbol, const std::string& what, std::string& error) {
+    for (const LinkedFactory& f : kLinked)
+        if (std::string_view(f.file) == file && std::string_view(f.symbol) == symbol) return f.factory;
+    error = "cannot load " + what + " (" + file + "): it is not linked into this build";
+    return nullptr;
+}
+
+}  // namespace esc
+
+#else  // the plugins are files beside the program
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -106,10 +145,6 @@ std::string pluginPath(const char* file) {
     return paths.front();
 }
 
-std::string madeNothing(const char* file, const std::string& what) {
-    return "cannot load " + what + " (" + pluginPath(file) + "): its factory made nothing";
-}
-
 void* openPlugin(const char* file, const char* symbol, const std::string& what, std::string& error) {
     std::string path = pluginPath(file);
     if (path.empty()) {
@@ -135,6 +170,16 @@ void* openPlugin(const char* file, const char* symbol, const std::string& what, 
         return nullptr;
     }
     return factory;
+}
+
+}  // namespace esc
+
+#endif
+
+namespace esc {
+
+std::string madeNothing(const char* file, const std::string& what) {
+    return "cannot load " + what + " (" + pluginPath(file) + "): its factory made nothing";
 }
 
 sdl::FrontEnd* windowFrontEnd(std::string& error) {

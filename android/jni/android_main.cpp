@@ -1,9 +1,12 @@
 // The game as the library SDL's Android activity loads (libmain.so): SDL
-// calls SDL_main on its own thread once the activity is up. The data the APK
+// calls SDL_main on its own thread once the activity is up. The art the APK
 // carries is unpacked into the app's internal storage on a first start and
 // after an update (apk_assets.h); the game is then started as on any other
-// system, with its asset folder there, its save store in SDL's preference
-// path, and the level modules it ships as a file: content server.
+// system, with its asset folder there and its save store in SDL's preference
+// path. The level modules stay in the APK: its assets are the content server
+// (file:///android_asset/, read through SDL's RWops at every level start and
+// checked against the digests the staged settings carry), so levels 6 to 10
+// play with no network.
 #include <SDL.h>
 #include <SDL_main.h>
 
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "apk_assets.h"
+#include "platform/net/packed_assets.h"
 
 // app/main.cpp's main, compiled under this name for Android (jni/CMakeLists.txt).
 int escape_main(int argc, char** argv);
@@ -30,7 +34,7 @@ extern "C" int SDL_main(int, char*[]) {
         return 1;
     }
     std::vector<std::string> args = {"escape", "--assets", game + "/assets", "--data-dir", pref,
-                                     "--content-server", "file://" + game + "/modules/content"};
+                                     "--content-server", std::string(esc::kPackedAssetPrefix) + "modules/content"};
     SDL_free(pref);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -1,6 +1,8 @@
 // The game's data unpacked from the APK into the app's own storage on a first
-// start (and after an update), so the game reads its art, settings and level
-// modules as the regular files it reads on every other system. Everything is
+// start (and after an update), so the game reads its art and settings as the
+// regular files it reads on every other system. (The level modules are not
+// unpacked: they are read from the APK at every level start, as a download
+// would be fetched afresh; platform/net/packed_assets.h.) Everything is
 // read through SDL's RWops: on Android a relative path is an APK asset, on a
 // desktop a file, so the same code runs (and is tested) on both.
 #pragma once

@@ -1,10 +1,20 @@
 #include "platform/sdl/image_codec.h"
 
+#ifdef ESCAPE_LINKED_PLUGINS
+#include <SDL_image.h>
+#endif
+
 namespace esc::sdl {
 
 namespace {
+#ifdef ESCAPE_LINKED_PLUGINS
+// Linked with the front end: a program that carries its plugins inside (the
+// Android app) has no library folder to open SDL2_image from by name.
+const char* kLibrary = "SDL2_image, linked in";
+#else
 // The library's ABI name, as the system's loader finds any library the game links.
 const char* kLibrary = "libSDL2_image-2.0.so.0";
+#endif
 constexpr int kInitPng = 0x2;  // IMG_INIT_PNG
 }  // namespace
 
@@ -16,13 +26,19 @@ ImageCodec& ImageCodec::get() {
 bool ImageCodec::open(std::string& why) {
     if (!tried_) {
         tried_ = true;
+#ifdef ESCAPE_LINKED_PLUGINS
+        init_ = IMG_Init;
+        loadTexture_ = IMG_LoadTexture;
+        savePngRw_ = IMG_SavePNG_RW;
+#else
         lib_ = SDL_LoadObject(kLibrary);
         if (lib_) {
             init_ = (int (*)(int))SDL_LoadFunction(lib_, "IMG_Init");
             loadTexture_ = (SDL_Texture * (*)(SDL_Renderer*, const char*)) SDL_LoadFunction(lib_, "IMG_LoadTexture");
             savePngRw_ = (int (*)(SDL_Surface*, SDL_RWops*, int))SDL_LoadFunction(lib_, "IMG_SavePNG_RW");
         }
-        if (!lib_ || !init_ || !loadTexture_ || !savePngRw_) {
+#endif
+        if (!init_ || !loadTexture_ || !savePngRw_) {
             error_ = std::string("cannot open ") + kLibrary + " (" + SDL_GetError() + ")";
             loadTexture_ = nullptr;
             savePngRw_ = nullptr;

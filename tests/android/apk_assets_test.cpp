@@ -45,9 +45,10 @@ protected:
     fs::path dir_;
 };
 
-// The tutorial: the game's real assets and built modules, staged as the APK
-// carries them, come out in the app's folder exactly as staged, with the
-// module digests in the settings; a second start finds them in place.
+// The tutorial: the game's real assets, staged as the APK carries them, come
+// out in the app's folder exactly as staged, with the module digests in the
+// settings; the modules stay in the APK only (the game reads them from there
+// at every level start); a second start finds everything in place.
 TEST_F(ApkAssets, RealAssetsRoundTripAndAreLeftAloneOnTheNextStart) {
     if (std::string(ESCAPE_PYTHON).empty()) GTEST_SKIP() << "no python3 to stage the assets";
     fs::path staged = dir_ / "apk", app = dir_ / "files" / "game";
@@ -62,12 +63,14 @@ TEST_F(ApkAssets, RealAssetsRoundTripAndAreLeftAloneOnTheNextStart) {
     for (auto& e : fs::recursive_directory_iterator(staged)) {
         if (!e.is_regular_file() || e.path().filename() == "manifest.txt") continue;
         fs::path rel = fs::relative(e.path(), staged);
+        if (*rel.begin() == "modules") continue;
         ASSERT_EQ(slurp(app / rel), slurp(e.path())) << rel;
         ++compared;
     }
     EXPECT_EQ(compared, u.files);
     EXPECT_TRUE(fs::exists(app / "assets" / "shell.json"));
-    EXPECT_TRUE(fs::exists(app / "modules" / "content" / "game" / "varnholt" / "level6.lvl"));
+    EXPECT_TRUE(fs::exists(staged / "modules" / "content" / "game" / "varnholt" / "level6.lvl"));
+    EXPECT_FALSE(fs::exists(app / "modules"));
     auto settings = nlohmann::json::parse(slurp(app / "assets" / "config" / "settings.json"));
     auto digests = nlohmann::json::parse(slurp(fs::path(ESCAPE_MODULES_DIR) / "module_digests.json"));
     EXPECT_EQ(settings["moduleDigests"]["6"], digests["6"]);
