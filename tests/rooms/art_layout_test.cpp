@@ -13,7 +13,7 @@
 //   the renderer wraps it at the text's width.
 // - Magnifier badges (the art kit's dark disc with a glass and handle) lie over
 //   nothing a player needs: no other pressable thing, no text and no clue (a
-//   clip whose instance name says "clue").
+//   clip whose instance name says "clue") but the one its own spot frames.
 // - An open examine panel holds all it shows inside its frame.
 // - Pressable things: none lies under a Back button or reaches into the item
 //   band (but the band's own parts); each is at least 60 x 60 and clear of the
@@ -180,6 +180,12 @@ void look(const Clip& c, const Matrix& parent, bool inBand, bool inPanel, Seen& 
     for (auto& ch : c.children()) look(*ch, m, inBand, inPanel, seen);
 }
 
+std::string where(const Rect& r) {
+    std::ostringstream o;
+    o << std::lround(r.left) << "," << std::lround(r.top) << " to " << std::lround(r.right) << "," << std::lround(r.bottom);
+    return o.str();
+}
+
 std::string nameOf(const Clip& c, const Clip& room) {
     std::string p;
     for (const Clip* k = &c; k && k != &room; k = k->parent())
@@ -207,7 +213,7 @@ void faultsOf(Clip& room, const std::string& scene, std::set<std::string>& out) 
 
     for (auto& t : seen.texts) {
         if (t.height < kLeastText - 0.01) fault(*t.clip, "text \"" + t.words + "\" is " + figure(t.height) + " units high");
-        if (t.boxed && !holds(t.boxAt, t.ink, kPadding)) fault(*t.clip, "text \"" + t.words + "\" fills its box with no padding");
+        if (t.boxed && !holds(t.boxAt, t.ink, kPadding)) fault(*t.clip, "text \"" + t.words + "\" leaves under " + std::to_string((int)kPadding) + " units of its box free (ink " + where(t.ink) + ", box " + where(t.boxAt) + ")");
     }
     for (auto& p : seen.presses) {
         if (p.at.width() < kLeastPress - 0.01 || p.at.height() < kLeastPress - 0.01)
@@ -235,8 +241,13 @@ void faultsOf(Clip& room, const std::string& scene, std::set<std::string>& out) 
             if (p.clip != own && overlaps(b.at, p.at)) fault(*b.clip, "badge over " + nameOf(*p.clip, room));
         for (auto& t : seen.texts)
             if (overlaps(b.at, t.ink)) fault(*b.clip, "badge over the text \"" + t.words + "\"");
-        for (auto& [clue, at] : seen.clues)
-            if (overlaps(b.at, at)) fault(*b.clip, "badge over " + nameOf(*clue, room));
+        // It may lie on the clue its own spot frames (the spot's centre lies on it), never on another.
+        const Point spot = own ? own->screenBounds().centre() : b.at.centre();
+        for (auto& [clue, at] : seen.clues) {
+            bool framed = at.contains(spot);
+            for (const Clip* k = b.clip; k && !framed; k = k->parent()) framed = k == clue;
+            if (!framed && overlaps(b.at, at)) fault(*b.clip, "badge over " + nameOf(*clue, room));
+        }
     }
 }
 
