@@ -122,12 +122,14 @@ class Symbols(dict):
         self[name] = s
         return name
 
-    def far(self, name, scale, prefix, others=()):
+    def far(self, name, scale, prefix, others=(), in_place=False):
         """The symbol name as seen from across the room at the given scale: a copy
         in which every line of text that would stand under LEAST_TEXT units is
         drawn as lines of print instead (it is read in the close-up), through its
         children too. Symbols of other files (others: their symbol tables) are
-        copied in under prefix. Returns the name itself when nothing changes."""
+        copied in under prefix. Returns the name itself when nothing changes, or
+        when in_place (a symbol only ever seen from afar, which the game knows by
+        its name) has it drawn so itself."""
         src = self.get(name) or next((o[name] for o in others if name in o), None)
         if src is None:
             return name
@@ -141,6 +143,10 @@ class Symbols(dict):
                 c = dict(c, shape=far_print([c["shape"]], scale)[0])
             kids.append(c)
         if art == src.get("art", []) and kids == src.get("children", []):
+            return name
+        if in_place:
+            assert name in self, name
+            self[name] = dict(src, **({"art": art} if art else {}), **({"children": kids} if kids else {}))
             return name
         copy = (name if name in self else prefix + "_" + name) + "_far%d" % round(scale * 100)
         if copy not in self:
