@@ -25,7 +25,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, badge, band_slots, child, circle_pts, closeup_backdrop, ell, key_art, line, on, poly, prop, rect, room_controls, target_art, text, write  # noqa: E402
+from artkit import Symbols, asset_symbols, badge, band_slots, child, circle_pts, closeup_backdrop, ell, key_art, line, on, poly, prop, rect, room_controls, target_art, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room5.json")
@@ -35,6 +35,7 @@ OUT = os.path.join(HERE, "..", "assets", "room5.json")
 PUZZLES = os.path.join(HERE, "..", "assets", "puzzles.json")
 
 S = Symbols()
+FAR_KIN = [asset_symbols("puzzles.json")]  # the dials' own pictures, drawn in far views too
 sym = S.sym
 
 
@@ -699,12 +700,12 @@ bg1 = wall_and_floor() + [
     poly([(530, 330), (550, 330), (530, 356), ], WOOD_DARK), poly([(690, 330), (710, 330), (710, 356)], WOOD_DARK),
     ell(60, 650, 240, 40, "#00000030"), ell(140, 520, 300, 30, "#00000030")] + armchair(640, 540, 0.55)
 scene("bg1", bg1,
-      prop("frameswap", "r5_frameswap_view", 130, 104, 0.55),
+      prop("frameswap", S.far("r5_frameswap_view", 0.55, "r5", FAR_KIN), 130, 104, 0.55),
       prop("ballcupboard", "r5_ballcupboard_view", 345, 84, 0.5),
-      prop("dingbell", "r5_dingbell_view", 526, 150, 0.42),
+      prop("dingbell", S.far("r5_dingbell_view", 0.42, "r5", FAR_KIN), 526, 150, 0.42),
       prop("keycupboard", "r5_keycupboard_view", 772, 330, 0.42),
-      prop("scrowcup", "r5_scrowcup_view", 800, 178, 0.42),
-      prop("gearfix", "r5_gearfix_view", 545, 370, 0.22),
+      prop("scrowcup", S.far("r5_scrowcup_view", 0.42, "r5", FAR_KIN), 800, 178, 0.42),
+      prop("gearfix", S.far("r5_gearfix_view", 0.22, "r5", FAR_KIN), 545, 370, 0.22),
       prop("table", "r5_table_view", 140, 380, 0.45),
       prop("boxx", "r5_boxx_view", 90, 530, 0.42),
       child("object7", "r5_object7", 700, 560, scale=0.4),
