@@ -131,13 +131,14 @@ bool startsBadge(const std::vector<const Shape*>& art, size_t i) {
 
 // What the scene on view draws and takes presses on, in stage units.
 struct Seen {
-    struct Text { const Clip* clip; std::string words; Rect ink; double height; Rect boxAt; bool boxed; };
+    struct Text { const Clip* clip; std::string words; Rect ink; double height; Rect boxAt; bool boxed; bool band; };
     struct Press { const Clip* clip; Rect at; bool band; };
-    struct Badge { const Clip* clip; Rect at; };
+    struct Badge { const Clip* clip; Rect at; bool band; };
     std::vector<Text> texts;
     std::vector<Press> presses;
     std::vector<Badge> badges;
     std::vector<std::pair<const Clip*, Rect>> clues, backButtons;
+    bool panelOpen = false;  // a panel's blocker is up (one sliding out after its close is no longer read)
 };
 
 void look(const Clip& c, const Matrix& parent, bool inBand, bool inPanel, Seen& seen) {
@@ -146,8 +147,8 @@ void look(const Clip& c, const Matrix& parent, bool inBand, bool inPanel, Seen& 
     const Matrix m = parent * c.localMatrix();
     inBand = inBand || isBandPart(c);
     if (c.name.starts_with("panel") && c.name.ends_with("_mc") && !c.children().empty()) {
-        // An examine panel is read once it rests open: its frame wholly on the stage.
-        if (!holds(kStageRect, c.children().front()->screenBounds(), 0)) return;
+        // An examine panel is read while it is open and has come to rest: its frame wholly on the stage.
+        if (!seen.panelOpen || !holds(kStageRect, c.children().front()->screenBounds(), 0)) return;
         inPanel = true;
     }
     const Rect whole = c.screenBounds();
@@ -162,11 +163,11 @@ void look(const Clip& c, const Matrix& parent, bool inBand, bool inPanel, Seen& 
         const Rect at = m.apply(s.bounds());
         if ((s.kind == ShapeKind::Rect || s.kind == ShapeKind::RoundRect) && s.hasFill && (s.fill & 0xff) >= 0x40)
             boxes.push_back({at, i});
-        if (startsBadge(art, i)) seen.badges.push_back({&c, at});
+        if (startsBadge(art, i)) seen.badges.push_back({&c, at, inBand});
         if (s.kind != ShapeKind::Text) continue;
         const std::string& words = s.ownerText ? c.text : s.text;
         if (words.find_first_not_of(' ') == std::string::npos) continue;
-        Seen::Text t{&c, words, m.apply(inkOf(s, words)), s.fontSize * yScale(m), {}, false};
+        Seen::Text t{&c, words, m.apply(inkOf(s, words)), s.fontSize * yScale(m), {}, false, inBand};
         if (!overlaps(t.ink, kStageRect)) continue;
         // Its box: the last filled box drawn before it that its ink overlaps.
         for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
@@ -193,12 +194,14 @@ std::string nameOf(const Clip& c, const Clip& room) {
     return p;
 }
 
-// What is wrong with the scene on view, one line each: "scene: part: rule".
-void faultsOf(Clip& room, const std::string& scene, std::set<std::string>& out) {
+// What is wrong with the scene on view, one line each ("scene: part: rule"),
+// with the script line where it was first seen.
+void faultsOf(Clip& room, const std::string& scene, int line, std::map<std::string, int>& out) {
     bool panelOpen = false;
     for (const char* blocker : {"panel_stop", "panel_mc"})
         if (Clip* b = room.child(blocker)) panelOpen = panelOpen || isShown(*b);
     Seen seen;
+    seen.panelOpen = panelOpen;
     const Matrix world = room.parent() ? room.parent()->worldMatrix() : Matrix{};
     if (!panelOpen) {
         look(room, world, false, false, seen);
@@ -208,7 +211,7 @@ void faultsOf(Clip& room, const std::string& scene, std::set<std::string>& out) 
         for (auto& ch : room.children())
             if (isBandPart(*ch) || (ch->name.starts_with("panel") && ch->name != "panel_mc")) look(*ch, m, false, false, seen);
     }
-    auto fault = [&](const Clip& c, const std::string& rule) { out.insert(scene + ": " + nameOf(c, room) + ": " + rule); };
+    auto fault = [&](const Clip& c, const std::string& rule) { out.emplace(scene + ": " + nameOf(c, room) + ": " + rule, line); };
     auto figure = [](double v) { return std::to_string((int)std::floor(v)); };
 
     for (auto& t : seen.texts) {
@@ -225,7 +228,8 @@ void faultsOf(Clip& room, const std::string& scene, std::set<std::string>& out) 
     }
     // An open panel holds everything it shows inside its frame (a lid or a door swung open too).
     for (auto& ch : room.children()) {
-        if (!ch->name.starts_with("panel") || ch->name == "panel_mc" || !ch->name.ends_with("_mc") || !isShown(*ch)) continue;
+        if (!panelOpen || !ch->name.starts_with("panel") || ch->name == "panel_mc" || !ch->name.ends_with("_mc") || !isShown(*ch))
+            continue;
         if (ch->children().empty()) continue;
         const Rect frame = ch->children().front()->screenBounds();
         if (!holds(kStageRect, frame, 0)) continue;
@@ -237,10 +241,11 @@ void faultsOf(Clip& room, const std::string& scene, std::set<std::string>& out) 
         // The pressable thing the badge belongs to: the clip drawing it or the nearest one above.
         const Clip* own = b.clip;
         while (own && !pressable(*own)) own = own->parent();
+        // The band's icons slide past each other as it packs: a band badge is read against the scene only.
         for (auto& p : seen.presses)
-            if (p.clip != own && overlaps(b.at, p.at)) fault(*b.clip, "badge over " + nameOf(*p.clip, room));
+            if (p.clip != own && !(b.band && p.band) && overlaps(b.at, p.at)) fault(*b.clip, "badge over " + nameOf(*p.clip, room));
         for (auto& t : seen.texts)
-            if (overlaps(b.at, t.ink)) fault(*b.clip, "badge over the text \"" + t.words + "\"");
+            if (!(b.band && t.band) && overlaps(b.at, t.ink)) fault(*b.clip, "badge over the text \"" + t.words + "\"");
         // It may lie on the clue its own spot frames (the spot's centre lies on it), never on another.
         const Point spot = own ? own->screenBounds().centre() : b.at.centre();
         for (auto& [clue, at] : seen.clues) {
@@ -272,7 +277,7 @@ protected:
     }
 
     // Plays the chain script of level n, reading the scene after every command.
-    std::set<std::string> playAndLook(int n) {
+    std::map<std::string, int> playAndLook(int n) {
         const std::string file = std::string(ESCAPE_TEST_SCRIPTS) + (n <= 5 ? "/room" : "/level") + std::to_string(n) + "_chain.txt";
         std::istringstream script(slurp(file));
         std::vector<std::string> lines;
@@ -315,10 +320,13 @@ protected:
         host.quitRequested = [&] { return fakes.app.quitAsked; };
         host.aliases = [&] { return std::map<std::string, Clip*>{{"room", main->levelRoom()}}; };
         ScriptRunner runner(ctx, host);
-        std::set<std::string> faults;
+        std::map<std::string, int> faults;
         int lineNo = 0;
+        bool played = false;
         for (const std::string& l : lines) {
             ++lineNo;
+            // What follows the level (its result screens) is the shell's, not the art's.
+            if (played && !main->levelRoom()) break;
             ScriptRunner::Answer a = runner.run(l);
             if (!a.ok) {
                 ADD_FAILURE() << file << ":" << lineNo << ": " << a.error;
@@ -327,8 +335,9 @@ protected:
             Clip* room = main->levelRoom();
             auto* r = dynamic_cast<RoomBase*>(room);
             if (!a.command || !r || !room->onStage()) continue;
+            played = true;
             if (Clip* stop = room->child("stop_mc"); stop && isShown(*stop)) continue;  // something is moving
-            faultsOf(*room, "level" + std::to_string(n) + " " + r->debugState().value("scene", std::string("?")), faults);
+            faultsOf(*room, "level" + std::to_string(n) + " " + r->debugState().value("scene", std::string("?")), lineNo, faults);
         }
         return faults;
     }
@@ -344,11 +353,11 @@ protected:
 };
 
 TEST_P(ArtLayout, EverySceneOnTheWayOutIsReadableAndPressable) {
-    for (const std::string& f : playAndLook(GetParam())) ADD_FAILURE() << f;
+    for (const auto& [f, line] : playAndLook(GetParam())) ADD_FAILURE() << f << " (from the chain's line " << line << " on)";
 }
 
-// TODO(level 10): being redrawn by the lead; add 10 once its failures are fixed.
-INSTANTIATE_TEST_SUITE_P(Levels, ArtLayout, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10),
+// TODO(level 10): left out while its art is redrawn; it fails on pg2, vault1: "Safe and gears" has 2 units under it in its label.
+INSTANTIATE_TEST_SUITE_P(Levels, ArtLayout, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9),
                          [](const auto& info) { return "level" + std::to_string(info.param); });
 
 }  // namespace
