@@ -586,7 +586,7 @@ def pot_art():
     a = [ell(30, 190, 160, 40, "#2a1a10")]
     a += on(body, 1)
     a += on(shifted(body, 15, -70), 2)
-    a += on(shifted(body, 30, -150), 3)
+    a += on(shifted(body, -180, 0), 3)  # lifted off the note and set down on the floor beside it
     # under the pot: a folded note
     a += on([rect(50, 180, 110, 50, PAPER, INK, 2), line([(60, 195), (150, 195)], INK, 2),
              line([(60, 210), (130, 210)], INK, 2)], [[2, 3]])
@@ -895,7 +895,7 @@ scene("bg1", bg_art,
       prop("bookstall", "r4_bookstall_view", 200, 110, 0.45),
       prop("notfire", "r4_notfire_view", 390, 285, 0.4),
       prop("clock1", "r4_clock_view", 400, 200, 0.22),
-      prop("tabbottle", "r4_tabbottle_view", 545, 168, 0.22),
+      prop("tabbottle", "r4_tabbottle_view", 545, 172, 0.22),
       prop("meter", S.far("r4_meter_view", 0.3, "r4", PUZZLES), 405, 30, 0.3),
       prop("potclue", "r4_potclue_view", 632, 392, 0.4),
       prop("lamp", "r4_lamp", 752, 120, 0.46),
@@ -913,7 +913,7 @@ scene("bg1", bg_art,
       hs("hit1", "bg1", 395, 170, 90, 90),
       hs("hit5", "bg1", 525, 160, 90, 100),
       hs("hit2", "bg1", 405, 26, 190, 132),
-      hs("hit14", "bg1", 385, 300, 250, 170, badge_at="middle"),
+      hs("hit14", "bg1", 385, 300, 250, 170),  # the badge above the pot set down by the fire
       hs("hit10", "bg1", 638, 330, 92, 150),
       hs("hit7", "bg1", 730, 118, 140, 462, "bottom"),  # the badge clear of hit6 beside it
       hs("hit6", "bg1", 862, 96, 214, 370),
@@ -925,7 +925,7 @@ scene("bg1", bg_art,
       hs("hit15", "bg1", 585, 620, 200, 70))
 
 scene("s1", closeup("#b7c9bd") + [rect(250, 520, 650, 30, STONE, STONE_DARK, 3)],
-      prop("clock1", "r4_clock", 420, 200, 1.0))
+      prop("clock1", "r4_clock", 420, 240, 1.0))  # its feet on the mantel
 METER_AT = (275, 120)
 scene("s2", closeup(),
       prop("meter", "r4_meter", *METER_AT),
@@ -937,8 +937,8 @@ scene("s5", closeup(horizon=520),
       prop("bluebox", "r4_bluebox", 340, 230, 1.2),
       tg("hitobj3", "s5", 340 + 150 * 1.2, 230 + 70 * 1.2, 120, 120))
 scene("s6", closeup() + [rect(250, 600, 650, 30, STONE, STONE_DARK, 3)],
-      prop("tabbottle", "r4_tabbottle", 440, 120, 1.15),
-      hs("hita1", "s6", 440 + 20 * 1.15, 120 + 115 * 1.15, 200 * 1.15, 205 * 1.15))
+      prop("tabbottle", "r4_tabbottle", 440, 128.5, 1.15),  # standing on the ledge
+      hs("hita1", "s6", 440 + 20 * 1.15, 128.5 + 115 * 1.15, 200 * 1.15, 205 * 1.15))
 scene("s43", closeup("#8a9f92", horizon=640),
       prop("meter", S.far("r4_meter_view", 0.4, "r4", PUZZLES), 40, 130, 0.4),
       prop("cupboard1", "r4_cupboard1", 330, 20, 0.72),
@@ -968,8 +968,8 @@ scene("s11", closeup(horizon=600) + mantel(260, 60, 600),
 scene("s13", closeup(BRICK_DARK),
       prop("notfire", "r4_notfire_lighting", 100, -250, 1.6),
       tg("hitobj12", "s13", 370, 300, 400, 200))
-scene("s14", closeup(horizon=560) + [rect(300, 470, 560, 120, WOOD, WOOD_DARK, 4)],
-      prop("tv", "r4_tv", 380, 50, 1.0),
+scene("s14", closeup(horizon=560) + [rect(300, 530, 560, 120, WOOD, WOOD_DARK, 4)],  # the player on the cabinet
+      prop("tv", "r4_tv", 380, 68, 1.0),  # the television on the player
       prop("player", "r4_player", 380, 390, 1.0),
       tg("hitobj5", "s14", 380 + 30, 390 + 15, 230, 100))
 scene("s15", closeup("#3a3a3a"),
@@ -978,7 +978,7 @@ scene("s17", closeup(WOOD),
       prop("puzzlefmatch", "puzzlefmatch", 290, 130))
 scene("s19", closeup(horizon=560),
       prop("bookstall", "r4_bookstall_view", 140, 100, 0.6),
-      prop("tabbottle", "r4_tabbottle_view", 900, 250, 0.5),
+      prop("tabbottle", "r4_tabbottle_view", 1015, 358, 0.5),  # on the floor
       prop("potclue", "r4_potclue", 450, 260, 1.4))
 scene("s20", closeup(horizon=300),
       obj(7, 500, 380, 1.2))
