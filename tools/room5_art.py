@@ -381,7 +381,7 @@ def cabinet_art():
             [rect(130 + 36 * i, 112, 30, 66, "#2b2b33", "#c9a24a", 1) for i in range(4)] +
             gear_art(200, 228, 22, METAL_DARK, "#333333"), 1)
     a += on([rect(20, 24, 360, 256, "#24140a"), rect(20, 150, 360, 10, WOOD_LIGHT, WOOD_DARK, 2),
-             poly([(20, 24), (-60, 4), (-60, 300), (20, 280)], WOOD_LIGHT, WOOD_DARK, 3)], [2, 3])
+             poly([(0, 12), (-80, -8), (-80, 308), (0, 292)], WOOD_LIGHT, WOOD_DARK, 3)], [2, 3])  # hung on the body's edge
     return a
 
 
@@ -763,7 +763,7 @@ scene("s15", closeup("#3a4a52"),
       prop("gearfix", "r5_gearfix", 60, 36, 1.1),
       tg("hitobj9", "s15", 60 + GEAR_X * 1.1 - 50, 36 + 534 * 1.1 - 50, 100, 100))
 scene("s16", closeup(WALL_DARK, horizon=640),
-      prop("scrowcup", "r5_scrowcup_view", 430, -330, 1.3),
+      prop("scrowcup", "r5_scrowcup_view", 430, -257, 1.3),  # standing on the cabinet
       prop("keycupboard", "r5_keycupboard", 280, 200, 1.5),
       hs("hita2", "s16", 280 + 110 * 1.5, 200 + 90 * 1.5, 180 * 1.5, 110 * 1.5))
 scene("s17", closeup(WOOD) + lock_plate(240, 200, 680, 300) +
