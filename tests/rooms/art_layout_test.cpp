@@ -9,11 +9,14 @@
 //   font size as drawn. A text written on a box (a filled box of the same art
 //   drawn before it that it overlaps: a caption's dark label, a plate, a card)
 //   lies inside that box with at least 3 units to spare on every side. The ink
-//   is measured with the game font's own advances and line height, wrapped as
-//   the renderer wraps it at the text's width.
+//   is measured with the game font's own advances, from the letters' tops to
+//   the baseline (the descenders' feet where a letter hangs), wrapped as the
+//   renderer wraps it at the text's width.
 // - Magnifier badges (the art kit's dark disc with a glass and handle) lie over
 //   nothing a player needs: no other pressable thing, no text and no clue (a
-//   clip whose instance name says "clue") but the one its own spot frames.
+//   clip whose instance name says "clue") but the one its own spot frames. The
+//   band's icons slide past one another as the band packs, so a badge in the
+//   band is read against the scene only.
 // - An open examine panel holds all it shows inside its frame.
 // - Pressable things: none lies under a Back button or reaches into the item
 //   band (but the band's own parts); each is at least 60 x 60 and clear of the
@@ -23,13 +26,13 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "modules/module_room.h"
+#include "platform/fakes.h"
 #include "platform/headless/script.h"
 #include "platform/stage.h"
 #include "room2_fixture.h"
