@@ -16,7 +16,7 @@
 //   nothing a player needs: no other pressable thing, no text and no clue (a
 //   clip whose instance name says "clue") but the one its own spot frames. The
 //   band's icons slide past one another as the band packs, so a badge in the
-//   band is read against the scene only.
+//   band is read against the scene and its own icon only.
 // - An open examine panel holds all it shows inside its frame.
 // - Pressable things: none lies under a Back button or reaches into the item
 //   band (but the band's own parts); each is at least 60 x 60 and clear of the
@@ -134,9 +134,10 @@ bool startsBadge(const std::vector<const Shape*>& art, size_t i) {
 
 // What the scene on view draws and takes presses on, in stage units.
 struct Seen {
-    struct Text { const Clip* clip; std::string words; Rect ink; double height; Rect boxAt; bool boxed; bool band; };
-    struct Press { const Clip* clip; Rect at; bool band; };
-    struct Badge { const Clip* clip; Rect at; bool band; };
+    struct Text { const Clip* clip; std::string words; Rect ink; double height; Rect boxAt; bool boxed; const Clip* icon; };
+    // icon: the band's icon a part belongs to (null in the scene)
+    struct Press { const Clip* clip; Rect at; bool band; const Clip* icon; };
+    struct Badge { const Clip* clip; Rect at; const Clip* icon; };
     std::vector<Text> texts;
     std::vector<Press> presses;
     std::vector<Badge> badges;
@@ -144,11 +145,12 @@ struct Seen {
     bool panelOpen = false;  // a panel's blocker is up (one sliding out after its close is no longer read)
 };
 
-void look(const Clip& c, const Matrix& parent, bool inBand, bool inPanel, Seen& seen) {
+void look(const Clip& c, const Matrix& parent, bool inBand, bool inPanel, const Clip* icon, Seen& seen) {
     if (!c.alive() || !c.visible || c.alpha <= 0.01) return;
     if (c.passThrough && c.parent() && c.parent()->name == "inventory") return;  // a used item's icon leaving the band
     const Matrix m = parent * c.localMatrix();
     inBand = inBand || isBandPart(c);
+    if (!icon && c.parent() && c.parent()->name == "inventory") icon = &c;
     if (c.name.starts_with("panel") && c.name.ends_with("_mc") && !c.children().empty()) {
         // An examine panel is read while it is open and has come to rest: its frame wholly on the stage.
         if (!seen.panelOpen || !holds(kStageRect, c.children().front()->screenBounds(), 0)) return;
@@ -156,7 +158,7 @@ void look(const Clip& c, const Matrix& parent, bool inBand, bool inPanel, Seen& 
     }
     const Rect whole = c.screenBounds();
     if (!overlaps(whole, kStageRect)) return;
-    if (pressable(c) && !isBlocker(c)) seen.presses.push_back({&c, whole, inBand});
+    if (pressable(c) && !isBlocker(c)) seen.presses.push_back({&c, whole, inBand, icon});
     if (isBackButton(c)) seen.backButtons.push_back({&c, whole});
     if (c.name.find("clue") != std::string::npos) seen.clues.push_back({&c, whole});
     const auto art = c.art();
@@ -166,11 +168,11 @@ void look(const Clip& c, const Matrix& parent, bool inBand, bool inPanel, Seen& 
         const Rect at = m.apply(s.bounds());
         if ((s.kind == ShapeKind::Rect || s.kind == ShapeKind::RoundRect) && s.hasFill && (s.fill & 0xff) >= 0x40)
             boxes.push_back({at, i});
-        if (startsBadge(art, i)) seen.badges.push_back({&c, at, inBand});
+        if (startsBadge(art, i)) seen.badges.push_back({&c, at, icon});
         if (s.kind != ShapeKind::Text) continue;
         const std::string& words = s.ownerText ? c.text : s.text;
         if (words.find_first_not_of(' ') == std::string::npos) continue;
-        Seen::Text t{&c, words, m.apply(inkOf(s, words)), s.fontSize * yScale(m), {}, false, inBand};
+        Seen::Text t{&c, words, m.apply(inkOf(s, words)), s.fontSize * yScale(m), {}, false, icon};
         if (!overlaps(t.ink, kStageRect)) continue;
         // Its box: the last filled box drawn before it that its ink overlaps.
         for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
@@ -181,7 +183,7 @@ void look(const Clip& c, const Matrix& parent, bool inBand, bool inPanel, Seen& 
             }
         seen.texts.push_back(t);
     }
-    for (auto& ch : c.children()) look(*ch, m, inBand, inPanel, seen);
+    for (auto& ch : c.children()) look(*ch, m, inBand, inPanel, icon, seen);
 }
 
 std::string where(const Rect& r) {
@@ -207,12 +209,12 @@ void faultsOf(Clip& room, const std::string& scene, int line, std::map<std::stri
     seen.panelOpen = panelOpen;
     const Matrix world = room.parent() ? room.parent()->worldMatrix() : Matrix{};
     if (!panelOpen) {
-        look(room, world, false, false, seen);
+        look(room, world, false, false, nullptr, seen);
     } else {
         // The scene lies under the panel's blocker: what is read is the panel and the band.
         const Matrix m = world * room.localMatrix();
         for (auto& ch : room.children())
-            if (isBandPart(*ch) || (ch->name.starts_with("panel") && ch->name != "panel_mc")) look(*ch, m, false, false, seen);
+            if (isBandPart(*ch) || (ch->name.starts_with("panel") && ch->name != "panel_mc")) look(*ch, m, false, false, nullptr, seen);
     }
     auto fault = [&](const Clip& c, const std::string& rule) { out.emplace(scene + ": " + nameOf(c, room) + ": " + rule, line); };
     auto figure = [](double v) { return std::to_string((int)std::floor(v)); };
@@ -244,11 +246,12 @@ void faultsOf(Clip& room, const std::string& scene, int line, std::map<std::stri
         // The pressable thing the badge belongs to: the clip drawing it or the nearest one above.
         const Clip* own = b.clip;
         while (own && !pressable(*own)) own = own->parent();
-        // The band's icons slide past each other as it packs: a band badge is read against the scene only.
+        // The band's icons slide past each other as it packs: a band badge is read
+        // against the scene and its own icon's words only.
         for (auto& p : seen.presses)
-            if (p.clip != own && !(b.band && p.band) && overlaps(b.at, p.at)) fault(*b.clip, "badge over " + nameOf(*p.clip, room));
+            if (p.clip != own && !(b.icon && p.icon) && overlaps(b.at, p.at)) fault(*b.clip, "badge over " + nameOf(*p.clip, room));
         for (auto& t : seen.texts)
-            if (!(b.band && t.band) && overlaps(b.at, t.ink)) fault(*b.clip, "badge over the text \"" + t.words + "\"");
+            if (!(b.icon && t.icon && b.icon != t.icon) && overlaps(b.at, t.ink)) fault(*b.clip, "badge over the text \"" + t.words + "\"");
         // It may lie on the clue its own spot frames (the spot's centre lies on it), never on another.
         const Point spot = own ? own->screenBounds().centre() : b.at.centre();
         for (auto& [clue, at] : seen.clues) {
