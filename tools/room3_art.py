@@ -282,7 +282,7 @@ def swapcup_art():
             rect(20, 20, 420, 480, WOOD_LIGHT, "#2a1a10", 4, frames=1),
             rect(20, 20, 420, 480, "#1c120b", frames=2),
             rect(20, 250, 420, 12, WOOD_DARK, frames=2),
-            poly([(20, 20), (-90, 60), (-90, 480), (20, 500)], WOOD_LIGHT, "#2a1a10", 4, frames=2)]
+            poly([(0, 10), (-100, 50), (-100, 490), (0, 510)], WOOD_LIGHT, "#2a1a10", 4, frames=2)]  # hung on the body's edge, clear of the options button
 
 
 swap_obj6 = child("object6", "r3_object6", 185, 110, frames=2)
