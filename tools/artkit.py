@@ -56,6 +56,38 @@ def text(x, y, w, t, size=24, color="#ffffff", align="centre", bold=False, frame
     return s
 
 
+LEAST_TEXT = 18  # the least height of a line of text on the stage, in stage units
+
+
+def print_lines(t, scale):
+    """A line of text too small to read at scale, drawn as the grey bar of print it makes from afar."""
+    size = t.get("size", 24)
+    width = min(t.get("w") or 1e9, 0.56 * size * len(t.get("text", "")))
+    x = t.get("x", 0)
+    if t.get("align", "left") == "centre":
+        x += (t.get("w", width) - width) / 2
+    elif t.get("align") == "right":
+        x += t.get("w", width) - width
+    col = t.get("color", "#ffffff")
+    col = col[:7] + "70" if len(col) in (7, 9) else col
+    bar = rect(rnd(x), rnd(t.get("y", 0) + 0.3 * size), rnd(width), rnd(max(0.45 * size, 1 / scale)), col, r=rnd(0.2 * size))
+    if "frames" in t:
+        bar["frames"] = t["frames"]
+    return bar
+
+
+def asset_symbols(name):
+    """The symbol table of another of the game's asset files (assets/<name>), to draw far copies of its symbols."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", name)) as f:
+        return json.load(f)["symbols"]
+
+
+def far_print(art, scale):
+    """The shapes with every text that would stand under LEAST_TEXT units at scale drawn as print."""
+    return [print_lines(a, scale) if a.get("type") == "text" and a.get("size", 24) * scale < LEAST_TEXT - 0.01 else a
+            for a in art]
+
+
 # ---------------------------------------------------------------- children and symbols
 def child(name, symbol, x=0, y=0, frames=None, **extra):
     """An instance of a symbol placed at (x, y); a nameless one (name None) is only drawn.
@@ -89,6 +121,37 @@ class Symbols(dict):
             s["children"] = children
         self[name] = s
         return name
+
+    def far(self, name, scale, prefix, others=(), in_place=False):
+        """The symbol name as seen from across the room at the given scale: a copy
+        in which every line of text that would stand under LEAST_TEXT units is
+        drawn as lines of print instead (it is read in the close-up), through its
+        children too. Symbols of other files (others: their symbol tables) are
+        copied in under prefix. Returns the name itself when nothing changes, or
+        when in_place (a symbol only ever seen from afar, which the game knows by
+        its name) has it drawn so itself."""
+        src = self.get(name) or next((o[name] for o in others if name in o), None)
+        if src is None:
+            return name
+        art = far_print(src.get("art", []), scale)
+        kids = []
+        for c in src.get("children", []):
+            if "symbol" in c:
+                sub = self.far(c["symbol"], scale * c.get("scale", 1) * c.get("scaleY", 1), prefix, others)
+                c = dict(c, symbol=sub) if sub != c["symbol"] else c
+            elif "shape" in c and not c.get("name"):
+                c = dict(c, shape=far_print([c["shape"]], scale)[0])
+            kids.append(c)
+        if art == src.get("art", []) and kids == src.get("children", []):
+            return name
+        if in_place:
+            assert name in self, name
+            self[name] = dict(src, **({"art": art} if art else {}), **({"children": kids} if kids else {}))
+            return name
+        copy = (name if name in self else prefix + "_" + name) + "_far%d" % round(scale * 100)
+        if copy not in self:
+            self[copy] = dict(src, **({"art": art} if art else {}), **({"children": kids} if kids else {}))
+        return copy
 
 
 # ---------------------------------------------------------------- numbers and points

@@ -111,7 +111,7 @@ def lens_icon():
 
 def logbook_art(x, y, s, with_lens):
     a = [rect(x, y, 80 * s, 96 * s, "#2f4f3a", "#14241a", 3 * s, r=6 * s), rect(x + 8 * s, y, 6 * s, 96 * s, "#1a3022"),
-         rect(x + 22 * s, y + 20 * s, 48 * s, 22 * s, PAPER, r=3 * s), text(x + 16 * s, y + 22 * s, 60 * s, "LOG", max(18, 18 * s), INK, bold=True)]
+         rect(x + 16 * s, y + 17 * s, 60 * s, 29 * s, PAPER, r=3 * s), text(x + 16 * s, y + 21 * s, 60 * s, "LOG", max(18, 18 * s), INK, bold=True)]
     if with_lens:
         a += lens_art(x + 74 * s, y + 80 * s, 14 * s, GREEN)
     return a

@@ -125,7 +125,7 @@ def cog_art(cx, cy, r, col=BRASS, dark=BRASS_DARK, teeth=10):
 
 def logbook_art(x, y, s, with_cog):
     a = [rect(x, y, 80 * s, 96 * s, "#1f3c5a", "#0f1f30", 3 * s, r=6 * s), rect(x + 8 * s, y, 6 * s, 96 * s, "#132a40"),
-         rect(x + 22 * s, y + 20 * s, 48 * s, 22 * s, PAPER, r=3 * s), text(x + 16 * s, y + 22 * s, 60 * s, "LOG", max(18, 18 * s), INK, bold=True)]
+         rect(x + 16 * s, y + 17 * s, 60 * s, 29 * s, PAPER, r=3 * s), text(x + 16 * s, y + 21 * s, 60 * s, "LOG", max(18, 18 * s), INK, bold=True)]
     if with_cog:
         a += cog_art(x + 74 * s, y + 80 * s, 16 * s)
     return a
@@ -554,7 +554,7 @@ def bg1_art():
 
 R.scene("bg1", bg1_art(),
         prop("chartview", "level8_chart_view", 35, 125, 0.4),
-        prop("rackview", "level8_rack_view", 30, 380, 0.21),
+        prop("rackview", S.far("level8_rack_view", 0.21, "level8", in_place=True), 30, 380, 0.21),
         prop("lampview", "level8_lamp_view", 480, 40, 0.38),
         prop("worksview", "level8_works_view", 490, 380, 0.22),
         R.hs("hit1", "bg1", 20, 370, 230, 260, badge_at="bottom"),

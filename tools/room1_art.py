@@ -21,7 +21,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, badge, child, ell, inventory_children, line, on, poly, prop, rect, target_art, text, write  # noqa: E402
+from artkit import Symbols, badge, child, ell, inventory_children, line, on, poly, prop, rect, rnd, target_art, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room1.json")
@@ -187,9 +187,13 @@ def parcel_art(x, y, s=1.0, stage=0):
     if stage == 2:
         return [rect(x + 5 * s, y + 20 * s, 60 * s, 80 * s, "#8a3a6a", "#4a1438", 3 * s),
                 rect(x, y + 10 * s, 70 * s, 22 * s, "#a44c80", "#4a1438", 3 * s)]
-    return [rect(x + 5 * s, y + 20 * s, 60 * s, 80 * s, "#8a3a6a", "#4a1438", 3 * s),
-            rect(x + 12 * s, y + 6 * s, 46 * s, 60 * s, PAPER, "#8a7a60", 2 * s),
-            text(x + 12 * s, y + 14 * s, 46 * s, "4245", max(9, round(16 * s)), INK, bold=True)]
+    # Opened: the note lies on the box, drawn as the note itself in small (its four digit tiles in a row).
+    a = [rect(x + 5 * s, y + 20 * s, 60 * s, 80 * s, "#8a3a6a", "#4a1438", 3 * s),
+         rect(x - 13 * s, y + 30 * s, 96 * s, 50 * s, PAPER, "#8a7a60", 2 * s)]
+    for i, d in enumerate([4, 2, 4, 5]):
+        a.append(rect(rnd(x - 11.5 * s + 23 * i * s), rnd(y + 33 * s), rnd(22 * s), rnd(22 * s), "#f4eedc", "#c8b88a", 1, r=3))
+        a.append(text(rnd(x - 10.5 * s + 23 * i * s), rnd(y + 33.5 * s), rnd(21 * s), str(d), 18, INK, bold=True))
+    return a + [rect(x - 3 * s, y + 63 * s, 76 * s, 6 * s, "#3a3a3a50", r=3 * s)]  # the line under the tiles
 
 
 def batteries_art(x, y, s=1.0):
@@ -572,7 +576,7 @@ def planter_art():
 
 # The place to dig is the soil and the pot's rim, below the plants; the wall's way into the
 # close-up lies just under the pot.
-sym("r1_soil", [rect(0, 0, 280, 100, "#ffffff10", "#ffe08a", 3, r=12), text(0, 44, 280, "dig here?", 26, "#fff6d8")])
+sym("r1_soil", [rect(0, 0, 280, 100, "#ffffff10", "#ffe08a", 3, r=12), text(0, 40, 280, "dig here?", 30, "#fff6d8")])
 sym("r1_hits", planter_art(), [child("hits", "r1_soil", 60, 95, frames=1, buttonMode=True),
                                child("object9", "r1_object9", 90, 20, frames=3, buttonMode=True)], frames=3, cls="l1_hits")
 
@@ -733,7 +737,7 @@ def tv_art():
          ell(500, 322, 20, 20, "#501010")]
     a += on([rect(30, 30, 500, 280, "#8a8a90")] + [rect(40 + 37 * (k % 13), 40 + 30 * (k // 13), 20, 8, "#d0d0d8") for k in range(117)], 2)
     a += on([rect(30, 30, 500, 280, "#1a3a6a"), ell(500, 322, 20, 20, "#30e040"),
-             text(30, 44, 500, "SAFE CODE", 34, "#fff6d8", bold=True)] +
+             text(30, 42, 500, "SAFE CODE", 36, "#fff6d8", bold=True)] +
             sum([shifted(dial_face(0, 0, fill="#f4eedc") + [text(0, 18, 100, str(d), 56, INK, bold=True)], 110 + 120 * i, 110, 1.0)
                  for i, d in enumerate([1, 5, 9])], []), 3)
     return a
@@ -778,7 +782,7 @@ sym("r1_dra", desk_art(), dials("l1_drawerdials", "r1_dial5", 135, 85) + [child(
 def safe_art():
     a = [rect(0, 0, 460, 520, "#5a6068", "#20242a", 6, r=16)]
     a += on([rect(30, 30, 400, 460, "#6a7078", "#20242a", 4, r=10)], [1, 2])
-    a += on([rect(30, 30, 400, 460, "#101214", "#20242a", 4, r=10), poly([(430, 30), (520, -20), (520, 540), (430, 490)], "#6a7078", "#20242a", 4)], 3)
+    a += on([rect(30, 30, 400, 460, "#101214", "#20242a", 4, r=10), poly([(460, 16), (530, -14), (530, 534), (460, 504)], "#6a7078", "#20242a", 4)], 3)  # hung on the body's edge
     a += on([rect(30, 30, 400, 460, "#30343a", "#20242a", 4, r=10)], 2)
     return a
 
@@ -897,11 +901,11 @@ PANEL_OUT = (529.45, 1200)
 
 
 def panel(m, contents):
-    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 350, -290, buttonMode=True)]
+    kids = [child(None, "room_panel_frame")] + contents + [child("close%d" % m, "room_close_btn", 296, -236, buttonMode=True)]
     return sym("r1_panel%d" % m, None, kids)
 
 
-panel(1, [child("jbox", "r1_hitmc", 0, 40)])
+panel(1, [child("jbox", "r1_hitmc", 0, -5)])  # the box opened stands inside the frame
 panel(2, [child("box4", "r1_box4", 0, 20)])
 panel(3, [child("nest_mc", "r1_nest", 0, 10, buttonMode=True)])
 panel(4, [child("bookmc", "r1_book", 0, 10)])
@@ -979,10 +983,11 @@ def window_art(x, y, w, h):
 
 # pg1: the door wall. The exit, the shelf with the knife, the clock, the television, the sofa with the remote.
 scene("pg1", wall(WALL) + shelf_art(400, 250, 240) + sofa_art(432, 455, 0.45) +
-      [rect(720, 470, 310, 60, WOOD, WOOD_DARK, 4), rect(740, 530, 20, 40, WOOD_DARK), rect(990, 530, 20, 40, WOOD_DARK)],
+      [rect(720, 508, 310, 50, WOOD, WOOD_DARK, 4), rect(740, 558, 20, 40, WOOD_DARK), rect(990, 558, 20, 40, WOOD_DARK)] +
+      shelf_art(664, 227, 215),
       prop("door", "r1_door_view", 150, 110, 0.58),
       child("sobj6_mc", "r1_object6", 440, 200, scale=0.9),
-      prop("clock", "r1_clock_view", 700, 40, 0.36),
+      prop("clock", S.far("r1_clock_view", 0.36, "r1", in_place=True), 700, 40, 0.36),
       prop("tv", "r1_tv_view", 720, 300, 0.5),
       child("remote", "r1_object14", 600, 470, scale=0.7, rotation=-70),
       hs("hit1", "pg1", 140, 100, 265, 400),
@@ -997,10 +1002,10 @@ scene("pg1", wall(WALL) + shelf_art(400, 250, 240) + sofa_art(432, 455, 0.45) +
 # the little chest and the table.
 scene("pg2", wall(WALL2) + window_art(130, 40, 170, 150) + bed_art(120, 400, 0.55) +
       [rect(890, 480, 130, 30, WOOD_LIGHT, WOOD_DARK, 3), rect(940, 510, 30, 60, WOOD_DARK), line([(775, 0), (775, 80)], BRASS_DARK, 4)],
-      prop("plaque", "r1_gum_view", 150, 210, 0.25),
+      prop("plaque", S.far("r1_gum_view", 0.25, "r1", in_place=True), 150, 210, 0.25),
       prop("rock", "r1_rock", 320, 80, 0.5),
       prop("bookcase", "r1_booklock_view", 520, 100, 0.3),
-      prop("cage", "r1_hitg_view", 700, 80, 0.34),
+      prop("cage", S.far("r1_hitg_view", 0.34, "r1", in_place=True), 700, 80, 0.34),
       prop("pillow_mc", "r1_pillow_view", 150, 440, 0.36),
       prop("flower_mc", "r1_flower_view", 895, 270, 0.55),
       prop("chest", "r1_keybox_view", 505, 590, 0.26),
@@ -1022,7 +1027,7 @@ scene("pg3", wall(WALL3) + window_art(150, 60, 220, 170) + [rect(140, 230, 240, 
       prop("armchair", "r1_pillow2_view", 130, 360, 0.5),
       prop("draw_mc", "r1_draw_view", 450, 210, 0.5),
       prop("sr_mc", "r1_hits", 150, 110, 0.6),
-      prop("tray", "r1_tray_view", 650, 160, 0.4),
+      prop("tray", S.far("r1_tray_view", 0.4, "r1", in_place=True), 650, 160, 0.4),
       prop("dra", "r1_dra_view", 650, 390, 0.4),
       prop("micro", "r1_micro_view", 950, 330, 0.3),
       hs("hit6", "pg3", 165, 296, 220, 66),
@@ -1037,7 +1042,7 @@ scene("s1", closeup("#c6cfdc", 600), prop("draw_mc", "r1_draw", 360, 90))
 scene("s2", closeup(WALL2), prop("cage", "r1_hitg", 300, 120, 1.2))
 scene("s3", closeup(WALL2, 600) + bed_art(20, 200, 1.6), prop("pillow_mc", "r1_pillow", 330, 260))
 scene("s4", closeup(WALL) + shelf_art(250, 420, 600), obj(6, 430, 330, 1.5))
-scene("s5", closeup(WALL), prop("clock", "r1_clock", 160, 100, 1.0), prop("winder", "r1_winder", 300, 530),
+scene("s5", closeup(WALL) + shelf_art(100, 620, 520), prop("clock", "r1_clock", 160, 100, 1.0), prop("winder", "r1_winder", 300, 530),
       child(None, "r1_clock_note", 760, 200))
 scene("s6", closeup(WALL3) + window_art(150, 40, 850, 400) + [rect(120, 440, 910, 40, "#f4eedc")], prop("hits_mc", "r1_hits", 360, 180, 1.2))
 scene("s7", closeup(WALL, 660), prop("door", "r1_door", 360, 30))

@@ -172,9 +172,10 @@ def icon_art(k):
         return 5, a
     if k in (3, 8, 9, 14):
         col = {3: "#9b2d3a", 8: "#c77f1a", 9: "#2d5f9b", 14: "#2f7d4a"}[k]
-        a = on(card_back(18, 12, 70, 82, col), 1)
-        a += on(card_front(18, 12, 70, 82), 2)
-        a += [dict(x, frames=2) for x in card_mark(k, 18, 12, 70, 82)]
+        # wide enough that the word on its face reads at the band's least text size
+        a = on(card_back(11, 12, 84, 82, col), 1)
+        a += on(card_front(11, 12, 84, 82), 2)
+        a += [dict(x, frames=2) for x in card_mark(k, 11, 12, 84, 82)]
         return 2, a
     if k == 4:
         a = on(smallbox_art(20, 34, 64, 50, "#b23a48", "#5e1822", latch=True), 1)
@@ -202,11 +203,11 @@ def icon_art(k):
 def card_mark(k, x, y, w, h):
     """What a turned card shows at icon size: a hint of its clue."""
     if k == 3:
-        return [ell(x + w / 2 - 14, y + h / 2 - 14, 28, 28, "#c0392b"), text(x, y + 6, w, "ROSE", 14, INK, bold=True)]
+        return [ell(x + w / 2 - 14, y + h / 2 - 14, 28, 28, "#c0392b"), text(x, y + 4, w, "ROSE", 18, INK, bold=True)]
     if k == 8:
-        return [ell(x + w / 2 - 14, y + h / 2 - 14, 28, 28, "#f0c419"), text(x, y + 6, w, "FLOWER", 13, INK, bold=True)]
+        return [ell(x + w / 2 - 14, y + h / 2 - 14, 28, 28, "#f0c419"), text(x, y + 4, w, "FLOWER", 18, INK)]
     if k == 9:
-        return [rect(x + 10 + i * 11, y + 40, 8, 8, INK) for i in range(5)] + [text(x, y + 6, w, "DIALS", 14, INK, bold=True)]
+        return [rect(x + 10 + i * 11, y + 40, 8, 8, INK) for i in range(5)] + [text(x, y + 4, w, "DIALS", 18, INK, bold=True)]
     return [rect(x + 12 + (i % 4) * 12, y + 28 + (i // 4) * 12, 10, 10, "#2f7d4a" if (i + i // 4) % 2 else "#9fd3a8") for i in range(16)]
 
 
@@ -255,7 +256,7 @@ def handle_art():
               ell(x, 100, 100, 100, "#c0392b", "#5e1811", 4, frames=[[1, i + 1]]),
               ell(x + 16, 112, 68, 60, "#e06b5b", frames=[[1, i + 1]]),
               rect(x + 8, 110, 84, 80, "#2f7d3a", "#1a3d20", 3, r=14, frames=[[i + 2, 4]]),
-              text(x, 130, 100, str(i + 1), 40, "#d7ffd9", bold=True, frames=[[i + 2, 4]])]
+              text(x, 126, 100, str(i + 1), 48, "#d7ffd9", bold=True, frames=[[i + 2, 4]])]
     # the drawer: shut on frames 1-3, pulled out on frame 4
     a += [rect(40, 226, 340, 70, WOOD, WOOD_DARK, 3, frames=[[1, 3]]),
           rect(170, 250, 80, 18, BRASS, BRASS_DARK, 2, r=8, frames=[[1, 3]]),
@@ -859,7 +860,7 @@ scene("bg1", bg1_art(),
       prop("happycup", "r2_happycup_view", 492, 166, 0.3),
       obj(2, 372, 372, 0.5, False), obj(14, 470, 360, 0.45, False),
       prop("mirrorframe", "r2_mirrorframe_view", 650, 80, 0.3),
-      prop("books", "r2_books", 636, 356, 0.42),
+      prop("books", S.far("r2_books", 0.42, "r2"), 636, 356, 0.42),
       prop("light", "r2_light_lit", 800, 214, 0.55),
       prop("cluesscup", "r2_cluesscup_view", 640, 546, 0.24),
       prop("cluebox", "r2_cluebox_view", 420, 528, 0.3),

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, badge, child, ell, inventory_children, key_art as kit_key_art, line, on, poly, prop, rect, room_controls, target_art, text, write  # noqa: E402
+from artkit import Symbols, badge, child, ell, inventory_children, key_art as kit_key_art, line, on, poly, prop, rect, rnd, room_controls, target_art, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room3.json")
@@ -51,9 +51,9 @@ def hotspot(name, w, h, label=None, outside=False):
     the frame's corner and the caption hangs under the frame, so neither covers what is framed."""
     art = [rect(0, 0, w, h, "#ffffff10", "#fff6d8b0", 3, r=12)] + (badge(w - 24, -16) if outside else badge(w - 44, 6))
     if label:
-        ly = h + 6 if outside else h - 32
-        art += [rect(6, ly, min(w - 12, 16 + 12 * len(label)), 26, "#00000090", r=8),
-                text(10, ly + 2, min(w - 20, 8 + 12 * len(label)), label, 17, "#fff6d8", "left")]
+        ly = h + 6 if outside else h - 36
+        art += [rect(6, ly, min(w - 12, 16 + 12 * len(label)), 30, "#00000090", r=8),
+                text(10, ly + 3, min(w - 20, 8 + 12 * len(label)), label, 18, "#fff6d8", "left")]
     return sym(name, art)
 
 
@@ -115,7 +115,10 @@ def plan_marks(x, y, w, h, whole):
         sx = x + w * 0.12 + i * w * 0.078
         a.append(rect(sx, y + h * 0.16, w * 0.05, h * 0.48, STICK if whole or i < 6 else "#3a2616", STICK_DARK, 1))
     if whole:
-        a.append(text(x, y + h * 0.72, w, "10 sticks", max(10, h * 0.16), INK, bold=True))
+        # at the band's size only the number fits: it is what the plan asks for
+        size = max(18, h * 0.16)
+        words = "10 sticks" if w >= 0.62 * size * 9 else "10"
+        a.append(text(x, y + h * 0.64, w, words, rnd(size), INK, bold=True))
     return a
 
 
@@ -168,8 +171,8 @@ def icon(k):
         a = on([rect(22, 14, 62, 80, GREEN_BOOK, "#143a22", 3, r=4), rect(30, 22, 46, 18, "#d4a73a")], 1)
         a += on([rect(22, 14, 62, 80, "#1d5230", "#143a22", 3, r=4), rect(30, 24, 46, 60, PAPER, INK, 2)], [[2, 4]])
         a += on([rect(30, 44, 46, 20, "#3a2616")], [[3, 4]])
-        a += on([rect(22, 14, 62, 80, "#1d5230", "#143a22", 3, r=4), rect(30, 24, 46, 60, PAPER, INK, 2),
-                 text(30, 42, 46, "5241", 15, INK, bold=True)], 5)
+        a += on([rect(22, 14, 62, 80, "#1d5230", "#143a22", 3, r=4), rect(26, 24, 54, 60, PAPER, INK, 2),
+                 text(26, 42, 54, "5241", 18, INK)], 5)
         return 5, a
     if k == 13:
         # the page sticks out of a small green book: it belongs in there
@@ -279,7 +282,7 @@ def swapcup_art():
             rect(20, 20, 420, 480, WOOD_LIGHT, "#2a1a10", 4, frames=1),
             rect(20, 20, 420, 480, "#1c120b", frames=2),
             rect(20, 250, 420, 12, WOOD_DARK, frames=2),
-            poly([(20, 20), (-90, 60), (-90, 480), (20, 500)], WOOD_LIGHT, "#2a1a10", 4, frames=2)]
+            poly([(0, 10), (-100, 50), (-100, 490), (0, 510)], WOOD_LIGHT, "#2a1a10", 4, frames=2)]  # hung on the body's edge, clear of the options button
 
 
 swap_obj6 = child("object6", "r3_object6", 185, 110, frames=2)
@@ -430,7 +433,7 @@ def lamp_art():
 sym("r3_switch", [rect(0, 0, 90, 90, "#3b3128", "#1a140f", 3, r=10), rect(30, 14, 30, 62, "#d9d2c2", "#1a140f", 2, r=6),
                   rect(34, 18, 22, 26, "#7a2a22"), text(0, 64, 90, "", 14)])
 sym("r3_lights", [poly([(0, 0), (220, 0), (420, 340), (120, 340)], "#fff3a000")])
-sym("r3_keycluee", [rect(0, 0, 120, 90, PAPER, INK, 3, r=6), text(0, 6, 120, "look closer", 17, INK, bold=True)] +
+sym("r3_keycluee", [rect(0, 0, 120, 90, PAPER, INK, 3, r=6), text(0, 6, 120, "look closer", 18, INK, bold=True)] +
     badge(42, 40, 36))
 sym("r3_zoomlite", lamp_art(), [child("switch1", "r3_switch", 140, 440, frames=[[2, 4]], buttonMode=True),
                                 child("lights", "r3_lights", 0, 200, frames=4, passThrough=True),
@@ -675,12 +678,12 @@ bg += [rect(300, 250, 170, 14, WOOD_LIGHT, WOOD_DARK, 2),                       
 scene("bg1", bg,
       prop("clocker", "r3_clocker_view", 140, 110, 0.42),
       prop("keycupboard", "r3_keycupboard_view", 320, 120, 0.32),
-      prop("escapeway", "r3_escapeway_view", 480, 160, 0.55),
-      prop("swapcup", "r3_swapcup_view", 640, 130, 0.27),
+      prop("escapeway", S.far("r3_escapeway_view", 0.55, "r3"), 480, 160, 0.55),
+      prop("swapcup", S.far("r3_swapcup_view", 0.27, "r3"), 640, 130, 0.27),
       prop("bookcups", "r3_bookcups_view", 1000, 170, 0.42),
       obj(1, 130, 460, 0.45, False), obj(2, 185, 460, 0.45, False), obj(3, 240, 460, 0.45, False), obj(4, 295, 460, 0.45, False),
       prop("zoomlite", "r3_zoomlite_view", 370, 420, 0.4),
-      prop("numcups", "r3_numcups_view", 670, 395, 0.3),
+      prop("numcups", S.far("r3_numcups_view", 0.3, "r3"), 670, 395, 0.3),
       obj(13, 830, 425, 0.4, False),
       prop("keydiase", "r3_keydiase_view", 930, 600, 0.35),
       stick(17, 850, 180, 0.55, False), stick(18, 40, 660, 0.55, False), stick(19, 200, 620, 0.55, False),
@@ -744,7 +747,7 @@ scene("s4", shelf_bg + s4_plaque_art,
       hs("hita8", "s4", 850, 580, 200, 90, "under the shelf"))
 scene("s5", closeup() + [rect(360, 560, 440, 20, WOOD_LIGHT, WOOD_DARK, 3)],
       prop("keycupboard", "r3_keycupboard", 400, 120),
-      dict(prop("numcups", "r3_numcups_view", 820, 420, 0.5), alpha=SEEN_BEYOND),
+      dict(prop("numcups", S.far("r3_numcups_view", 0.5, "r3"), 820, 420, 0.5), alpha=SEEN_BEYOND),
       hs("hita2", "s5", 478, 288, 184, 78, "the lock"))
 scene("s6", closeup() + [text(420, 648, 300, "a key winds it", 24, INK)], prop("clocker", "r3_clocker", 420, 80, 1.0))
 
@@ -811,7 +814,7 @@ scene("s21", closeup("#2c2a33"),
 scene("s22", closeup("#4a3a2e"), fit("puzzlec4", 175, 260, 800, 200))
 scene("s23", closeup(horizon=640),
       prop("escapeway", "r3_escapeway", 420, 60, 1.0),
-      prop("swapcup", "r3_swapcup_view", 860, 200, 0.4),
+      prop("swapcup", S.far("r3_swapcup_view", 0.4, "r3"), 860, 200, 0.4),
       stick(23, 880, 440, 0.8, False), stick(25, 880, 480, 0.8, False),
       hs("hita4", "s23", 500, 160, 140, 100, "the lock"))
 scene(26, closeup())

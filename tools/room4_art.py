@@ -12,12 +12,13 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, badge, child, closeup_backdrop, ell, inventory_children, key_art, line, on, poly, prop, rect, room_controls, shifted, target_art, text, write  # noqa: E402
+from artkit import LEAST_TEXT, Symbols, asset_symbols, badge, child, closeup_backdrop, ell, inventory_children, key_art, line, on, poly, prop, rect, room_controls, shifted, target_art, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room4.json")
 
 S = Symbols()
+PUZZLES = [asset_symbols("puzzles.json")]  # the dials' own pictures, drawn in far views too
 sym = S.sym
 
 
@@ -149,9 +150,15 @@ def blackbook_small(x, y, w, h, stage=1):
 
 
 def matches_art(x, y, s):
-    return [rect(x, y, 80 * s, 50 * s, "#c0392b", "#5e1811", 2 * s),
-            rect(x + 8 * s, y + 10 * s, 64 * s, 30 * s, "#f3e3a0"),
-            text(x, y + 14 * s, 80 * s, "MATCHES", 11 * s, "#5e1811", bold=True)]
+    a = [rect(x, y, 80 * s, 50 * s, "#c0392b", "#5e1811", 2 * s),
+         rect(x + 8 * s, y + 10 * s, 64 * s, 30 * s, "#f3e3a0")]
+    if 11 * s >= LEAST_TEXT:
+        return a + [text(x, y + 14 * s, 80 * s, "MATCHES", 11 * s, "#5e1811", bold=True)]
+    # too small a box for the word to be read: its label shows three matches instead
+    for i in range(3):
+        mx = x + (22 + 16 * i) * s
+        a += [line([(mx, y + 35 * s), (mx + 12 * s, y + 16 * s)], "#c9a26b", 3 * s), ell(mx + 8 * s, y + 12 * s, 8 * s, 8 * s, "#7a1a12")]
+    return a
 
 
 def tape_art(x, y, s):
@@ -160,7 +167,7 @@ def tape_art(x, y, s):
             rect(x + 10 * s, y + 8 * s, 70 * s, 22 * s, "#e8e0c8"),
             ell(x + 20 * s, y + 32 * s, 16 * s, 16 * s, "#bbbbbb", "#555555", 2 * s),
             ell(x + 54 * s, y + 32 * s, 16 * s, 16 * s, "#bbbbbb", "#555555", 2 * s),
-            text(x + 10 * s, y + 10 * s, 70 * s, "TAPE", 14 * s, INK, bold=True)]
+            text(x + 10 * s, y + 9 * s, 70 * s, "TAPE", 18 * s, INK, bold=True)]
 
 
 def bulb_art(x, y, s):
@@ -320,13 +327,13 @@ def meter_art():
     a += [ell(DIAL_CX - 12, DIAL_CY - 12, 24, 24, "#151c22")]
     # the two sockets for the clock's buttons, with their numbers
     for i, x in enumerate((40, 490)):
-        a += [rect(x - 6, 40, 82, 82, "#151c22", r=12), text(x - 6, 128, 82, "socket", 16, "#d8d2c2")]
+        a += [rect(x - 6, 40, 82, 82, "#151c22", r=12), text(x - 6, 126, 82, "socket", 18, "#d8d2c2")]
     # frame 1: the dial is dark until both buttons are in
     a += on([ell(DIAL_CX - DIAL_R - 14, DIAL_CY - DIAL_R - 14, 2 * DIAL_R + 28, 2 * DIAL_R + 28, "#000000a0"),
              text(160, 360, 280, "put both buttons in", 22, "#e9e4d6", bold=True)], 1)
-    a += on([text(20, 340, 560, "press 1 when lamp 1 is lit and the needle is on RED", 16, "#ffd0c8", bold=True),
-             text(20, 361, 560, "press 2 when lamp 2 is lit and the needle is on BLUE", 16, "#c8dcff", bold=True),
-             text(20, 383, 560, "where both rings are coloured, either button counts", 13, "#e9e4d6")], 2)
+    a += on([text(20, 336, 560, "press 1 when lamp 1 is lit and the needle is on RED", 18, "#ffd0c8", bold=True),
+             text(20, 358, 560, "press 2 when lamp 2 is lit and the needle is on BLUE", 18, "#c8dcff", bold=True),
+             text(20, 380, 560, "where both rings are coloured, either button counts", 18, "#e9e4d6")], 2)
     # frame 3: won; the display shows the numbers of the lock behind the books
     a += on([rect(130, 60, 340, 290, "#0c1a10", "#7fff9a", 4, r=14),
              text(130, 80, 340, "WELL CAUGHT", 26, "#7fff9a", bold=True),
@@ -542,7 +549,7 @@ def cupboard2_art():
     a = [rect(0, 0, 500, 420, WOOD, WOOD_DARK, 6)]
     a += on([rect(20, 20, 460, 380, WOOD_LIGHT, "#2a1a10", 3),
              rect(150, 120, 200, 160, "#3b3128", "#1a140f", 4, r=10)] +
-            [text(150, 232, 200, "pick right", 22, "#e9e4d6", bold=True)], 1)
+            [text(150, 229, 200, "pick right", 26, "#e9e4d6", bold=True)], 1)
     a += on([rect(20, 20, 460, 380, "#1a100a"), rect(20, 250, 460, 16, WOOD_LIGHT),
              poly([(480, 20), (515, 50), (515, 380), (480, 400)], WOOD_LIGHT, "#2a1a10", 3)], 2)
     return a
@@ -579,7 +586,7 @@ def pot_art():
     a = [ell(30, 190, 160, 40, "#2a1a10")]
     a += on(body, 1)
     a += on(shifted(body, 15, -70), 2)
-    a += on(shifted(body, 30, -150), 3)
+    a += on(shifted(body, -180, 0), 3)  # lifted off the note and set down on the floor beside it
     # under the pot: a folded note
     a += on([rect(50, 180, 110, 50, PAPER, INK, 2), line([(60, 195), (150, 195)], INK, 2),
              line([(60, 210), (130, 210)], INK, 2)], [[2, 3]])
@@ -788,7 +795,7 @@ def blackbook_art():
              text(-320, -160, 310, "read it closely", 24, INK, bold=True),
              text(10, -160, 310, "then say it", 24, INK, bold=True),
              text(10, -120, 310, "to the letter box", 24, INK, bold=True)] +
-            [text(WORD_X0 + i * 26, WORD_Y, 20, ch, 13, INK, bold=True) for i, ch in enumerate(WORD)], 3)
+            [text(WORD_X0 + i * 26, WORD_Y - 4, 20, ch, 20, INK, bold=True) for i, ch in enumerate(WORD)], 3)
     return a
 
 
@@ -888,17 +895,17 @@ scene("bg1", bg_art,
       prop("bookstall", "r4_bookstall_view", 200, 110, 0.45),
       prop("notfire", "r4_notfire_view", 390, 285, 0.4),
       prop("clock1", "r4_clock_view", 400, 200, 0.22),
-      prop("tabbottle", "r4_tabbottle_view", 545, 168, 0.22),
-      prop("meter", "r4_meter_view", 405, 30, 0.3),
+      prop("tabbottle", "r4_tabbottle_view", 545, 172, 0.22),
+      prop("meter", S.far("r4_meter_view", 0.3, "r4", PUZZLES), 405, 30, 0.3),
       prop("potclue", "r4_potclue_view", 632, 392, 0.4),
       prop("lamp", "r4_lamp", 752, 120, 0.46),
       prop("stones", "r4_stones_view", 730, 500, 0.36),
       prop("cupboard1", "r4_cupboard1_view", 870, 100, 0.4),
-      prop("cupboard2", "r4_cupboard2_view", 870, 280, 0.4),
-      prop("tv", "r4_tv", 200, 480, 0.4),
-      prop("player", "r4_player", 210, 615, 0.4),
+      prop("cupboard2", S.far("r4_cupboard2_view", 0.4, "r4"), 870, 280, 0.4),
+      prop("tv", S.far("r4_tv", 0.4, "r4"), 200, 480, 0.4),
+      prop("player", S.far("r4_player", 0.4, "r4"), 210, 615, 0.4),
       prop("bluebox", "r4_bluebox_view", 880, 525, 0.3),
-      prop("boxx", "r4_boxx_view", 1010, 525, 0.3),
+      prop("boxx", S.far("r4_boxx_view", 0.3, "r4"), 1010, 525, 0.3),
       obj(7, 470, 520, 0.55, False),
       obj(12, 600, 650, 0.6, False),
       hs("hit12", "bg1", 25, 130, 160, 340),
@@ -906,9 +913,9 @@ scene("bg1", bg_art,
       hs("hit1", "bg1", 395, 170, 90, 90),
       hs("hit5", "bg1", 525, 160, 90, 100),
       hs("hit2", "bg1", 405, 26, 190, 132),
-      hs("hit14", "bg1", 385, 300, 250, 170, badge_at="middle"),
+      hs("hit14", "bg1", 385, 300, 250, 170),  # the badge above the pot set down by the fire
       hs("hit10", "bg1", 638, 330, 92, 150),
-      hs("hit7", "bg1", 730, 118, 140, 462),
+      hs("hit7", "bg1", 730, 118, 140, 462, "bottom"),  # the badge clear of hit6 beside it
       hs("hit6", "bg1", 862, 96, 214, 370),
       hs("hit9", "bg1", 198, 476, 206, 130),
       hs("hit8", "bg1", 200, 612, 172, 70),
@@ -918,7 +925,7 @@ scene("bg1", bg_art,
       hs("hit15", "bg1", 585, 620, 200, 70))
 
 scene("s1", closeup("#b7c9bd") + [rect(250, 520, 650, 30, STONE, STONE_DARK, 3)],
-      prop("clock1", "r4_clock", 420, 200, 1.0))
+      prop("clock1", "r4_clock", 420, 240, 1.0))  # its feet on the mantel
 METER_AT = (275, 120)
 scene("s2", closeup(),
       prop("meter", "r4_meter", *METER_AT),
@@ -930,10 +937,10 @@ scene("s5", closeup(horizon=520),
       prop("bluebox", "r4_bluebox", 340, 230, 1.2),
       tg("hitobj3", "s5", 340 + 150 * 1.2, 230 + 70 * 1.2, 120, 120))
 scene("s6", closeup() + [rect(250, 600, 650, 30, STONE, STONE_DARK, 3)],
-      prop("tabbottle", "r4_tabbottle", 440, 120, 1.15),
-      hs("hita1", "s6", 440 + 20 * 1.15, 120 + 115 * 1.15, 200 * 1.15, 205 * 1.15))
+      prop("tabbottle", "r4_tabbottle", 440, 128.5, 1.15),  # standing on the ledge
+      hs("hita1", "s6", 440 + 20 * 1.15, 128.5 + 115 * 1.15, 200 * 1.15, 205 * 1.15))
 scene("s43", closeup("#8a9f92", horizon=640),
-      prop("meter", "r4_meter_view", 40, 130, 0.4),
+      prop("meter", S.far("r4_meter_view", 0.4, "r4", PUZZLES), 40, 130, 0.4),
       prop("cupboard1", "r4_cupboard1", 330, 20, 0.72),
       prop("cupboard2", "r4_cupboard2", 330, 340, 0.72),
       prop("bluebox", "r4_bluebox_view", 760, 470, 0.5),
@@ -961,8 +968,8 @@ scene("s11", closeup(horizon=600) + mantel(260, 60, 600),
 scene("s13", closeup(BRICK_DARK),
       prop("notfire", "r4_notfire_lighting", 100, -250, 1.6),
       tg("hitobj12", "s13", 370, 300, 400, 200))
-scene("s14", closeup(horizon=560) + [rect(300, 470, 560, 120, WOOD, WOOD_DARK, 4)],
-      prop("tv", "r4_tv", 380, 50, 1.0),
+scene("s14", closeup(horizon=560) + [rect(300, 530, 560, 120, WOOD, WOOD_DARK, 4)],  # the player on the cabinet
+      prop("tv", "r4_tv", 380, 68, 1.0),  # the television on the player
       prop("player", "r4_player", 380, 390, 1.0),
       tg("hitobj5", "s14", 380 + 30, 390 + 15, 230, 100))
 scene("s15", closeup("#3a3a3a"),
@@ -971,13 +978,13 @@ scene("s17", closeup(WOOD),
       prop("puzzlefmatch", "puzzlefmatch", 290, 130))
 scene("s19", closeup(horizon=560),
       prop("bookstall", "r4_bookstall_view", 140, 100, 0.6),
-      prop("tabbottle", "r4_tabbottle_view", 900, 250, 0.5),
+      prop("tabbottle", "r4_tabbottle_view", 1015, 358, 0.5),  # on the floor
       prop("potclue", "r4_potclue", 450, 260, 1.4))
 scene("s20", closeup(horizon=300),
       obj(7, 500, 380, 1.2))
 scene("s21", closeup(horizon=560),
       prop("boxx", "r4_boxx", 330, 220, 1.3),
-      hs("hita1", "s21", 330 + 55 * 1.3, 220 + 135 * 1.3, 290 * 1.3, 90 * 1.3))
+      hs("hita1", "s21", 330 + 55 * 1.3, 220 + 135 * 1.3, 290 * 1.3, 94 * 1.3, "bottom"))  # the badge under the letters
 scene("s22", closeup(horizon=600),
       prop("escapeway", "r4_door", 420, 20, 0.88),
       prop("bookstall", "r4_bookstall_view", 110, 104, 0.62),

@@ -25,7 +25,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, badge, band_slots, child, circle_pts, closeup_backdrop, ell, key_art, line, on, poly, prop, rect, room_controls, target_art, text, write  # noqa: E402
+from artkit import Symbols, asset_symbols, badge, band_slots, child, circle_pts, closeup_backdrop, ell, key_art, line, on, poly, prop, rect, room_controls, target_art, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room5.json")
@@ -35,6 +35,7 @@ OUT = os.path.join(HERE, "..", "assets", "room5.json")
 PUZZLES = os.path.join(HERE, "..", "assets", "puzzles.json")
 
 S = Symbols()
+FAR_KIN = [asset_symbols("puzzles.json")]  # the dials' own pictures, drawn in far views too
 sym = S.sym
 
 
@@ -380,7 +381,7 @@ def cabinet_art():
             [rect(130 + 36 * i, 112, 30, 66, "#2b2b33", "#c9a24a", 1) for i in range(4)] +
             gear_art(200, 228, 22, METAL_DARK, "#333333"), 1)
     a += on([rect(20, 24, 360, 256, "#24140a"), rect(20, 150, 360, 10, WOOD_LIGHT, WOOD_DARK, 2),
-             poly([(20, 24), (-60, 4), (-60, 300), (20, 280)], WOOD_LIGHT, WOOD_DARK, 3)], [2, 3])
+             poly([(0, 12), (-80, -8), (-80, 308), (0, 292)], WOOD_LIGHT, WOOD_DARK, 3)], [2, 3])  # hung on the body's edge
     return a
 
 
@@ -699,12 +700,12 @@ bg1 = wall_and_floor() + [
     poly([(530, 330), (550, 330), (530, 356), ], WOOD_DARK), poly([(690, 330), (710, 330), (710, 356)], WOOD_DARK),
     ell(60, 650, 240, 40, "#00000030"), ell(140, 520, 300, 30, "#00000030")] + armchair(640, 540, 0.55)
 scene("bg1", bg1,
-      prop("frameswap", "r5_frameswap_view", 130, 104, 0.55),
+      prop("frameswap", S.far("r5_frameswap_view", 0.55, "r5", FAR_KIN), 130, 104, 0.55),
       prop("ballcupboard", "r5_ballcupboard_view", 345, 84, 0.5),
-      prop("dingbell", "r5_dingbell_view", 526, 150, 0.42),
+      prop("dingbell", S.far("r5_dingbell_view", 0.42, "r5", FAR_KIN), 526, 150, 0.42),
       prop("keycupboard", "r5_keycupboard_view", 772, 330, 0.42),
-      prop("scrowcup", "r5_scrowcup_view", 800, 178, 0.42),
-      prop("gearfix", "r5_gearfix_view", 545, 370, 0.22),
+      prop("scrowcup", S.far("r5_scrowcup_view", 0.42, "r5", FAR_KIN), 800, 178, 0.42),
+      prop("gearfix", S.far("r5_gearfix_view", 0.22, "r5", FAR_KIN), 545, 370, 0.22),
       prop("table", "r5_table_view", 140, 380, 0.45),
       prop("boxx", "r5_boxx_view", 90, 530, 0.42),
       child("object7", "r5_object7", 700, 560, scale=0.4),
@@ -762,7 +763,7 @@ scene("s15", closeup("#3a4a52"),
       prop("gearfix", "r5_gearfix", 60, 36, 1.1),
       tg("hitobj9", "s15", 60 + GEAR_X * 1.1 - 50, 36 + 534 * 1.1 - 50, 100, 100))
 scene("s16", closeup(WALL_DARK, horizon=640),
-      prop("scrowcup", "r5_scrowcup_view", 430, -330, 1.3),
+      prop("scrowcup", "r5_scrowcup_view", 430, -257, 1.3),  # standing on the cabinet
       prop("keycupboard", "r5_keycupboard", 280, 200, 1.5),
       hs("hita2", "s16", 280 + 110 * 1.5, 200 + 90 * 1.5, 180 * 1.5, 110 * 1.5))
 scene("s17", closeup(WOOD) + lock_plate(240, 200, 680, 300) +
