@@ -675,7 +675,7 @@ R.scene("bg1", workshop_page(),
         R.hs("hit4", "bg1", 975, 40, 164, 410, "Great clock"),
         page_arrow("tovault", "bg1", 30, 470, "Vault", "left"))
 R.scene("pg2", vault_page(),
-        R.hs("vault1", "pg2", 50, 230, 330, 300, "Safe and gears"),
+        R.hs("vault1", "pg2", 50, 230, 330, 300, "The safe"),
         R.hs("vault2", "pg2", 396, 296, 290, 140, "Music box"),
         R.hs("vault3", "pg2", 716, 150, 270, 300, "Vault door"),
         page_arrow("toworkshop", "pg2", 1005, 470, "Workshop", "right"))

@@ -362,8 +362,7 @@ TEST_P(ArtLayout, EverySceneOnTheWayOutIsReadableAndPressable) {
     for (const auto& [f, line] : playAndLook(GetParam())) ADD_FAILURE() << f << " (from the chain's line " << line << " on)";
 }
 
-// TODO(level 10): left out while its art is redrawn; it fails on pg2, vault1: "Safe and gears" has 2 units under it in its label.
-INSTANTIATE_TEST_SUITE_P(Levels, ArtLayout, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9),
+INSTANTIATE_TEST_SUITE_P(Levels, ArtLayout, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10),
                          [](const auto& info) { return "level" + std::to_string(info.param); });
 
 }  // namespace
