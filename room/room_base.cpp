@@ -107,12 +107,26 @@ void RoomBase::exitSequence() {
     if (escaping_) return;
     escaping_ = true;
     if (Clip* b = child("backbtn")) b->visible = false;
-    if (LevelHost* h = host()) {
+    if (LevelHost* h = host())
         if (Clip* o = h->options()) o->visible = false;
-        h->scoreFunc(def_.level);
-        h->incFunc();
+    // The open way out stays in view a moment before anything else happens,
+    // so the player sees the door they opened; then the level is scored and
+    // its result follows.
+    auto score = [this] {
+        if (LevelHost* h = host()) {
+            h->scoreFunc(def_.level);
+            h->incFunc();
+        }
+        after(kResultMs, [this] { tweeningFunc(); });
+    };
+    if (def_.exitShowMs <= 0) {
+        score();
+        return;
     }
-    after(400, [this] { tweeningFunc(); });
+    // The player is out as the door opens: the level's clock stops here, not
+    // after the moment spent looking at it.
+    if (LevelHost* h = host()) h->stopClock(def_.level);
+    after(def_.exitShowMs, score);
 }
 
 namespace {

@@ -48,9 +48,12 @@ public:
     virtual void showScene(std::string_view label) { gotoAndStop(label); }
     Clip* stopMc() const { return child("stop_mc"); }
     void block(bool shown);
-    // The exit prop's final frame: back and options buttons go, the level is
-    // scored and saved, and the level-complete screen follows 400 ms later.
+    // The exit prop's final frame: back and options buttons go; the open way
+    // out stays in view for the room's exitShowMs, then the level is scored and
+    // saved, and the level-complete screen follows kResultMs later.
     void exitSequence();
+    // About a second of the open door before the result: this much of it, then kResultMs.
+    static constexpr double kExitShowMs = 600, kResultMs = 400;
     virtual void tweeningFunc();  // stop the clock; the root shows "escapepage" (level 10: the final screen)
     bool gameStart() const { return gameStart_; }
     // The back key: a tap on the way back the room shows (wayBack), through the

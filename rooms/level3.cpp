@@ -203,6 +203,7 @@ RoomDef level3Def() {
                   {.n = 2, .when = "opendiase", .item = 15},
                   {.n = 3, .when = "opennumber", .item = 12},
                   {.n = 4, .when = "openstick", .item = 10}};
+    d.exitShowMs = RoomBase::kExitShowMs;
     return d;
 }
 

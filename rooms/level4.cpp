@@ -166,6 +166,7 @@ RoomDef level4Def() {
          .pieceFlag = "l", .prefixLength = 6},
     };
     d.removals = {{.n = 1, .when = "openflower", .item = 3}, {.n = 2, .when = "openletter", .item = 7}};
+    d.exitShowMs = RoomBase::kExitShowMs;
     return d;
 }
 
