@@ -804,6 +804,7 @@ scene("s19", closeup("#3a2a1e") + [text(905, 200 + 30 * i, 240, t, 21, "#f3ecd8"
     ["pick a colour,", "then a pane;", "pick it again", "for the next"])], fit("puzzlec5", 245, 60, 660, 600))
 scene("s20", closeup() + [rect(200, 520, 760, 26, WOOD_LIGHT, WOOD_DARK, 3)],
       prop("keydiase", "r3_keydiase", 380, 230, 1.5),
+      dict(prop("bookcups", "r3_bookcups_view", 990, 150, 0.4), alpha=SEEN_BEYOND),
       hs("hita5", "s20", 362, 255, 426, 100, "the window"))
 scene("s21", closeup("#2c2a33"),
       prop("zoomlite", "r3_zoomlite", 300, 60, 1.0),
