@@ -60,6 +60,7 @@ void Room::mainSceneHook() {
     for (const SceneDef& scene : def_.scenes)
         if (scene.label == "bg1" || scene.frame == 1) wireScene(scene);
     runRestores("bg1");
+    for (size_t k = 1; k < def_.zoomarr.size(); ++k) markIfSpent("hit" + std::to_string(k), def_.zoomarr[k]);
     wireSays("bg1");
     onScene("bg1");
 }
@@ -79,8 +80,43 @@ void Room::sceneHook(const SceneDef& scene) {
     if (scene.endsSelection) stagefix();
     wireScene(scene);
     runRestores(scene.label);
+    for (const Hotspot& h : scene.hotspots) markIfSpent(h.name, h.target);
     wireSays(scene.label);
     onScene(scene.label);
+}
+
+// A close-up holding nothing but loose things, every one of them taken (and
+// only such close-ups further in), has nothing left to find. Anything else a
+// scene may hold (a puzzle, a use target, a prop) keeps its way in marked.
+bool Room::spent(std::string_view label, int depth) const {
+    if (depth > 8) return false;  // a loop of close-ups: keep them marked
+    const SceneDef* row = nullptr;
+    for (const SceneDef& s : def_.scenes)
+        if (s.label == label) row = &s;
+    if (!row || !row->targets.empty()) return false;
+    if (row->items.empty() && row->pieces1.empty() && row->pieces2.empty()) return false;
+    for (int k : row->items)
+        if (!flag("n" + std::to_string(k))) return false;
+    for (int handler : {1, 2}) {
+        const CountedDef* counted = countedFor(handler);
+        for (const std::string& name : handler == 1 ? row->pieces1 : row->pieces2) {
+            const int n = counted ? numberAfterChars(name, counted->prefixLength) : -1;
+            if (n < 0 || !flag(counted->pieceFlag + std::to_string(n))) return false;
+        }
+    }
+    for (const Hotspot& h : row->hotspots)
+        if (!spent(h.target, depth + 1)) return false;
+    return true;
+}
+
+// The way into a spent close-up still leads there, but loses its frame and
+// magnifier: its frame 2 where its art has one (the press area alone), else
+// drawn faint.
+void Room::markIfSpent(const std::string& hotspot, std::string_view label) {
+    Clip* h = child(hotspot);
+    if (!h || !spent(label)) return;
+    if (h->totalFrames() >= 2) h->gotoAndStop(2);
+    else h->alpha = kSpentAlpha;
 }
 
 void Room::wireScene(const SceneDef& scene) {

@@ -13,26 +13,13 @@ std::string num(int k) { return std::to_string(k); }
 // of the stick frame 1 to 10.
 constexpr int kFirstStick = 17, kLastStick = 26, kPositions = 10;
 
-// The main scene's hotspots that lead to a close-up holding nothing but one
-// stick (stick 25 lies under the shelf of a view that holds more).
-struct StickSpot {
-    int stick, hit;
-};
-constexpr StickSpot kStickSpots[] = {{17, 6},  {18, 7},  {19, 8},  {20, 9}, {21, 10},
-                                     {22, 11}, {23, 12}, {24, 13}, {26, 20}};
-// How faint such a hotspot is drawn once its stick is taken: it still leads to
-// its close-up, but tells the player there is nothing more to find there.
-constexpr double kSpentAlpha = 0.35;
-
 // A stick drawn in a scene other than the one it is picked up in is only a
-// picture of it: once taken it is gone everywhere, and the hotspot that led to
-// it fades.
+// picture of it: once taken it is gone everywhere. (The hotspots that led to a
+// lone stick fade by themselves once it is taken, as every spent close-up's do.)
 void hideTakenSticks(Room& r) {
     for (int n = kFirstStick; n <= kLastStick; ++n)
         if (r.flag("l" + num(n)))
             if (Clip* s = r.child("sticks" + num(n))) s->visible = false;
-    for (const StickSpot& spot : kStickSpots)
-        if (Clip* h = r.child("hit" + num(spot.hit))) h->alpha = r.flag("l" + num(spot.stick)) ? kSpentAlpha : 1;
 }
 
 // The stick frame's ten positions as the flags have left them, in the close-up
