@@ -130,7 +130,8 @@ RoomDef level3Def() {
         {.scenes = {"bg1", "s5"}, .frames = {{"opennumber", "numcups", 2}}},
         {.scenes = {"s17"}, .frames = {{"opennumber", "numcups", 2}}, .hides = {{"opennumber", "hita6"}}},
         {.scenes = {"bg1", "s6"}, .frames = {{"ph10", "clocker", 2}, {"use2", "clocker", 7}}},
-        {.scenes = {"s15"}, .apply = [](Room& r) { restorePositions(r, "framestick"); }},
+        // Once the plan is mended the frame's note no longer asks for it.
+        {.scenes = {"s15"}, .hides = {{"use3", "mend_note"}}, .apply = [](Room& r) { restorePositions(r, "framestick"); }},
         {.scenes = {"bg1", "s16", "s20"}, .apply = [](Room& r) { restorePositions(r, "bookcups.framestick"); }},
         {.scenes = {"bg1", "s20"}, .frames = {{"openstick", "bookcups", 2}, {"n12", "bookcups", 3}}},
         {.scenes = {"s16"},

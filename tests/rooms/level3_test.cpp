@@ -516,5 +516,14 @@ TEST_P(Room3Cupboard, ShowsTheSticksLaidAndWhetherItIsOpenOrEmptied) {
 INSTANTIATE_TEST_SUITE_P(Scenes, Room3Cupboard, ::testing::Values("bg1", "s16", "s20"),
                          [](const auto& info) { return std::string(info.param); });
 
+TEST_F(Room3, TheStickFramesNoteAsksForThePlanOnlyUntilItIsMended) {
+    goTo("s15");
+    EXPECT_TRUE(shown("room.mend_note"));
+    room->setFlag("use3");
+    goTo("s16");
+    goTo("s15");
+    EXPECT_FALSE(shown("room.mend_note"));
+}
+
 }  // namespace
 }  // namespace esc::test
