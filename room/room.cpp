@@ -9,6 +9,8 @@
 // no more than the way down to it.
 #include "room/room.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -63,6 +65,7 @@ void Room::mainSceneHook() {
     for (size_t k = 1; k < def_.zoomarr.size(); ++k) markIfSpent("hit" + std::to_string(k), def_.zoomarr[k]);
     wireSays("bg1");
     onScene("bg1");
+    fadeDrawnOnly();
 }
 
 void Room::sceneHook(const SceneDef& scene) {
@@ -83,6 +86,7 @@ void Room::sceneHook(const SceneDef& scene) {
     for (const Hotspot& h : scene.hotspots) markIfSpent(h.name, h.target);
     wireSays(scene.label);
     onScene(scene.label);
+    fadeDrawnOnly();
 }
 
 // A close-up holding nothing but loose things, every one of them taken (and
@@ -107,6 +111,47 @@ bool Room::spent(std::string_view label, int depth) const {
     for (const Hotspot& h : row->hotspots)
         if (!spent(h.target, depth + 1)) return false;
     return true;
+}
+
+namespace {
+bool answersPress(const Clip& c) { return c.hasHandlers(PointerEvent::Press) || c.hasHandlers(PointerEvent::Click); }
+}  // namespace
+
+// A loose thing (a scene item, a counted item's piece) drawn at full strength
+// says "take me". Where one is only a picture of a thing taken elsewhere, and
+// a press on it would reach nothing (no hotspot over it leads to where it
+// lies), it is drawn faint, as things seen beyond a close-up are.
+void Room::fadeDrawnOnly() {
+    std::vector<const std::string*> pieces;
+    for (const SceneDef& s : def_.scenes)
+        for (const auto* list : {&s.pieces1, &s.pieces2})
+            for (const std::string& p : *list) pieces.push_back(&p);
+    auto loose = [&](const std::string& name) {
+        if (numberAfter(name, "object") > 0) return true;
+        for (const std::string* p : pieces)
+            if (*p == name) return true;
+        return false;
+    };
+    std::function<void(Clip&)> walk = [&](Clip& c) {
+        for (auto& ch : c.children()) {
+            Clip& k = *ch;
+            if (!k.alive() || !k.visible || k.name == "inventory" || k.name == "stop_mc") continue;
+            if (k.name.starts_with("panel") && k.name.ends_with("_mc")) continue;  // panels answer for themselves
+            if (!loose(k.name)) {
+                walk(k);
+                continue;
+            }
+            const Rect b = k.screenBounds();
+            if (b.empty()) continue;
+            bool answers = false;
+            for (Clip* under = hitTest({(b.left + b.right) / 2, (b.top + b.bottom) / 2}); under && under != this;
+                 under = under->parent())
+                if (answersPress(*under)) answers = true;
+            if (!answers) k.alpha = kDrawnOnlyAlpha;
+            else if (k.alpha == kDrawnOnlyAlpha) k.alpha = 1;  // one instance across scenes, pressable here
+        }
+    };
+    walk(*this);
 }
 
 // The way into a spent close-up still leads there, but loses its frame and

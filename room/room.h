@@ -27,6 +27,9 @@ public:
     // How faint a hotspot is drawn once the close-up it leads to holds nothing
     // more to find (a hotspot whose art has a second frame shows that instead).
     static constexpr double kSpentAlpha = 0.35;
+    // How faint a loose thing is drawn where it is only a picture, with
+    // nothing to press there.
+    static constexpr double kDrawnOnlyAlpha = 0.6;
 
     // --- scenes and navigation ---
     void startGame();
@@ -58,6 +61,7 @@ private:
     void runRestores(std::string_view label);
     bool spent(std::string_view label, int depth = 0) const;
     void markIfSpent(const std::string& hotspot, std::string_view label);
+    void fadeDrawnOnly();
     const PanelDef* panelOfItem(int item) const;
     const PanelDef* panelNumbered(int panel) const;
 
