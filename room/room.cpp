@@ -9,13 +9,13 @@
 // no more than the way down to it.
 #include "room/room.h"
 
-#include <functional>
-
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 #include "platform/context.h"
+#include "platform/find.h"
 #include "shell/level_host.h"
 
 namespace esc {
@@ -137,21 +137,25 @@ void Room::fadeDrawnOnly() {
             Clip& k = *ch;
             if (!k.alive() || !k.visible || k.name == "inventory" || k.name == "stop_mc") continue;
             if (k.name.starts_with("panel") && k.name.ends_with("_mc")) continue;  // panels answer for themselves
-            if (!loose(k.name)) {
-                walk(k);
-                continue;
-            }
-            const Rect b = k.screenBounds();
-            if (b.empty()) continue;
-            bool answers = false;
-            for (Clip* under = hitTest({(b.left + b.right) / 2, (b.top + b.bottom) / 2}); under && under != this;
-                 under = under->parent())
-                if (answersPress(*under)) answers = true;
-            if (!answers) k.alpha = kDrawnOnlyAlpha;
-            else if (k.alpha == kDrawnOnlyAlpha) k.alpha = 1;  // one instance across scenes, pressable here
+            if (loose(k.name)) judge(k);
+            else walk(k);
         }
     };
     walk(*this);
+    for (const std::weak_ptr<Clip>& w : drawnOnly_)
+        if (auto c = w.lock(); c && c->alive() && isShown(*c)) judge(*c);
+    drawnOnly_.clear();
+}
+
+void Room::judge(Clip& thing) {
+    const Rect b = thing.screenBounds();
+    if (b.empty()) return;
+    bool answers = false;
+    for (Clip* under = hitTest({(b.left + b.right) / 2, (b.top + b.bottom) / 2}); under && under != this;
+         under = under->parent())
+        if (answersPress(*under)) answers = true;
+    if (!answers) thing.alpha = kDrawnOnlyAlpha;
+    else if (thing.alpha == kDrawnOnlyAlpha) thing.alpha = 1;  // one instance across scenes, pressable here
 }
 
 // The way into a spent close-up still leads there, but loses its frame and

@@ -62,6 +62,7 @@ private:
     bool spent(std::string_view label, int depth = 0) const;
     void markIfSpent(const std::string& hotspot, std::string_view label);
     void fadeDrawnOnly();
+    void judge(Clip& thing);
     const PanelDef* panelOfItem(int item) const;
     const PanelDef* panelNumbered(int panel) const;
 

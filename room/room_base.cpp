@@ -102,6 +102,13 @@ void RoomBase::block(bool shown) {
     if (Clip* s = stopMc()) s->visible = shown;
 }
 
+void RoomBase::drawnOnly(Clip& c) {
+    // A room that never asks (the hub form) keeps only the pictures still alive.
+    if (drawnOnly_.size() >= 64)
+        std::erase_if(drawnOnly_, [](const std::weak_ptr<Clip>& w) { return w.expired(); });
+    drawnOnly_.push_back(c.weak_from_this());
+}
+
 void RoomBase::exitSequence() {
     // The level is scored and saved once, even if the exit's frame is shown again.
     if (escaping_) return;

@@ -98,6 +98,9 @@ public:
     void countPiece(Clip& piece, int handler);
     // Whether the piece of a counted item with this instance name was taken.
     bool pieceTaken(std::string_view name, int handler) const;
+    // A prop's picture of a loose thing that is not taken where it is drawn
+    // (hideIfTaken, pieceDrawn): the scene on view may draw it faint.
+    void drawnOnly(Clip& c);
     // A use of one piece: the counter goes down by one and the item shows it.
     // Returns the count left.
     int lowerCounter(int handler);
@@ -144,6 +147,7 @@ public:
     nlohmann::json debugState() const override;
 
 protected:
+    std::vector<std::weak_ptr<Clip>> drawnOnly_;  // since the last scene was shown
     void onCreated() override;
     void onDiscarded() override;
     // The one-time start every form makes: the level clock, the empty band,

@@ -603,7 +603,10 @@ TEST_F(Room4, EveryLooseThingDrawnAtFullStrengthAnswersAPress) {
         for (int frame = 1; frame <= room->totalFrames(); ++frame) {
             room->gotoAndStop(frame);
             advance(0);
-            expectLooseThingsAnswer(*room, piecesOf(room->def()),
+            std::vector<std::string> pieces = piecesOf(room->def());
+            for (const char* p : {"button1", "button2", "tablet10", "tablet11", "tablet12", "tablet13", "tablet14"})
+                pieces.push_back(p);  // the pieces lying in props
+            expectLooseThingsAnswer(*room, pieces,
                                     "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
         }
     }
