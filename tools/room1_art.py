@@ -794,7 +794,7 @@ keypad = [child("l%d" % d, "r1_key%d" % d, 65 + 115 * ((d - 1) % 3), 60 + 115 * 
 keypad_display = [rect(65, 405, 330, 70, "#1c2a22", "#20242a", 4, r=10, frames=[1, 2])]
 keypad_shown = [child("red_mc", "r1_keypad_red", 65, 405, frames=[1, 2], visible=False),
                 {"name": "code_txt", "frames": [1, 2], "shape": {"type": "text", "x": 65, "y": 414, "w": 330, "text": "",
-                                                             "size": 44, "color": "#9ef0b0", "align": "center", "bold": True}}]
+                                                             "size": 44, "color": "#f2fff4", "align": "center", "bold": True}}]
 sym("r1_keypad_red", [rect(0, 0, 330, 70, "#b8302a", "#20242a", 4, r=10)])
 sym("r1_micro", safe_art() + keypad_display,
     keypad + keypad_shown + [child("object15", "r1_object15", 185, 200, frames=3, buttonMode=True)],
