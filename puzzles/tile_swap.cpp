@@ -1,5 +1,7 @@
 #include "puzzles/tile_swap.h"
 
+#include <memory>
+
 #include "platform/context.h"
 #include "puzzles/random_number.h"
 #include "room/room_base.h"
@@ -56,12 +58,10 @@ void TileSwap::tap(Clip& t) {
         // (on another tile: they swap; on the same one: it is put back).
         picked_ = numberAfter(t.name, "s");
         pickedFrame_ = t.currentFrame();
-        t.glow = kPickedGlow;
-        t.alpha = kPickedAlpha;  // the glow alone hides under the tiles drawn after it
+        mark(t, true);
     } else {
         if (Clip* p = tile(picked_)) {
-            p->glow.reset();
-            p->alpha = 1;
+            mark(*p, false);
             p->gotoAndStop(t.currentFrame());
         }
         t.gotoAndStop(pickedFrame_);
@@ -74,6 +74,35 @@ void TileSwap::tap(Clip& t) {
     disarmFamily("s", rules_.tiles);
     advert();
     settle(rules_.outcome, kSuccessDelay);
+}
+
+// The picked tile keeps its picture as it is, framed inside its own edge: a
+// glow or a fade would spill over its neighbours or show what lies under it.
+void TileSwap::mark(Clip& t, bool picked) {
+    Clip* frame = t.child("pick_mark");
+    if (!picked) {
+        if (frame) frame->visible = false;
+        t.glow.reset();
+        return;
+    }
+    if (!frame) {
+        const Rect b = t.boundsIn(t);
+        std::shared_ptr<Clip> made = b.empty() ? nullptr : ctx().library.create("room_tile_pick");
+        if (!made) {
+            t.glow = kPickedGlow;  // a stage without the common art
+            return;
+        }
+        made->name = "pick_mark";
+        made->passThrough = true;
+        // The frame's art is 100 x 100 from its origin.
+        made->x = b.left;
+        made->y = b.top;
+        made->scaleX = (b.right - b.left) / 100;
+        made->scaleY = (b.bottom - b.top) / 100;
+        t.addChild(made);
+        frame = made.get();
+    }
+    frame->visible = true;
 }
 
 bool TileSwap::solved() const { return familyShows("s", rules_.target) && roomHas(rules_.needs); }

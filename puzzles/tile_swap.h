@@ -29,9 +29,9 @@ class TileSwap : public Puzzle {
 public:
     static constexpr double kStartDelay = 0;
     static constexpr double kSuccessDelay = 300;
-    // The mark of the tile picked by a first tap: a warm glow.
+    // The mark of the tile picked by a first tap: a warm frame inside the tile
+    // (room_tile_pick, as the child pick_mark); a glow where that art is missing.
     static constexpr Glow kPickedGlow{0xffc83c, 1, 10, 10, 4, 2};
-    static constexpr double kPickedAlpha = 0.55;
 
     explicit TileSwap(const TileSwapRules& rules) : rules_(rules) {}
     const TileSwapRules& rules() const { return rules_; }
@@ -45,6 +45,7 @@ private:
     void start();
     void tap(Clip& t);
     bool solved() const;
+    void mark(Clip& t, bool picked);
 
     const TileSwapRules& rules_;
     int picked_ = 0;

@@ -141,6 +141,7 @@ void Prop::hideIfTaken(std::string_view path) {
     if (!c || !r) return;
     int k = numberAfter(c->name, "object");
     if (k > 0 && r->flag("n" + std::to_string(k))) c->visible = false;
+    r->drawnOnly(*c);
 }
 
 void Prop::pickable(std::string_view path) {
@@ -156,12 +157,14 @@ void Prop::pickable(std::string_view path) {
 void Prop::pieceDrawn(std::string_view path, int handler) {
     Clip* c = part(path);
     RoomBase* r = room();
-    if (c && r && r->pieceTaken(c->name, handler)) c->visible = false;
+    if (!c || !r) return;
+    if (r->pieceTaken(c->name, handler)) c->visible = false;
+    r->drawnOnly(*c);
 }
 
 void Prop::piece(std::string_view path, int handler) {
-    pieceDrawn(path, handler);
     Clip* c = part(path);
+    if (RoomBase* r = room(); c && r && r->pieceTaken(c->name, handler)) c->visible = false;
     if (!c) return;
     c->buttonMode = true;
     c->on(PointerEvent::Press, "addfun", [this, handler](Clip& self) {

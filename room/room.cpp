@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 #include "platform/context.h"
+#include "platform/find.h"
 #include "shell/level_host.h"
 
 namespace esc {
@@ -60,8 +62,10 @@ void Room::mainSceneHook() {
     for (const SceneDef& scene : def_.scenes)
         if (scene.label == "bg1" || scene.frame == 1) wireScene(scene);
     runRestores("bg1");
+    for (size_t k = 1; k < def_.zoomarr.size(); ++k) markIfSpent("hit" + std::to_string(k), def_.zoomarr[k]);
     wireSays("bg1");
     onScene("bg1");
+    fadeDrawnOnly();
 }
 
 void Room::sceneHook(const SceneDef& scene) {
@@ -79,8 +83,89 @@ void Room::sceneHook(const SceneDef& scene) {
     if (scene.endsSelection) stagefix();
     wireScene(scene);
     runRestores(scene.label);
+    for (const Hotspot& h : scene.hotspots) markIfSpent(h.name, h.target);
     wireSays(scene.label);
     onScene(scene.label);
+    fadeDrawnOnly();
+}
+
+// A close-up holding nothing but loose things, every one of them taken (and
+// only such close-ups further in), has nothing left to find. Anything else a
+// scene may hold (a puzzle, a use target, a prop) keeps its way in marked.
+bool Room::spent(std::string_view label, int depth) const {
+    if (depth > 8) return false;  // a loop of close-ups: keep them marked
+    const SceneDef* row = nullptr;
+    for (const SceneDef& s : def_.scenes)
+        if (s.label == label) row = &s;
+    if (!row || !row->targets.empty()) return false;
+    if (row->items.empty() && row->pieces1.empty() && row->pieces2.empty()) return false;
+    for (int k : row->items)
+        if (!flag("n" + std::to_string(k))) return false;
+    for (int handler : {1, 2}) {
+        const CountedDef* counted = countedFor(handler);
+        for (const std::string& name : handler == 1 ? row->pieces1 : row->pieces2) {
+            const int n = counted ? numberAfterChars(name, counted->prefixLength) : -1;
+            if (n < 0 || !flag(counted->pieceFlag + std::to_string(n))) return false;
+        }
+    }
+    for (const Hotspot& h : row->hotspots)
+        if (!spent(h.target, depth + 1)) return false;
+    return true;
+}
+
+namespace {
+bool answersPress(const Clip& c) { return c.hasHandlers(PointerEvent::Press) || c.hasHandlers(PointerEvent::Click); }
+}  // namespace
+
+// A loose thing (a scene item, a counted item's piece) drawn at full strength
+// says "take me". Where one is only a picture of a thing taken elsewhere, and
+// a press on it would reach nothing (no hotspot over it leads to where it
+// lies), it is drawn faint, as things seen beyond a close-up are.
+void Room::fadeDrawnOnly() {
+    std::vector<const std::string*> pieces;
+    for (const SceneDef& s : def_.scenes)
+        for (const auto* list : {&s.pieces1, &s.pieces2})
+            for (const std::string& p : *list) pieces.push_back(&p);
+    auto loose = [&](const std::string& name) {
+        if (numberAfter(name, "object") > 0) return true;
+        for (const std::string* p : pieces)
+            if (*p == name) return true;
+        return false;
+    };
+    std::function<void(Clip&)> walk = [&](Clip& c) {
+        for (auto& ch : c.children()) {
+            Clip& k = *ch;
+            if (!k.alive() || !k.visible || k.name == "inventory" || k.name == "stop_mc") continue;
+            if (k.name.starts_with("panel") && k.name.ends_with("_mc")) continue;  // panels answer for themselves
+            if (loose(k.name)) judge(k);
+            else walk(k);
+        }
+    };
+    walk(*this);
+    for (const std::weak_ptr<Clip>& w : drawnOnly_)
+        if (auto c = w.lock(); c && c->alive() && isShown(*c)) judge(*c);
+    drawnOnly_.clear();
+}
+
+void Room::judge(Clip& thing) {
+    const Rect b = thing.screenBounds();
+    if (b.empty()) return;
+    bool answers = false;
+    for (Clip* under = hitTest({(b.left + b.right) / 2, (b.top + b.bottom) / 2}); under && under != this;
+         under = under->parent())
+        if (answersPress(*under)) answers = true;
+    if (!answers) thing.alpha = kDrawnOnlyAlpha;
+    else if (thing.alpha == kDrawnOnlyAlpha) thing.alpha = 1;  // one instance across scenes, pressable here
+}
+
+// The way into a spent close-up still leads there, but loses its frame and
+// magnifier: its frame 2 where its art has one (the press area alone), else
+// drawn faint.
+void Room::markIfSpent(const std::string& hotspot, std::string_view label) {
+    Clip* h = child(hotspot);
+    if (!h || !spent(label)) return;
+    if (h->totalFrames() >= 2) h->gotoAndStop(2);
+    else h->alpha = kSpentAlpha;
 }
 
 void Room::wireScene(const SceneDef& scene) {

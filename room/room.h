@@ -24,6 +24,13 @@ public:
     // The current room of the clip's stage if it is of this form, or null.
     static Room* current(const Clip& anyClip);
 
+    // How faint a hotspot is drawn once the close-up it leads to holds nothing
+    // more to find (a hotspot whose art has a second frame shows that instead).
+    static constexpr double kSpentAlpha = 0.35;
+    // How faint a loose thing is drawn where it is only a picture, with
+    // nothing to press there.
+    static constexpr double kDrawnOnlyAlpha = 0.6;
+
     // --- scenes and navigation ---
     void startGame();
     void hitfun(Clip& hotspot);   // hit<k>: show zoomarr[k]
@@ -52,6 +59,10 @@ private:
     void sceneHook(const SceneDef& scene);
     void wireScene(const SceneDef& scene);
     void runRestores(std::string_view label);
+    bool spent(std::string_view label, int depth = 0) const;
+    void markIfSpent(const std::string& hotspot, std::string_view label);
+    void fadeDrawnOnly();
+    void judge(Clip& thing);
     const PanelDef* panelOfItem(int item) const;
     const PanelDef* panelNumbered(int panel) const;
 

@@ -102,17 +102,38 @@ void RoomBase::block(bool shown) {
     if (Clip* s = stopMc()) s->visible = shown;
 }
 
+void RoomBase::drawnOnly(Clip& c) {
+    // A room that never asks (the hub form) keeps only the pictures still alive.
+    if (drawnOnly_.size() >= 64)
+        std::erase_if(drawnOnly_, [](const std::weak_ptr<Clip>& w) { return w.expired(); });
+    drawnOnly_.push_back(c.weak_from_this());
+}
+
 void RoomBase::exitSequence() {
     // The level is scored and saved once, even if the exit's frame is shown again.
     if (escaping_) return;
     escaping_ = true;
     if (Clip* b = child("backbtn")) b->visible = false;
-    if (LevelHost* h = host()) {
+    if (LevelHost* h = host())
         if (Clip* o = h->options()) o->visible = false;
-        h->scoreFunc(def_.level);
-        h->incFunc();
+    // The open way out stays in view a moment before anything else happens,
+    // so the player sees the door they opened; then the level is scored and
+    // its result follows.
+    auto score = [this] {
+        if (LevelHost* h = host()) {
+            h->scoreFunc(def_.level);
+            h->incFunc();
+        }
+        after(kResultMs, [this] { tweeningFunc(); });
+    };
+    if (def_.exitShowMs <= 0) {
+        score();
+        return;
     }
-    after(400, [this] { tweeningFunc(); });
+    // The player is out as the door opens: the level's clock stops here, not
+    // after the moment spent looking at it.
+    if (LevelHost* h = host()) h->stopClock(def_.level);
+    after(def_.exitShowMs, score);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,9 +49,12 @@ public:
     virtual void showScene(std::string_view label) { gotoAndStop(label); }
     Clip* stopMc() const { return child("stop_mc"); }
     void block(bool shown);
-    // The exit prop's final frame: back and options buttons go, the level is
-    // scored and saved, and the level-complete screen follows 400 ms later.
+    // The exit prop's final frame: back and options buttons go; the open way
+    // out stays in view for the room's exitShowMs, then the level is scored and
+    // saved, and the level-complete screen follows kResultMs later.
     void exitSequence();
+    // About a second of the open door before the result: this much of it, then kResultMs.
+    static constexpr double kExitShowMs = 600, kResultMs = 400;
     virtual void tweeningFunc();  // stop the clock; the root shows "escapepage" (level 10: the final screen)
     bool gameStart() const { return gameStart_; }
     // The back key: a tap on the way back the room shows (wayBack), through the
@@ -95,6 +99,9 @@ public:
     void countPiece(Clip& piece, int handler);
     // Whether the piece of a counted item with this instance name was taken.
     bool pieceTaken(std::string_view name, int handler) const;
+    // A prop's picture of a loose thing that is not taken where it is drawn
+    // (hideIfTaken, pieceDrawn): the scene on view may draw it faint.
+    void drawnOnly(Clip& c);
     // A use of one piece: the counter goes down by one and the item shows it.
     // Returns the count left.
     int lowerCounter(int handler);
@@ -141,6 +148,7 @@ public:
     nlohmann::json debugState() const override;
 
 protected:
+    std::vector<std::weak_ptr<Clip>> drawnOnly_;  // since the last scene was shown
     void onCreated() override;
     void onDiscarded() override;
     // The one-time start every form makes: the level clock, the empty band,

@@ -163,6 +163,9 @@ struct RoomDef {
     // The hub form: no back stack; a scene's back button always leads to its
     // parent (the page or close-up it belongs to), however it was reached.
     bool hub = false;
+    // How long the opened way out stays in view before the level is scored and
+    // its result follows (RoomBase::kExitShowMs for the built-in rooms).
+    double exitShowMs = 0;
 };
 
 }  // namespace esc

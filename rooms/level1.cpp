@@ -58,7 +58,8 @@ const Glow kPaleGlow{0xffff99, 1, 2, 2, 2, 2};
 // The bookcase's lock takes the book (freefun1), the desk drawer's the parcel (freefun2).
 level1::level1()
     : RoomBase(RoomDef{.level = 1, .items = kItems,
-                       .removals = {{.n = 1, .when = "ph18", .item = 7}, {.n = 2, .when = "ph22", .item = 12}}}) {
+                       .removals = {{.n = 1, .when = "ph18", .item = 7}, {.n = 2, .when = "ph22", .item = 12}},
+                       .exitShowMs = RoomBase::kExitShowMs}) {
     counters_["stonecount"] = 0;
     counters_["sncnt"] = 0;
 }

@@ -114,7 +114,7 @@ void l1_dress::onCreated() {
                 gotoAndStop(next);
                 return;
             }
-            std::string button = numbered("dr", f);
+            std::string button = numbered("dr", f) + "_mc";
             pressable(button, [this, button, f, next] {
                 disarm(button);
                 if (f == 5) setFlag("ph6");
@@ -326,6 +326,8 @@ void l1_micro::onCreated() {
     restoreOn("ph29", 3);
     onFrame(1, [this] {
         expected_ = 0;
+        ++attempt_;
+        show("", false);
         // The keypad has power only once the television has been turned on.
         if (!flag("ph28")) return;
         for (int d = 1; d <= 9; ++d) pressable(numbered("l", d), [this, d] { press(d); });
@@ -335,12 +337,28 @@ void l1_micro::onCreated() {
     onFrame(3, [this] { pickable("object15"); });
 }
 
+void l1_micro::show(const std::string& typed, bool wrong) {
+    if (Clip* t = part("code_txt")) t->text = typed;
+    if (Clip* red = part("red_mc")) red->visible = wrong;
+}
+
 void l1_micro::press(int digit) {
     static constexpr int code[] = {1, 5, 9};
+    typed_ = (expected_ == 0 ? "" : typed_ + " ") + std::to_string(digit);
     if (digit != code[expected_]) {
-        expected_ = 0;  // a wrong key starts the code again from its first digit
+        // A wrong key starts the code again from its first digit. The display
+        // lights red on what was typed for a moment, then clears, unless a
+        // key pressed meanwhile began a new try.
+        expected_ = 0;
+        show(typed_, true);
+        if (RoomBase* r = room()) r->sfx("locked");
+        after(kWrongMs, [this, attempt = ++attempt_] {
+            if (attempt == attempt_ && expected_ == 0) show("", false);
+        });
         return;
     }
+    ++attempt_;
+    show(typed_, false);
     if (++expected_ < 3) return;
     for (int d = 1; d <= 9; ++d) disarm(numbered("l", d));
     gotoAndStop(2);
@@ -368,8 +386,16 @@ void l1_clock::onCreated() {
             gotoAndStop(3);
             return;
         }
-        pressable("s_mc", [this] { grab("s_mc"); });
-        pressable("b_mc", [this] { grab("b_mc"); });
+        // A stopped clock's hands do not turn: winding it comes first.
+        for (const char* h : {"s_mc", "b_mc"})
+            pressable(h, [this, h] {
+                RoomBase* r = room();
+                if (!r || r->flag("last2")) {
+                    grab(h);
+                    return;
+                }
+                r->say(kNotWound);
+            });
         if (RoomBase* r = room(); r && r->flag("last2")) showGrips(*r);
     });
     onFrame(3, [this] { pickable("object5"); });

@@ -64,14 +64,24 @@ class l1_booklock : public Prop1 { void onCreated() override; };  // the bookcas
 class l1_drawer : public Prop1 { void onCreated() override; };    // the desk drawer dra: 4 2 4 5
 
 class l1_micro : public Prop1 {  // the safe's keypad: 1 5 9
+public:
+    // How long the display stays red on a wrong code.
+    static constexpr double kWrongMs = 600;
+
+private:
     void onCreated() override;
     void press(int digit);
+    // The display under the keys: the digits typed, red after a wrong one.
+    void show(const std::string& typed, bool wrong);
     int expected_ = 0;
+    std::string typed_;
+    int attempt_ = 0;  // moves on with every key, so a late clearing leaves a newer try alone
 };
 
 class l1_clock : public Prop1 {  // the clock: two hands that follow the finger
 public:
     static constexpr int kSmallOffset = 195, kBigOffset = 109;
+    static constexpr const char* kNotWound = "The hands are stuck. The clock needs winding first.";
     // The rotation of a hand that points from its pivot towards p, in whole degrees.
     static int handRotation(Point pivot, Point p, int offset);
     // Wound, the clock outlines where each hand can be taken.

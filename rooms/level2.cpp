@@ -111,6 +111,7 @@ RoomDef level2Def() {
                   {.n = 2, .when = "openflower", .item = 8},
                   {.n = 3, .when = "openhappy", .item = 9},
                   {.n = 4, .when = "opennature", .item = 14}};
+    d.exitShowMs = RoomBase::kExitShowMs;
     return d;
 }
 

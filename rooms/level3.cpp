@@ -13,26 +13,13 @@ std::string num(int k) { return std::to_string(k); }
 // of the stick frame 1 to 10.
 constexpr int kFirstStick = 17, kLastStick = 26, kPositions = 10;
 
-// The main scene's hotspots that lead to a close-up holding nothing but one
-// stick (stick 25 lies under the shelf of a view that holds more).
-struct StickSpot {
-    int stick, hit;
-};
-constexpr StickSpot kStickSpots[] = {{17, 6},  {18, 7},  {19, 8},  {20, 9}, {21, 10},
-                                     {22, 11}, {23, 12}, {24, 13}, {26, 20}};
-// How faint such a hotspot is drawn once its stick is taken: it still leads to
-// its close-up, but tells the player there is nothing more to find there.
-constexpr double kSpentAlpha = 0.35;
-
 // A stick drawn in a scene other than the one it is picked up in is only a
-// picture of it: once taken it is gone everywhere, and the hotspot that led to
-// it fades.
+// picture of it: once taken it is gone everywhere. (The hotspots that led to a
+// lone stick fade by themselves once it is taken, as every spent close-up's do.)
 void hideTakenSticks(Room& r) {
     for (int n = kFirstStick; n <= kLastStick; ++n)
         if (r.flag("l" + num(n)))
             if (Clip* s = r.child("sticks" + num(n))) s->visible = false;
-    for (const StickSpot& spot : kStickSpots)
-        if (Clip* h = r.child("hit" + num(spot.hit))) h->alpha = r.flag("l" + num(spot.stick)) ? kSpentAlpha : 1;
 }
 
 // The stick frame's ten positions as the flags have left them, in the close-up
@@ -143,7 +130,8 @@ RoomDef level3Def() {
         {.scenes = {"bg1", "s5"}, .frames = {{"opennumber", "numcups", 2}}},
         {.scenes = {"s17"}, .frames = {{"opennumber", "numcups", 2}}, .hides = {{"opennumber", "hita6"}}},
         {.scenes = {"bg1", "s6"}, .frames = {{"ph10", "clocker", 2}, {"use2", "clocker", 7}}},
-        {.scenes = {"s15"}, .apply = [](Room& r) { restorePositions(r, "framestick"); }},
+        // Once the plan is mended the frame's note no longer asks for it.
+        {.scenes = {"s15"}, .hides = {{"use3", "mend_note"}}, .apply = [](Room& r) { restorePositions(r, "framestick"); }},
         {.scenes = {"bg1", "s16", "s20"}, .apply = [](Room& r) { restorePositions(r, "bookcups.framestick"); }},
         {.scenes = {"bg1", "s20"}, .frames = {{"openstick", "bookcups", 2}, {"n12", "bookcups", 3}}},
         {.scenes = {"s16"},
@@ -203,6 +191,7 @@ RoomDef level3Def() {
                   {.n = 2, .when = "opendiase", .item = 15},
                   {.n = 3, .when = "opennumber", .item = 12},
                   {.n = 4, .when = "openstick", .item = 10}};
+    d.exitShowMs = RoomBase::kExitShowMs;
     return d;
 }
 

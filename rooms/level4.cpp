@@ -96,9 +96,6 @@ RoomDef level4Def() {
         {.label = "s28", .parent = "bg1", .items = {12}},
     };
     d.restores = {
-        // The book and the crowbar lie in the room until taken; then the
-        // places that led to them keep their press area but lose their frame.
-        {.scenes = {"bg1"}, .frames = {{"n7", "hit11", 2}, {"n12", "hit15", 2}}},
         {.scenes = {"bg1", "s1"}, .frames = {{"ph2", "clock1", 3}}},
         // With both buttons in, the game is on; a won game stays won.
         {.scenes = {"bg1", "s2", "s43"},
@@ -166,6 +163,7 @@ RoomDef level4Def() {
          .pieceFlag = "l", .prefixLength = 6},
     };
     d.removals = {{.n = 1, .when = "openflower", .item = 3}, {.n = 2, .when = "openletter", .item = 7}};
+    d.exitShowMs = RoomBase::kExitShowMs;
     return d;
 }
 

@@ -117,6 +117,7 @@ RoomDef level5Def() {
     d.counted = {{.handler = 1, .item = 3, .counter = "ggcout", .text = "butt_txt", .completeAt = 4,
                   .completeFlag = "ggvar"}};
     d.removals = {{.n = 1, .when = "openarrow", .item = 9}, {.n = 2, .when = "openenter", .item = 7}};
+    d.exitShowMs = RoomBase::kExitShowMs;
     return d;
 }
 

@@ -450,7 +450,7 @@ sym("r1_draw_view", cupboard_art() + on(cup_art(230, 310, 0.9), 2),
     [child(None, "r1_cup", 120, 80, frames=1), child("sobj1_mc", "r1_egg_drawn", 160, 150, frames=2)], frames=2, cls="l1_view")
 
 
-# the coat on its stand (the dress prop): the belt (bk1), then four buttons (dr2 .. dr5) undone one by one;
+# the coat on its stand (the dress prop): the belt (bk1), then four buttons (dr2_mc .. dr5_mc) undone one by one;
 # the open coat shows the blue box (item 2) in its inner pocket
 def coat_art():
     a = [rect(190, 0, 20, 600, WOOD_DARK), ell(130, 590, 140, 24, WOOD_DARK), ell(170, -10, 60, 30, WOOD)]
@@ -473,7 +473,7 @@ sym("r1_buckle", [rect(0, 0, 110, 70, "#ffffff18", "#fff6d8a0", 3, r=14), rect(2
                   rect(50, 18, 10, 34, BRASS)])
 sym("r1_button", [ell(0, 0, 80, 80, "#ffffff18", "#fff6d8a0", 3), ell(24, 24, 32, 32, BRASS, BRASS_DARK, 3)])
 coat_parts = [child("bk1", "r1_buckle", 145, 310, frames=1, buttonMode=True)] + \
-    [child("dr%d" % b, "r1_button", 160, 54 + 90 * (b - 2), frames=b, buttonMode=True) for b in range(2, 6)]
+    [child("dr%d_mc" % b, "r1_button", 160, 54 + 90 * (b - 2), frames=b, buttonMode=True) for b in range(2, 6)]
 sym("r1_dress", coat_art(), coat_parts + [child("object2", "r1_object2", 152, 240, frames=7, buttonMode=True)],
     frames=7, cls="l1_dress")
 sym("r1_object2_drawn", jewel_box_art(0, 0, 1.0))
@@ -697,8 +697,10 @@ sym("r1_big_hand", hand(160, 12, "#3a3a3a", BIG_OFFSET), frames=2)
 sym("r1_clock", on(clock_face(), [1, 2]) +
     on([rect(-40, -40, 480, 560, WOOD, WOOD_DARK, 6, r=30), ell(0, 0, 400, 400, "#2a1a10", "#3a2a1a", 6),
         ell(-150, 60, 110, 360, PAPER, "#3a2a1a", 4)], 3),  # the face swung open, clear of the options button
-    [child("s_mc", "r1_small_hand", 200, 200, rotation=15, frames=[[1, 2]]),
-     child("b_mc", "r1_big_hand", 200, 200, rotation=161, frames=[[1, 2]]),
+    # The small hand lies over the big one, so a finger anywhere along it takes the small hand,
+    # even where the big hand's grip reaches around the pivot.
+    [child("b_mc", "r1_big_hand", 200, 200, rotation=161, frames=[[1, 2]]),
+     child("s_mc", "r1_small_hand", 200, 200, rotation=15, frames=[[1, 2]]),
      child("object5", "r1_object5", 155, 155, frames=3, buttonMode=True)], frames=3, cls="l1_clock")
 
 
@@ -792,7 +794,14 @@ for d in range(1, 10):
 sym("r1_object15_drawn", token_small(4, 0, 0, 0.9))
 keypad = [child("l%d" % d, "r1_key%d" % d, 65 + 115 * ((d - 1) % 3), 60 + 115 * ((d - 1) // 3), frames=1, buttonMode=True)
           for d in range(1, 10)]
-sym("r1_micro", safe_art(), keypad + [child("object15", "r1_object15", 185, 200, frames=3, buttonMode=True)],
+# Under the keys, the display of what has been typed (code_txt); red_mc lights it red on a wrong code.
+keypad_display = [rect(65, 405, 330, 70, "#1c2a22", "#20242a", 4, r=10, frames=[1, 2])]
+keypad_shown = [child("red_mc", "r1_keypad_red", 65, 405, frames=[1, 2], visible=False),
+                {"name": "code_txt", "frames": [1, 2], "shape": {"type": "text", "x": 65, "y": 414, "w": 330, "text": "",
+                                                             "size": 44, "color": "#f2fff4", "align": "center", "bold": True}}]
+sym("r1_keypad_red", [rect(0, 0, 330, 70, "#b8302a", "#20242a", 4, r=10)])
+sym("r1_micro", safe_art() + keypad_display,
+    keypad + keypad_shown + [child("object15", "r1_object15", 185, 200, frames=3, buttonMode=True)],
     frames=3, cls="l1_micro")
 sym("r1_micro_view", safe_art() + on([rect(65 + 115 * (d % 3), 60 + 115 * (d // 3), 100, 100, "#d8dce0", "#30343a", 4, r=14)
                                       for d in range(9)], 1),

@@ -786,8 +786,10 @@ for i in range(7):
 # the frame takes no stick, and the note says so.
 tray += scroll(985, 150, 150, 120) + plan_marks(985, 150, 150, 120, True)
 tray += [text(975, 285, 170, "lay them", 22, INK, bold=True), text(975, 312, 170, "as the plan", 22, INK, bold=True),
-         text(975, 339, 170, "shows:", 22, INK, bold=True), text(975, 380, 170, "mend the", 22, "#7a2a22", bold=True),
-         text(975, 407, 170, "plan first", 22, "#7a2a22", bold=True)]
+         text(975, 339, 170, "shows:", 22, INK, bold=True)]
+# The warning is a child of its own (mend_note), gone once the plan is mended.
+s15_kids.append(child("mend_note", sym("r3_mend_note", [text(0, 0, 170, "mend the", 22, "#7a2a22", bold=True),
+                                                       text(0, 27, 170, "plan first", 22, "#7a2a22", bold=True)]), 975, 380))
 scene("s15", closeup("#8fa98a") + tray, *s15_kids)
 scene("s16", closeup() + [rect(0, 660, W, 60, FLOOR)],
       prop("bookcups", "r3_bookcups", 360, 60, 1.0),
@@ -807,6 +809,7 @@ scene("s19", closeup("#3a2a1e") + [text(905, 200 + 30 * i, 240, t, 21, "#f3ecd8"
     ["pick a colour,", "then a pane;", "pick it again", "for the next"])], fit("puzzlec5", 245, 60, 660, 600))
 scene("s20", closeup() + [rect(200, 520, 760, 26, WOOD_LIGHT, WOOD_DARK, 3)],
       prop("keydiase", "r3_keydiase", 380, 230, 1.5),
+      dict(prop("bookcups", "r3_bookcups_view", 990, 150, 0.4), alpha=SEEN_BEYOND),
       hs("hita5", "s20", 362, 255, 426, 100, "the window"))
 scene("s21", closeup("#2c2a33"),
       prop("zoomlite", "r3_zoomlite", 300, 60, 1.0),

@@ -105,27 +105,65 @@ INSTANTIATE_TEST_SUITE_P(AllSwaps, TileSwapCase, ::testing::ValuesIn(kSwaps),
 
 class TileSwap : public ::testing::Test, public TileSwapTest {};
 
-TEST_F(TileSwap, APickIsMarkedUntilItEndsAndTappingThePickedTileAgainEndsIt) {
+// The picked tile shows one clean frame inside its own edge: its picture at
+// full strength, no glow spilling over the tiles beside it.
+TEST_F(TileSwap, APickIsFramedUntilItEndsAndTappingThePickedTileAgainEndsIt) {
+    loadAssetFile(ESCAPE_SOURCE_ASSETS "/room_common.json", "room_common.json");  // the frame's art
     host("puzzlefswap");
     advance(0);
+    auto framed = [&](int i) {
+        Clip* m = piece("s" + std::to_string(i)).child("pick_mark");
+        return m && m->visible;
+    };
+    const Rect tileBox = piece("s3").screenBounds();
     tap(piece("s3"));
     EXPECT_EQ(frames(4), (std::vector<int>{1, 2, 3, 4}));
     auto* swap = dynamic_cast<esc::TileSwap*>(puzzle());
     ASSERT_NE(swap, nullptr);
     EXPECT_EQ(swap->picked(), 3);
-    EXPECT_TRUE(piece("s3").glow.has_value()) << "the picked tile is marked";
-    EXPECT_LT(piece("s3").alpha, 1.0) << "and shows lifted, also where later tiles cover its glow";
+    ASSERT_TRUE(framed(3)) << "the picked tile is framed";
+    EXPECT_FALSE(piece("s3").glow.has_value());
+    EXPECT_EQ(piece("s3").alpha, 1.0);
+    const Rect frameBox = piece("s3").child("pick_mark")->screenBounds();
+    EXPECT_GE(frameBox.left, tileBox.left - 0.5);
+    EXPECT_GE(frameBox.top, tileBox.top - 0.5);
+    EXPECT_LE(frameBox.right, tileBox.right + 0.5);
+    EXPECT_LE(frameBox.bottom, tileBox.bottom + 0.5);
     tap(piece("s3"));
     EXPECT_EQ(frames(4), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(swap->picked(), 0);
-    EXPECT_FALSE(piece("s3").glow.has_value());
+    EXPECT_FALSE(framed(3));
     tap(piece("s1"));
-    EXPECT_TRUE(piece("s1").glow.has_value());
-    tap(piece("s4"));  // picks anew
+    EXPECT_TRUE(framed(1));
+    tap(piece("s4"));  // the swap ends the pick
     EXPECT_EQ(frames(4), (std::vector<int>{4, 2, 3, 1}));
     for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(framed(i)) << i;
         EXPECT_FALSE(piece("s" + std::to_string(i)).glow.has_value()) << i;
         EXPECT_EQ(piece("s" + std::to_string(i)).alpha, 1.0) << i;
+    }
+}
+
+// Every piece of every tile swap is drawn inside its own tile, whichever tile
+// shows it: the grid's cells are as far apart as s1 and s2.
+TEST_F(TileSwap, EveryPieceStaysInsideItsTile) {
+    for (const TileSwapRules& rules : tileSwaps()) {
+        host(rules.name);
+        advance(0);
+        Clip& first = piece("s1");
+        const double cell = piece("s2").x - first.x;
+        ASSERT_GT(cell, 0) << rules.name;
+        for (int i = 1; i <= rules.tiles; ++i) {
+            Clip& t = piece("s" + std::to_string(i));
+            for (int f = 1; f <= rules.tiles; ++f) {
+                t.gotoAndStop(f);
+                const Rect b = t.boundsIn(*t.parent());
+                EXPECT_GE(b.left, t.x - 0.5) << rules.name << " s" << i << " frame " << f;
+                EXPECT_GE(b.top, t.y - 0.5) << rules.name << " s" << i << " frame " << f;
+                EXPECT_LE(b.right, t.x + cell + 0.5) << rules.name << " s" << i << " frame " << f;
+                EXPECT_LE(b.bottom, t.y + cell + 0.5) << rules.name << " s" << i << " frame " << f;
+            }
+        }
     }
 }
 

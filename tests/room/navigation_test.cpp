@@ -1,4 +1,8 @@
 // Scenes, the back stack, the one-time start, the blocker and the exit.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "test_room.h"
 
 namespace esc::test {
@@ -166,6 +170,49 @@ TEST(BareRoom, WorksWithoutTablesOrChildren) {
     ctx.loop.advance(500);
     EXPECT_EQ(r->debugState()["scene"], "");
 }
+
+// A hotspot into a close-up of loose things only, all of them taken, is drawn
+// faint, badge and all, and still leads there. One thing left, or a close-up
+// with a target or a way further in to one, keeps it marked.
+struct SpentCase { const char* name; std::vector<std::string> taken; std::vector<const char*> faint; };
+
+class SpentHotspots : public RoomFixture, public ::testing::WithParamInterface<SpentCase> {};
+
+TEST_P(SpentHotspots, FadeOnlyWhenEverythingBehindThemIsTaken) {
+    for (const std::string& f : GetParam().taken) room->setFlag(f);
+    goTo("s5");
+    goTo("bg1");
+    for (const char* h : {"hit1", "hit2", "hit3", "hit4", "hit5"}) {
+        const bool faint = std::find_if(GetParam().faint.begin(), GetParam().faint.end(),
+                                        [&](const char* f) { return std::string(f) == h; }) != GetParam().faint.end();
+        EXPECT_EQ(at(std::string("room.") + h).alpha, faint ? Room::kSpentAlpha : 1.0) << h;
+    }
+    for (const char* h : GetParam().faint) {
+        tap(std::string("room.") + h);
+        EXPECT_NE(scene(), "bg1") << h << " still leads to its close-up";
+        tap("room.backbtn");
+    }
+}
+
+std::vector<std::string> flags(const char* prefix, int n) {
+    std::vector<std::string> v;
+    for (int k = 1; k <= n; ++k) v.push_back(prefix + std::to_string(k));
+    return v;
+}
+
+std::vector<std::string> both(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpentHotspots, ::testing::Values(
+    SpentCase{"nothing", {}, {}},
+    SpentCase{"oneItemLeft", flags("n", 15), {}},
+    SpentCase{"everyItem", flags("n", 16), {"hit2"}},
+    SpentCase{"everyPiece", flags("k", 3), {"hit4"}},
+    // Targets used and all taken: the chest's way to its box and the door still lead to targets.
+    SpentCase{"everything", both(both(flags("n", 16), flags("k", 3)), {"use1", "use3", "ph1"}), {"hit2", "hit4"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace esc::test

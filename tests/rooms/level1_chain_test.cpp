@@ -41,8 +41,8 @@ TEST_F(Room1Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
 
     // 1. Free finds: the knife, the remote, the coat's blue box, the parcel.
     taps({"room.hit2", "room.object6", "room.back_btn", "room.hit5", "room.object14", "room.back_btn",
-          "room.backbutton", "room.hit7", "room.object12", "room.coat.bk1", "room.coat.dr2", "room.coat.dr3",
-          "room.coat.dr4", "room.coat.dr5", "room.coat.object2"});
+          "room.backbutton", "room.hit7", "room.object12", "room.coat.bk1", "room.coat.dr2_mc", "room.coat.dr3_mc",
+          "room.coat.dr4_mc", "room.coat.dr5_mc", "room.coat.object2"});
     back();
     EXPECT_EQ(r()->debugState()["slots"], nlohmann::json::parse("[[1,6],[2,14],[3,12],[4,2]]"));
 

@@ -334,6 +334,48 @@ INSTANTIATE_TEST_SUITE_P(Codes, Room1Keypad, ::testing::Values(
     Code{"1551159", false}, Code{"155159", true}, Code{"5159", true}),
     [](const auto& info) { return std::string("keys") + info.param.keys; });
 
+// The display under the keys: what has been typed of the current try; a wrong
+// key lights it red on the digits typed, and it clears a moment later unless
+// a new try has begun meanwhile.
+struct Typed { const char* keys; const char* shown; bool red; const char* later; };
+
+class Room1KeypadDisplay : public Room1, public ::testing::WithParamInterface<Typed> {};
+
+TEST_P(Room1KeypadDisplay, ShowsTheTryAndLightsRedOnAWrongKey) {
+    const Typed c = GetParam();
+    room->setFlag("ph28");
+    enter(3, 4);
+    EXPECT_EQ(at("room.micro.code_txt").text, "");
+    for (const char* k = c.keys; *k; ++k) tap(std::string("room.micro.l") + *k);
+    EXPECT_EQ(at("room.micro.code_txt").text, c.shown);
+    EXPECT_EQ(shown("room.micro.red_mc"), c.red);
+    advance(l1_micro::kWrongMs);
+    EXPECT_EQ(at("room.micro.code_txt").text, c.later);
+    EXPECT_FALSE(shown("room.micro.red_mc"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tries, Room1KeypadDisplay, ::testing::Values(
+    Typed{"1", "1", false, "1"},
+    Typed{"15", "1 5", false, "1 5"},
+    Typed{"7", "7", true, ""},
+    Typed{"157", "1 5 7", true, ""},
+    Typed{"11", "1 1", true, ""},      // a second 1 is wrong, not a fresh start
+    Typed{"171", "1", false, "1"}),    // a new try right after a wrong key is not wiped
+    [](const auto& info) { return std::string("keys") + info.param.keys; });
+
+TEST_F(Room1, AWrongCodeSoundsLockedAndTheKeypadStillOpensAfterIt) {
+    room->setFlag("ph28");
+    enter(3, 4);
+    fakes.sound.effects.clear();
+    for (const char* k : {"l1", "l5", "l5"}) tap(std::string("room.micro.") + k);
+    EXPECT_NE(std::find(fakes.sound.effects.begin(), fakes.sound.effects.end(), "locked"), fakes.sound.effects.end());
+    for (const char* k : {"l1", "l5", "l9"}) tap(std::string("room.micro.") + k);
+    EXPECT_EQ(at("room.micro.code_txt").text, "1 5 9");
+    EXPECT_FALSE(shown("room.micro.red_mc"));
+    advance(200);
+    EXPECT_TRUE(flag("ph29"));
+}
+
 TEST_F(Room1, TheKeypadWorksOnlyWhenShownAfterTheTelevisionIsOn) {
     enter(3, 4);
     room->setFlag("ph28");  // turned on while the safe was on view
@@ -388,6 +430,7 @@ INSTANTIATE_TEST_SUITE_P(Times, Room1Clock, ::testing::Values(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Room1, AHandStopsWhenTheFingerLiftsAnywhere) {
+    room->setFlag("last2");
     enter(1, 3);
     Clip& hand = at("room.clock.s_mc");
     Rect b = hand.screenBounds();
@@ -430,12 +473,29 @@ TEST_P(Room1Grab, AQuickFlickTurnsTheHandToWhereTheFingerLifts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grips, Room1Grab, ::testing::Values(
+    GrabCase{"s_mc", 15, 0},      // on the small hand by the pivot, inside the big hand's grip
+    GrabCase{"s_mc", 40, 0},
     GrabCase{"s_mc", 60, 0},      // on the small hand
     GrabCase{"s_mc", 138, 0},     // just past its tip
     GrabCase{"s_mc", 100, 40},    // beside it
     GrabCase{"b_mc", 100, 0},     // on the big hand
     GrabCase{"b_mc", 190, -40}),  // past its tip and to one side
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(Room1, AStoppedClocksHandsDoNotTurnAndSayWhy) {
+    enter(1, 3);
+    for (const char* h : {"room.clock.s_mc", "room.clock.b_mc"}) {
+        Clip& hand = at(h);
+        const double before = hand.rotation;
+        Rect b = hand.screenBounds();
+        ctx.stage.pointerDown({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+        ctx.stage.pointerMove({600, 300});
+        advance(100);
+        ctx.stage.pointerUp({600, 300});
+        EXPECT_EQ(hand.rotation, before) << h;
+        EXPECT_EQ(room->caption(), l1_clock::kNotWound) << h;
+    }
+}
 
 TEST_F(Room1, FlicksWithinOneFrameStillOpenTheClock) {
     room->setFlag("last2");

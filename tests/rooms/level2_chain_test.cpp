@@ -194,6 +194,8 @@ TEST_F(Room2Chain, FromTheLevelSelectToTheLevelCompleteScreen) {
     EXPECT_FALSE(shown("room.hitae"));
     EXPECT_FALSE(shown("room.backbtn"));
     EXPECT_FALSE(shown("options"));
+    EXPECT_EQ(shell->gameScore[2], 0) << "the open door is seen before the score";
+    advance(RoomBase::kExitShowMs);
     EXPECT_EQ(shell->tId[2], 0);
     const int seconds = shell->timeCount[2];
     EXPECT_GT(seconds, t0);

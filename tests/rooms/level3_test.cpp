@@ -3,6 +3,8 @@
 // timed props left mid-way, the removals, and what a finger can press.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "room3_fixture.h"
 #include "room_layout.h"
@@ -458,6 +460,83 @@ TEST_F(Room3, TheMainScenesHotspotsDoNotOverlap) {
             Rect inner = Rect::of(rb.left + 2, rb.top + 2, rb.width() - 4, rb.height() - 4);  // touching is fine
             EXPECT_FALSE(ra.intersects(inner)) << "hit" << a << " and hit" << b;
         }
+}
+
+// A lock solved, left and entered again within its delay: the outcome still
+// reaches the room, so the lock's flag, the scene it opens on and the
+// furniture it opens agree, not a fresh lock over an opened flag.
+struct LeftLock {
+    const char* puzzle; const char* needs; const char* parent; const char* hotspot;
+    std::vector<int> code; const char* solved; const char* opened;
+};
+
+class Room3LeftLock : public Room3, public ::testing::WithParamInterface<LeftLock> {};
+
+TEST_P(Room3LeftLock, OpensAsItsFlagSaysWhenEnteredAgainWithinItsDelay) {
+    const LeftLock c = GetParam();
+    room->setFlag(c.needs);
+    goTo(c.parent);
+    tap(std::string("room.") + c.hotspot);
+    advance(300);  // the dials take presses
+    for (size_t d = 0; d < c.code.size(); ++d)
+        for (int t = 1; t < c.code[d]; ++t) tap(std::string("room.") + c.puzzle + ".z" + std::to_string(d + 1));
+    tap("room.backbtn");
+    EXPECT_EQ(scene(), c.parent);
+    tap(std::string("room.") + c.hotspot);  // back at once: a fresh lock
+    EXPECT_FALSE(flag(c.solved));
+    advance(300);
+    EXPECT_TRUE(flag(c.solved));
+    EXPECT_EQ(scene(), c.parent);
+    EXPECT_EQ(frameAt(std::string("room.") + c.opened), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, Room3LeftLock, ::testing::Values(
+    LeftLock{"puzzlec1", "ph9", "s5", "hita2", {1, 2, 3, 4}, "opencolors", "keycupboard"},
+    LeftLock{"puzzlec2", "use4", "s17", "hita6", {6, 3, 5, 2}, "opennumber", "numcups"},
+    LeftLock{"puzzlec4", "ph19", "s23", "hita4", {9, 6, 5, 7}, "opendoor", "escapeway"}),
+    [](const auto& info) { return std::string(info.param.puzzle); });
+
+// The book cupboard is drawn in the main scene, in its own close-up and beyond
+// the window box's: each shows it as the flags have left it.
+class Room3Cupboard : public Room3, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Room3Cupboard, ShowsTheSticksLaidAndWhetherItIsOpenOrEmptied) {
+    room->setFlag("px3");
+    room->setFlag("openstick");
+    goTo(GetParam());
+    EXPECT_EQ(frameAt("room.bookcups"), 2);
+    EXPECT_EQ(frameAt("room.bookcups.framestick.s3"), 2);
+    EXPECT_EQ(frameAt("room.bookcups.framestick.s4"), 1);
+    room->setFlag("n12");
+    goTo("s3");
+    goTo(GetParam());
+    EXPECT_EQ(frameAt("room.bookcups"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Room3Cupboard, ::testing::Values("bg1", "s16", "s20"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(Room3, TheStickFramesNoteAsksForThePlanOnlyUntilItIsMended) {
+    goTo("s15");
+    EXPECT_TRUE(shown("room.mend_note"));
+    room->setFlag("use3");
+    goTo("s16");
+    goTo("s15");
+    EXPECT_FALSE(shown("room.mend_note"));
+}
+
+TEST_F(Room3, EveryLooseThingDrawnAtFullStrengthAnswersAPress) {
+    // Every scene fresh, then with the furniture opened.
+    const std::vector<std::vector<const char*>> passes = {{}, {"ph10", "use22", "ph19", "openswap", "opencolors", "opennumber", "openstick", "opendiase"}};
+    for (size_t pass = 0; pass < passes.size(); ++pass) {
+        for (const char* f : passes[pass]) room->setFlag(f);
+        for (int frame = 1; frame <= room->totalFrames(); ++frame) {
+            room->gotoAndStop(frame);
+            advance(0);
+            expectLooseThingsAnswer(*room, piecesOf(room->def()),
+                                    "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
+        }
+    }
 }
 
 }  // namespace

@@ -460,7 +460,7 @@ TEST_F(Room5, TheTableLeftMidWayStillFreesTheRoomAndShowsItsDrawerOut) {
 
 // The lock's last step shows the door whatever is on view, and the door opens
 // at once: the level is scored and saved as soon as it is shown.
-TEST_F(Room5, TheLocksLastStepShowsTheDoorWhateverIsOnViewAndScoresAtOnce) {
+TEST_F(Room5, TheLocksLastStepShowsTheDoorWhateverIsOnViewAndScoresOnceItIsSeen) {
     takeFrom("opencup", "s16", 8);
     advance(3000);  // a few seconds on the clock
     goTo("s18");
@@ -473,8 +473,24 @@ TEST_F(Room5, TheLocksLastStepShowsTheDoorWhateverIsOnViewAndScoresAtOnce) {
     EXPECT_EQ(scene(), "s19");
     EXPECT_EQ(frameAt("room.escapeway"), 6);
     EXPECT_FALSE(shown("room.hita3"));
+    EXPECT_EQ(shell->gameScore[5], 0) << "the open door is seen first";
+    advance(RoomBase::kExitShowMs);
     EXPECT_GT(shell->gameScore[5], 0);
     EXPECT_EQ(fakes.storage.docs.at("Zedaz").at("gameScore5").get<double>(), shell->gameScore[5]);
+}
+
+TEST_F(Room5, EveryLooseThingDrawnAtFullStrengthAnswersAPress) {
+    // Every scene fresh, then with the furniture opened.
+    const std::vector<std::vector<const char*>> passes = {{}, {"openswap", "opennumber", "use5", "use6", "use7", "use8", "opennum", "use1", "use2", "use9"}};
+    for (size_t pass = 0; pass < passes.size(); ++pass) {
+        for (const char* f : passes[pass]) room->setFlag(f);
+        for (int frame = 1; frame <= room->totalFrames(); ++frame) {
+            room->gotoAndStop(frame);
+            advance(0);
+            expectLooseThingsAnswer(*room, piecesOf(room->def()),
+                                    "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
+        }
+    }
 }
 
 }  // namespace

@@ -118,9 +118,17 @@ public:
     // are gone, the level's clock stopped at more than `startedAt` seconds, the
     // score follows the formula and is saved, and the level-complete screen comes
     // 400 ms later showing it.
+    // Called as the exit's last frame shows: the open way out stays in view
+    // unscored for RoomBase::kExitShowMs, then the level is scored and saved,
+    // and the level-complete screen follows 400 ms later.
     void expectEscaped(int level, int startedAt) {
         EXPECT_FALSE(shown("room.backbtn"));
         EXPECT_FALSE(shown("options"));
+        EXPECT_EQ(shell->gameScore[level], 0) << "the open door is seen before the score";
+        EXPECT_EQ(shell->tId[level], 0) << "the clock stops as the door opens";
+        advance(RoomBase::kExitShowMs - 1);
+        EXPECT_EQ(shell->gameScore[level], 0);
+        advance(1);
         EXPECT_EQ(shell->tId[level], 0);
         const int seconds = shell->timeCount[level];
         EXPECT_GT(seconds, startedAt);
