@@ -49,9 +49,10 @@ inline std::string compareFillCell(SDL_Surface* shot, const FillCell& c, const s
     SDL_Surface* ref = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(png);
     std::string out;
-    if (ref->w != c.w || ref->h != c.h) out = file + " is not " + std::to_string(c.w) + " x " + std::to_string(c.h);
+    bool sized = ref->w == c.w && ref->h == c.h;
+    if (!sized) out = file + " is not " + std::to_string(c.w) + " x " + std::to_string(c.h);
     int bad = 0, worst = 0;
-    for (int y = 0; out.empty() && y < c.h; ++y)
+    for (int y = 0; sized && y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
             Uint32 a = argbAt(shot, c.x + x, c.y + y), b = argbAt(ref, x, y);
             int diff = 0;
