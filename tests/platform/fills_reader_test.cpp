@@ -135,5 +135,22 @@ TEST(Fills, BrokenGradientsAndShadowsAreRefusedWithTheirPlace) {
     }
 }
 
+// The shape kit's lit pieces (tools/artkit.py), as its demo corner of a room
+// uses them, write only what the reader takes.
+TEST(Fills, TheKitsLitPiecesLoadCleanly) {
+    Context ctx;
+    auto faults = ctx.library.loadFile(ESCAPE_TEST_ASSETS "/kit_demo.json", "kit_demo.json");
+    ASSERT_TRUE(faults.empty()) << faults[0];
+    const Symbol* demo = ctx.library.find("kit_demo_root");
+    ASSERT_NE(demo, nullptr);
+    int gradients = 0, shadows = 0;
+    for (const ArtItem& a : demo->art) {
+        gradients += a.shape.gradient.has_value();
+        shadows += a.shape.shadow.has_value();
+    }
+    EXPECT_GT(gradients, 0);
+    EXPECT_GT(shadows, 0);
+}
+
 }  // namespace
 }  // namespace esc
