@@ -9,10 +9,9 @@ namespace esc::sdl {
 namespace {
 
 // A radial gradient's colour runs with the distance from its centre, which
-// the rasteriser can only follow by straight pieces: pieces no longer than
-// this much of the radius keep the error under a level step of 8-bit colour
-// for gradients as the art uses them, and cost a handful of triangles.
-constexpr double kRadialPiece = 0.2;      // along a row of pixels
+// the rasteriser can only follow by straight pieces: they are made short
+// enough to keep within a few levels of 8-bit colour of the true one, and no
+// shorter.
 constexpr double kRadialFine = 0.01;      // no piece is cut smaller
 constexpr double kRadialLevels = 3;       // the most a piece may miss by where the distance curves
 constexpr double kRadialKinkLevels = 8;   // and where a stop's ring crosses it
@@ -128,7 +127,61 @@ void radialPieces(const Paint& paint, double slope, Point a, Point b, Point c, i
     radialPieces(paint, slope, ab, bc, ca, depth + 1, centreSplit, verts, idx);
 }
 
+// The widest angle (radians) a wedge from the centre out to distance t may
+// span: its far side, a chord, then strays from the ring by t * angle^2 / 8.
+double widestWedge(double slope, double t) {
+    if (!(slope * t > 0)) return M_PI / 2;
+    return std::min(M_PI / 2, std::sqrt(8 * kRadialLevels / (slope * t)));
+}
+
 }  // namespace
+
+bool radialFan(const Paint& paint, const std::vector<Point>& outline, std::vector<SDL_Vertex>& verts, std::vector<int>& idx) {
+    const Gradient& g = *paint.gradient;
+    size_t n = outline.size();
+    if (g.kind != Gradient::Kind::Radial || n < 3) return false;
+    Point o = paint.toLocal.inverse().apply(g.centre);
+    // The centre must lie inside the (convex) outline, on the inner side of every edge.
+    double turn = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Point &p = outline[i], &q = outline[(i + 1) % n];
+        double side = (q.x - p.x) * (o.y - p.y) - (q.y - p.y) * (o.x - p.x);
+        if (side != 0 && turn != 0 && (side > 0) != (turn > 0)) return false;
+        if (side != 0) turn = side;
+    }
+    if (turn == 0 || !std::isfinite(o.x) || !std::isfinite(o.y)) return false;
+    double slope = steepest(g);
+    auto gradientUnits = [&](Point p) {
+        Point l = paint.toLocal.apply(p);
+        return Point{(l.x - g.centre.x) / g.rx, (l.y - g.centre.y) / g.ry};
+    };
+    for (size_t i = 0; i < n; ++i) {
+        Point p = outline[i], q = outline[(i + 1) % n];
+        Point gp = gradientUnits(p), gq = gradientUnits(q);
+        double angle = std::abs(std::atan2(gp.x * gq.y - gp.y * gq.x, gp.x * gq.x + gp.y * gq.y));
+        double reach = std::max(std::hypot(gp.x, gp.y), std::hypot(gq.x, gq.y));
+        int parts = std::clamp((int)std::ceil(angle / widestWedge(slope, reach)), 1, 64);
+        for (int k = 0; k < parts; ++k) {
+            Point a{p.x + (q.x - p.x) * k / parts, p.y + (q.y - p.y) * k / parts};
+            Point b{p.x + (q.x - p.x) * (k + 1) / parts, p.y + (q.y - p.y) * (k + 1) / parts};
+            // Along each ray from the centre the position grows evenly, so a
+            // position laid evenly across the wedge is exact on its sides:
+            // cut it there at the stops, as a linear gradient is cut.
+            std::vector<Point> wedge = {o, a, b};
+            std::vector<double> t = {0, paint.position(a), paint.position(b)};
+            double hi = std::max(t[1], t[2]);
+            double from = 0;
+            std::vector<double> tPiece;
+            for (const Gradient::Stop& s : g.stops) {
+                if (!(s.at > from && s.at < hi)) continue;
+                emitFan(paint, slab(wedge, t, from, s.at, tPiece), verts, idx);
+                from = s.at;
+            }
+            emitFan(paint, slab(wedge, t, from, hi, tPiece), verts, idx);
+        }
+    }
+    return true;
+}
 
 SDL_Color Paint::at(Point stage) const {
     if (!gradient) return flat;
@@ -177,31 +230,36 @@ void rowBreaks(const Paint& paint, int y, int x0, int x1, float sx, float sy, st
     double yc = (y + 0.5) / sy;
     Point left{x0 / (double)sx, yc}, right{x1 / (double)sx, yc};
     if (paint.gradient->kind == Gradient::Kind::Radial) {
-        // Even pieces for the curve of the distance, and a vertex where the
-        // row crosses each stop's ring (where the colour's slope changes):
-        // along the row, in the gradient's units, the squared distance from
-        // the centre is the quadratic |l + s d|^2, s from 0 to 1.
-        int n = std::clamp((int)std::ceil(paint.radialSpan(left, right) / kRadialPiece * 2), 1, kMaxRowPieces);
-        for (int i = 1; i < n; ++i) cols.push_back(x0 + (int)std::lround((double)(x1 - x0) * i / n));
+        // Along the row, in the gradient's units, the squared distance from
+        // the centre is the quadratic |l + s d|^2 (s from 0 to 1). A vertex
+        // where it turns round (nearest the centre), where the row crosses
+        // each stop's ring (where the colour's slope changes), and between
+        // them pieces short enough that the distance's curve stays within a
+        // few levels of colour: a chord of length L at distance h from the
+        // centre strays by at most L^2 / 8h, and never by more than h.
         const Gradient& g = *paint.gradient;
         Point la = paint.toLocal.apply(left), lb = paint.toLocal.apply(right);
         double lx = (la.x - g.centre.x) / g.rx, ly = (la.y - g.centre.y) / g.ry;
         double dx = (lb.x - la.x) / g.rx, dy = (lb.y - la.y) / g.ry;
         double qa = dx * dx + dy * dy, qb = 2 * (lx * dx + ly * dy), qc0 = lx * lx + ly * ly;
-        if (qa > 0) {
-            // Where the row passes closest to the centre the distance turns round.
-            double turn = -qb / (2 * qa);
-            if (turn > 0 && turn < 1) cols.push_back(x0 + (int)std::lround((x1 - x0) * turn));
-        }
-        if (qa > 0)
-            for (const Gradient::Stop& st : g.stops) {
-                double disc = qb * qb - 4 * qa * (qc0 - st.at * st.at);
-                if (!(disc > 0)) continue;
-                for (double sign : {-1.0, 1.0}) {
-                    double k = (-qb + sign * std::sqrt(disc)) / (2 * qa);
-                    if (k > 0 && k < 1) cols.push_back(x0 + (int)std::lround((x1 - x0) * k));
-                }
+        if (!(qa > 0)) return;
+        double turn = -qb / (2 * qa);
+        if (turn > 0 && turn < 1) cols.push_back(x0 + (int)std::lround((x1 - x0) * turn));
+        for (const Gradient::Stop& st : g.stops) {
+            double disc = qb * qb - 4 * qa * (qc0 - st.at * st.at);
+            if (!(disc > 0)) continue;
+            for (double sign : {-1.0, 1.0}) {
+                double k = (-qb + sign * std::sqrt(disc)) / (2 * qa);
+                if (k > 0 && k < 1) cols.push_back(x0 + (int)std::lround((x1 - x0) * k));
             }
+        }
+        double slope = steepest(g);
+        double h = std::sqrt(std::max(0.0, qc0 - qb * qb / (4 * qa)));
+        if (h * slope > kRadialLevels) {
+            double piece = std::sqrt(8 * h * kRadialLevels / slope);
+            int n = std::clamp((int)std::ceil(std::sqrt(qa) / piece), 1, kMaxRowPieces);
+            for (int i = 1; i < n; ++i) cols.push_back(x0 + (int)std::lround((double)(x1 - x0) * i / n));
+        }
     } else {
         // Along a row the position changes evenly: a vertex where each stop falls.
         double t0 = paint.position(left), t1 = paint.position(right);

@@ -31,6 +31,12 @@ struct Paint {
 // radial one: cut until each piece spans a small part of the radius).
 void paintTriangle(const Paint& paint, Point a, Point b, Point c, std::vector<SDL_Vertex>& verts, std::vector<int>& idx);
 
+// A radial gradient over a convex outline that holds its centre, as a fan of
+// wedges from the centre cut at the stops: along each ray the colour runs
+// evenly between stops, so the wedges need only be narrow enough for their
+// far sides to follow the rings. False (nothing added) for any other outline.
+bool radialFan(const Paint& paint, const std::vector<Point>& outline, std::vector<SDL_Vertex>& verts, std::vector<int>& idx);
+
 // The pixel columns in (x0, x1) at which a row of pixels at output row y
 // needs a vertex of its own, in order, for a rasteriser that draws fills as
 // rows of whole pixels (sx, sy: output pixels per stage unit).

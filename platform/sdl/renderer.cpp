@@ -506,6 +506,8 @@ void Renderer::fillPolygon(const std::vector<Point>& pts, bool convex, const Pai
     if (n < 3) return;
     if (snapsToPixels_) {
         fillPixelRows(pts, paint);
+    } else if (convex && radialFan(paint, pts, verts_, idx_)) {
+        // laid from the gradient's centre out
     } else if (convex) {
         for (size_t i = 1; i + 1 < n; ++i) paintTriangle(paint, pts[0], pts[i], pts[i + 1], verts_, idx_);
     } else {
@@ -539,15 +541,19 @@ void Renderer::fillPixelRows(const std::vector<Point>& pts, const Paint& paint) 
         rowBreaks(paint, row.y, row.x0, row.x1, sx, sy, cols);
         cols.push_back(row.x1);
         double y0 = (row.y + 0.5) / sy, y1 = (row.y + 1.5) / sy;
-        // Coloured as at the row's own top and bottom, and as at the column's
-        // edge, not at the corner SDL is given to land on it.
-        double top = row.y / (double)sy, bottom = (row.y + 1) / (double)sy;
+        // Coloured as at the middle of the row, top and bottom alike, and as
+        // at the column's edge, not at the corner SDL is given to land on it:
+        // a piece of one colour (a row across a gradient that runs down) is
+        // then filled by the rasteriser's fast path for one colour.
+        double middle = (row.y + 0.5) / sy;
         int from = row.x0;
+        SDL_Color left = paint.at({from / (double)sx, middle});
         for (int to : cols) {
             double x0 = (from + 0.5) / sx, x1 = (to + 0.5) / sx;
-            double e0 = from / (double)sx, e1 = to / (double)sx;
-            int a = vertex({x0, y0}, paint.at({e0, top})), b = vertex({x1, y0}, paint.at({e1, top}));
-            int c = vertex({x1, y1}, paint.at({e1, bottom})), d = vertex({x0, y1}, paint.at({e0, bottom}));
+            SDL_Color right = paint.at({to / (double)sx, middle});
+            int a = vertex({x0, y0}, left), b = vertex({x1, y0}, right);
+            int c = vertex({x1, y1}, right), d = vertex({x0, y1}, left);
+            left = right;
             tri(a, b, c);
             tri(a, c, d);
             from = to;

@@ -213,5 +213,49 @@ TEST(FillPieces, PiecesTileTheTriangleAndCarryTheGradient) {
     }
 }
 
+// Over a convex outline that holds its centre a radial gradient is laid as
+// wedges from the centre: they cover the outline once, carry the gradient's
+// colours closely, and stay few; with the centre outside, nothing is laid
+// and the caller cuts triangles instead.
+TEST(FillPieces, RadialWedgesCoverTheOutlineFromTheCentre) {
+    Gradient g;
+    g.kind = Gradient::Kind::Radial;
+    g.centre = {40, 30};
+    g.rx = 50;
+    g.ry = 30;
+    g.stops = {{0, 0xffffffff}, {0.4, 0xe0a040ff}, {1, 0x203060ff}};
+    const std::vector<Point> box = {{0, 0}, {120, 0}, {120, 70}, {0, 70}};
+    for (const Matrix& m : {Matrix{}, Matrix::transform(500, 300, 1.5, -1.5, 20)}) {
+        sdl::Paint paint{{}, &g, m.inverse(), 1, 1};
+        std::vector<Point> outline;
+        for (Point p : box) outline.push_back(m.apply(p));
+        std::vector<SDL_Vertex> verts;
+        std::vector<int> idx;
+        ASSERT_TRUE(sdl::radialFan(paint, outline, verts, idx));
+        EXPECT_LT(idx.size() / 3, 200u) << "a few wedges, each cut at the stops";
+        double covered = 0, whole = 120 * 70 * std::abs(m.a * m.d - m.b * m.c);
+        int worst = 0;
+        for (size_t i = 0; i < idx.size(); i += 3) {
+            const SDL_Vertex* v[3] = {&verts[idx[i]], &verts[idx[i + 1]], &verts[idx[i + 2]]};
+            auto P = [&](int k) { return Point{v[k]->position.x, v[k]->position.y}; };
+            covered += std::abs((P(1).x - P(0).x) * (P(2).y - P(0).y) - (P(1).y - P(0).y) * (P(2).x - P(0).x)) / 2;
+            Point q{(P(0).x + P(1).x + P(2).x) / 3, (P(0).y + P(1).y + P(2).y) / 3};
+            SDL_Color want = paint.at(q);
+            for (auto ch : {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b}) {
+                double mixed = (v[0]->color.*ch + v[1]->color.*ch + v[2]->color.*ch) / 3.0;
+                worst = std::max(worst, (int)std::lround(std::abs(mixed - want.*ch)));
+            }
+        }
+        EXPECT_NEAR(covered, whole, whole * 1e-4);
+        EXPECT_LE(worst, 6);
+    }
+    g.centre = {200, 30};
+    sdl::Paint outside{{}, &g, Matrix{}, 1, 1};
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+    EXPECT_FALSE(sdl::radialFan(outside, box, verts, idx));
+    EXPECT_TRUE(verts.empty() && idx.empty());
+}
+
 }  // namespace
 }  // namespace esc::test::fills
