@@ -46,6 +46,7 @@ public:
     size_t cachedTexts() const { return texts_.size(); }
     // How many shadows were baked so far: each once, however often it is drawn.
     size_t shadowBakes() const { return shadows_.bakes(); }
+    size_t shadowTexels() const { return shadows_.texels(); }
     // The kept picture below an over-still clip is drawn again next frame (its
     // texture's content may be lost, as after a device reset).
     void forgetStill() { still_.valid = false; }

@@ -11,7 +11,11 @@ namespace {
 
 // Texels per side at most: a shadow is soft, so a large shape's is baked
 // coarser and stretched, never into a texture of megabytes.
-constexpr int kShadowMaxSide = 512;
+constexpr int kShadowMaxSide = 256;
+// All kept shadows hold at most ShadowCache::kTexelBudget texels: art with
+// thousands of shadowed shapes (a hostile module may have 2000 in a symbol)
+// draws the shadows that fit and goes without the rest.
+constexpr size_t kShadowTexelBudget = ShadowCache::kTexelBudget;
 constexpr int kShadowSubRows = 4;  // scanlines per texel row, for smooth edges before the blur
 constexpr size_t kShadowSoftLimit = 256;
 
@@ -52,7 +56,7 @@ uint64_t shadowFingerprint(const Shape& s) {
 
 }  // namespace
 
-ShadowMask bakeShadowMask(const std::vector<Point>& outline, double blur) {
+ShadowMask bakeShadowMask(const std::vector<Point>& outline, double blur, size_t maxTexels) {
     ShadowMask m;
     Rect box;
     for (Point p : outline) {
@@ -68,6 +72,7 @@ ShadowMask bakeShadowMask(const std::vector<Point>& outline, double blur) {
     m.y = box.top - pad;
     m.w = std::max(1, (int)std::ceil((box.width() + 2 * pad) * m.k));
     m.h = std::max(1, (int)std::ceil((box.height() + 2 * pad) * m.k));
+    if ((size_t)m.w * m.h > maxTexels) return m;  // sized, but not baked
     std::vector<float> cover((size_t)m.w * m.h, 0.0f);
     // Coverage by scanlines, nonzero winding: each sub-row adds the share of
     // each texel its spans cover.
@@ -125,12 +130,19 @@ const ShadowCache::Baked* ShadowCache::get(const Shape& s, const std::function<s
     // gets a shadow of its own.
     if (e.tried && e.fingerprint == fp) return e.baked.tex ? &e.baked : nullptr;
     if (e.baked.tex) SDL_DestroyTexture(e.baked.tex);
+    texels_ -= e.texels;
+    e.texels = 0;
     e.baked = {};
     e.fingerprint = fp;
     e.tried = true;
     ++bakes_;
-    ShadowMask m = bakeShadowMask(makeOutline(), s.shadow->blur);
-    if (m.alpha.empty()) return nullptr;
+    std::vector<Point> outline = makeOutline();
+    ShadowMask m = bakeShadowMask(outline, s.shadow->blur, kShadowTexelBudget - texels_);
+    if (m.alpha.empty() && m.w > 0) {
+        trim(frame, true);
+        m = bakeShadowMask(outline, s.shadow->blur, kShadowTexelBudget - texels_);
+    }
+    if (m.alpha.empty()) return nullptr;  // until it is reshaped, or has left the cache
     SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m.w, m.h);
     if (!tex) return nullptr;
     Color c = s.shadow->color;
@@ -141,14 +153,17 @@ const ShadowCache::Baked* ShadowCache::get(const Shape& s, const std::function<s
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     e.baked = {tex, m.x, m.y, m.w / m.k, m.h / m.k};
+    e.texels = m.alpha.size();
+    texels_ += e.texels;
     return &e.baked;
 }
 
-void ShadowCache::trim(uint64_t frame) {
-    if (entries_.size() <= kShadowSoftLimit) return;
+void ShadowCache::trim(uint64_t frame, bool now) {
+    if (!now && entries_.size() <= kShadowSoftLimit) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.lastUsed + 2 < frame) {
             if (it->second.baked.tex) SDL_DestroyTexture(it->second.baked.tex);
+            texels_ -= it->second.texels;
             it = entries_.erase(it);
         } else {
             ++it;

@@ -137,6 +137,23 @@ TEST_F(FillsRenderTest, AShadowIsBakedOnceForEveryClipOfItsSymbol) {
     EXPECT_LT(px(250, 425).r, kBackdrop.r - 20) << "the widened slab's shadow reaches its new end: " << px(250, 425);
 }
 
+// Art with a great many large shadowed shapes (a module may hold 2000 shapes
+// in a symbol) keeps the shadows that fit in a bounded budget of textures and
+// draws the rest without theirs; the shapes themselves all draw.
+TEST_F(FillsRenderTest, ManyLargeShadowsStayWithinTheirBudget) {
+    std::string art = R"({"symbols": {"crowd": {"art": [)";
+    for (int i = 0; i < 300; ++i)
+        art += std::string(i ? "," : "") + R"({"type": "rect", "x": )" + std::to_string(i) +
+               R"(, "y": 0, "w": 1200, "h": 700, "fill": "#30a060", "shadow": {"blur": 64}})";
+    art += "]}}}";
+    loadAssetText(art, "crowd.json");
+    start("crowd");
+    shot();
+    EXPECT_GT(off_->renderer().shadowTexels(), 0u);
+    EXPECT_LE(off_->renderer().shadowTexels(), sdl::ShadowCache::kTexelBudget);
+    EXPECT_TRUE(near(px(1000, 600), {0x30, 0xa0, 0x60}, 2)) << px(1000, 600);
+}
+
 // Code may scale clips past any sense: gradients and shadows keep every cast
 // defined (the sanitizer build checks them) and draw as before once it stops.
 TEST_F(FillsRenderTest, RunawayScalesDrawWithoutOverflow) {
