@@ -1,7 +1,11 @@
 // Checks a headless run's shot of the gradient and shadow test art against the
 // same reference pictures the renderer's test holds its own drawing to.
 //   fills_shot_check SHOT.png REFERENCE_DIR
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstdio>
+#include <iterator>
 
 #include "fill_references.h"
 
