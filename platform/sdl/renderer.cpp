@@ -569,6 +569,12 @@ void Renderer::drawShadow(const Shape& s, const Matrix& m, double alpha, double 
     double x = b->x + s.shadow->dx, y = b->y + s.shadow->dy;
     Point quad[4] = {m.apply(Point{x, y}), m.apply(Point{x + b->w, y}), m.apply(Point{x + b->w, y + b->h}),
                      m.apply(Point{x, y + b->h})};
+    // On the software renderer a shadow stretched far past the screen (a
+    // shape zoomed beyond any sense) is not drawn: SDL would stretch its
+    // texture to the whole size first, and all of it that shows is flat anyway.
+    Rect box;
+    for (Point p : quad) box.add(p);
+    if (snapsToPixels_ && !(box.width() <= 4 * Stage::kWidth && box.height() <= 4 * Stage::kHeight)) return;
     drawTexturedQuad(b->tex, quad, colour(0xffffffff, alpha, shade));
 }
 
