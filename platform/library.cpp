@@ -16,6 +16,12 @@
 //             points [[x, y], ...] (polygon, line), fill / stroke ("#rgb", "#rrggbb",
 //             "#rrggbbaa" or "none"), strokeWidth, and for text: text, size, bold,
 //             align (left | centre | right), color; for image: file (under assets/).
+//             Filled shapes (rect, roundrect, ellipse, polygon) may have, in place of
+//             the fill, "gradient": { "type": "linear", "from": [x, y], "to": [x, y],
+//             "stops": [[0, "#colour"], [1, "#colour"]] } or { "type": "radial",
+//             "centre": [x, y], "radius": r | [rx, ry], "stops": ... } (2 to 4 stops,
+//             positions 0..1 in order), and "shadow": { "dx", "dy", "blur" (0..64),
+//             "color" }: a blurred copy of the shape under it.
 //
 // Every fault is reported with the file and the JSON path of the offending value.
 #include "library.h"
@@ -68,7 +74,8 @@ Range rangeOf(std::string_view key) {
         {"x", {-1e5, 1e5}},       {"y", {-1e5, 1e5}},      {"w", {0, 1e5}},         {"h", {0, 1e5}},
         {"radius", {0, 1e5}},     {"strokeWidth", {0, 1e3}}, {"size", {0, 1e3}},     {"scale", {-1e3, 1e3}},
         {"scaleX", {-1e3, 1e3}},  {"scaleY", {-1e3, 1e3}}, {"rotation", {-36000, 36000}}, {"alpha", {0, 1}},
-        {"point", {-1e5, 1e5}}};
+        {"point", {-1e5, 1e5}},   {"dx", {-1e3, 1e3}},     {"dy", {-1e3, 1e3}},     {"blur", {0, 64}},
+        {"at", {0, 1}}};
     for (const Entry& e : ranges)
         if (e.key == key) return e.r;
     return {-1e5, 1e5};
@@ -172,11 +179,13 @@ struct Fields {
 };
 
 // The fields of each kind of object, in the order their slots are named below.
-constexpr std::array<std::string_view, 17> kShapeFields = {"type", "x", "y", "w", "h", "radius", "points", "fill", "stroke",
+constexpr std::array<std::string_view, 19> kShapeFields = {"type", "x", "y", "w", "h", "radius", "points", "fill", "stroke",
                                                            "strokeWidth", "text", "size", "bold", "align", "color", "file",
-                                                           "frames"};
+                                                           "gradient", "shadow", "frames"};
 enum ShapeField { ShType, ShX, ShY, ShW, ShH, ShRadius, ShPoints, ShFill, ShStroke, ShStrokeWidth, ShText, ShSize, ShBold,
-                  ShAlign, ShColor, ShFile, ShFrames };
+                  ShAlign, ShColor, ShFile, ShGradient, ShShadow, ShFrames };
+constexpr std::array<std::string_view, 4> kShadowFields = {"dx", "dy", "blur", "color"};
+enum ShadowField { SdDx, SdDy, SdBlur, SdColor };
 constexpr std::array<std::string_view, 5> kSymbolFields = {"class", "frames", "labels", "art", "children"};
 enum SymbolField { SyClass, SyFrames, SyLabels, SyArt, SyChildren };
 constexpr std::array<std::string_view, 14> kChildFields = {"name", "symbol", "shape", "frames", "x", "y", "scale", "scaleX",
@@ -279,6 +288,104 @@ struct Parser {
         return true;
     }
 
+    // [x, y], each within the range of a point.
+    bool point(const std::optional<dom::element>& v, std::string_view key, const Where& where, Point& out) {
+        if (!v) { fault(where, "missing field '" + std::string(key) + "'"); return false; }
+        dom::array xy;
+        if (v->get_array().get(xy) || xy.size() != 2 || !isNumber(xy.at(0).value_unsafe()) || !isNumber(xy.at(1).value_unsafe())) {
+            fault(where.field(key), "expected [x, y]");
+            return false;
+        }
+        Range r = rangeOf("point");
+        double px = numberOf(xy.at(0).value_unsafe()), py = numberOf(xy.at(1).value_unsafe());
+        if (!(px >= r.lo && px <= r.hi && py >= r.lo && py <= r.hi)) {
+            fault(where.field(key), "expected coordinates from " + numberText(r.lo) + " to " + numberText(r.hi));
+            return false;
+        }
+        out = {px, py};
+        return true;
+    }
+
+    // { "type": "linear", "from": [x, y], "to": [x, y], "stops": [[0, "#colour"], [1, "#colour"]] }
+    // { "type": "radial", "centre": [x, y], "radius": r or [rx, ry], "stops": ... }
+    bool gradient(dom::element j, const Where& where, Gradient& g) {
+        if (j.type() != dom::element_type::OBJECT) { fault(where, "expected an object"); return false; }
+        dom::object o = j.get_object().value_unsafe();
+        dom::element type;
+        std::string_view kind;
+        if (o["type"].get(type) || type.type() != dom::element_type::STRING) { fault(where, "missing field 'type'"); return false; }
+        kind = type.get_string().value_unsafe();
+        if (kind == "linear") g.kind = Gradient::Kind::Linear;
+        else if (kind == "radial") g.kind = Gradient::Kind::Radial;
+        else { fault(where.field("type"), "expected linear or radial, not '" + std::string(kind) + "'"); return false; }
+        // A radial gradient's own fields stand after the linear one's, so each
+        // kind is read against its own names.
+        bool linear = g.kind == Gradient::Kind::Linear;
+        std::array<std::string_view, 4> names = {"type", "stops", linear ? "from" : "centre", linear ? "to" : "radius"};
+        Fields<4> f;
+        bool ok = fields(o, where, names, f);
+        if (linear) {
+            ok &= point(f[2], "from", where, g.from);
+            ok &= point(f[3], "to", where, g.to);
+            if (ok && g.from.x == g.to.x && g.from.y == g.to.y) { fault(where.field("to"), "must differ from 'from'"); ok = false; }
+        } else {
+            ok &= point(f[2], "centre", where, g.centre);
+            if (!f[3]) { fault(where, "missing field 'radius'"); ok = false; }
+            else if (f[3]->type() == dom::element_type::ARRAY) {
+                Point r;
+                if (!point(f[3], "radius", where, r)) ok = false;
+                else { g.rx = r.x; g.ry = r.y; }
+            } else if (number(f[3], "radius", where, g.rx, true)) g.ry = g.rx;
+            else ok = false;
+            if (ok && !(g.rx > 0 && g.ry > 0)) { fault(where.field("radius"), "expected a radius above 0"); ok = false; }
+        }
+        Where at = where.field("stops");
+        dom::array stops;
+        if (!f[1]) { fault(where, "missing field 'stops'"); return false; }
+        if (f[1]->get_array().get(stops) || stops.size() < 2 || stops.size() > Gradient::kMaxStops) {
+            fault(at, "expected a list of 2 to " + std::to_string(Gradient::kMaxStops) + " stops");
+            return false;
+        }
+        size_t i = 0;
+        for (dom::element e : stops) {
+            Where item = at.item(i++);
+            dom::array pair;
+            if (e.get_array().get(pair) || pair.size() != 2) { fault(item, "expected [position, \"#colour\"]"); ok = false; continue; }
+            Gradient::Stop stop;
+            bool has = true;
+            std::optional<dom::element> pos = pair.at(0).value_unsafe(), col = pair.at(1).value_unsafe();
+            if (!isNumber(*pos) || !(numberOf(*pos) >= 0 && numberOf(*pos) <= 1)) {
+                fault(item, "expected a position from 0 to 1, not " + valueText(*pos));
+                ok = false;
+                continue;
+            }
+            stop.at = numberOf(*pos);
+            if (!color(col, "color", item, has, stop.color)) { ok = false; continue; }
+            if (!has) { fault(item, "a stop needs a colour, not 'none'"); ok = false; continue; }
+            if (!g.stops.empty() && stop.at < g.stops.back().at) {
+                fault(item, "stops run backwards (" + numberText(stop.at) + " after " + numberText(g.stops.back().at) + ")");
+                ok = false;
+                continue;
+            }
+            g.stops.push_back(stop);
+        }
+        return ok;
+    }
+
+    // { "dx": 4, "dy": 6, "blur": 8, "color": "#00000080" }, each optional.
+    bool shadow(dom::element j, const Where& where, ShadowStyle& sh) {
+        if (j.type() != dom::element_type::OBJECT) { fault(where, "expected an object"); return false; }
+        Fields<kShadowFields.size()> f;
+        bool ok = fields(j.get_object().value_unsafe(), where, kShadowFields, f);
+        ok &= number(f[SdDx], "dx", where, sh.dx, false);
+        ok &= number(f[SdDy], "dy", where, sh.dy, false);
+        ok &= number(f[SdBlur], "blur", where, sh.blur, false);
+        bool has = true;
+        ok &= color(f[SdColor], "color", where, has, sh.color);
+        if (!has) { fault(where.field("color"), "a shadow needs a colour, not 'none'"); ok = false; }
+        return ok;
+    }
+
     // A shape of the art (which may name its frames) or of an inline child
     // (which may not); its frames field, if any, is handed back in frames.
     bool shape(dom::element j, const Where& where, Shape& s, bool allowFrames, std::optional<dom::element>* frames = nullptr) {
@@ -300,6 +407,26 @@ struct Parser {
         ok &= number(f[ShStrokeWidth], "strokeWidth", where, s.strokeWidth, false);
         ok &= color(f[ShFill], "fill", where, s.hasFill, s.fill);
         ok &= color(f[ShStroke], "stroke", where, s.hasStroke, s.stroke);
+        bool filled = s.kind == ShapeKind::Rect || s.kind == ShapeKind::RoundRect || s.kind == ShapeKind::Ellipse ||
+                      s.kind == ShapeKind::Polygon;
+        for (auto [slot, key] : {std::pair{ShGradient, "gradient"}, std::pair{ShShadow, "shadow"}})
+            if (f[slot] && !filled) {
+                fault(where.field(key), "only rect, roundrect, ellipse and polygon shapes take a " + std::string(key));
+                ok = false;
+            }
+        if (filled && f[ShGradient]) {
+            if (f[ShFill]) { fault(where, "'fill' and 'gradient' both given (one of the two)"); ok = false; }
+            Gradient g;
+            if (gradient(*f[ShGradient], where.field("gradient"), g)) {
+                s.gradient = std::move(g);
+                s.hasFill = true;
+            } else ok = false;
+        }
+        if (filled && f[ShShadow]) {
+            ShadowStyle sh;
+            if (shadow(*f[ShShadow], where.field("shadow"), sh)) s.shadow = sh;
+            else ok = false;
+        }
         switch (s.kind) {
         case ShapeKind::Rect:
         case ShapeKind::RoundRect:

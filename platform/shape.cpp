@@ -1,6 +1,8 @@
 // Bounds and hit areas of the drawing primitives.
 #include "shape.h"
 
+#include <cmath>
+
 namespace esc {
 
 Rect Shape::bounds() const {
@@ -41,6 +43,37 @@ bool Shape::contains(Point p) const {
     default:
         return bounds().contains(p);
     }
+}
+
+}  // namespace esc
+
+namespace esc {
+
+double Gradient::position(Point p) const {
+    if (kind == Kind::Radial) {
+        double dx = (p.x - centre.x) / rx, dy = (p.y - centre.y) / ry;
+        return std::sqrt(dx * dx + dy * dy);
+    }
+    double ax = to.x - from.x, ay = to.y - from.y;
+    double len2 = ax * ax + ay * ay;
+    if (!(len2 > 0)) return 0;
+    return ((p.x - from.x) * ax + (p.y - from.y) * ay) / len2;
+}
+
+Color Gradient::colorAt(double t) const {
+    if (stops.empty()) return 0;
+    if (!(t > stops.front().at)) return stops.front().color;  // NaN too
+    if (t >= stops.back().at) return stops.back().color;
+    size_t i = 1;
+    while (i + 1 < stops.size() && t >= stops[i].at) ++i;
+    const Stop &a = stops[i - 1], &b = stops[i];
+    double span = b.at - a.at;
+    double k = span > 0 ? (t - a.at) / span : 1;
+    auto mix = [&](int shift) {
+        double u = (a.color >> shift) & 0xff, v = (b.color >> shift) & 0xff;
+        return (Color)std::lround(u + (v - u) * k) << shift;
+    };
+    return mix(24) | mix(16) | mix(8) | mix(0);
 }
 
 }  // namespace esc

@@ -440,9 +440,13 @@ class RoomArt:
     items, and at the end the room symbol with the controls over it.
     prefix names its symbols ("level6" draws level6_inventory, level6_hs_..)."""
 
-    def __init__(self, symbols, prefix, labels, panel_out=(-850.55, 353.9), width=STAGE_W):
+    def __init__(self, symbols, prefix, labels, panel_out=(-850.55, 353.9), width=STAGE_W, light=None):
         self.S, self.prefix, self.labels, self.panel_out, self.width = symbols, prefix, dict(labels), panel_out, width
         self.art, self.kids, self.panels = [], [], 0
+        # Where the room's light comes from, for the lit pieces below (wood(),
+        # metal(), lit_wall() ...): one Light for every scene, so that its
+        # shadows all fall the same way. Nothing else the room draws uses it.
+        self.light = light or Light()
 
     def frame_of(self, label):
         return self.labels.get(label, label)
@@ -477,6 +481,219 @@ class RoomArt:
         last = max(self.labels.values())
         kids = self.art + self.kids + room_controls(self.prefix, last, self.panels, self.panel_out)
         return self.S.sym(self.prefix, None, kids, frames=last, cls=cls, labels=self.labels)
+
+
+# ---------------------------------------------------------------- light, depth and texture
+# Fills that change colour, soft shadows and the pieces made of them. Every
+# piece is opt-in: the shapes above draw as they always did, and a room takes
+# on the new look only where its script calls these. Positions of gradients
+# are in the same coordinates as the shape's own x, y and points.
+def _rgba(c):
+    """"#rgb", "#rrggbb" or "#rrggbbaa" as four numbers 0..255."""
+    h = c[1:]
+    if len(h) == 3:
+        h = "".join(ch * 2 for ch in h)
+    if len(h) == 6:
+        h += "ff"
+    return [int(h[i:i + 2], 16) for i in range(0, 8, 2)]
+
+
+def _hex(r, g, b, a=255):
+    out = "#%02x%02x%02x" % (r, g, b)
+    return out if a == 255 else out + "%02x" % a
+
+
+def mix(c1, c2, k):
+    """The colour k of the way from c1 to c2 (alpha too)."""
+    a, b = _rgba(c1), _rgba(c2)
+    return _hex(*[max(0, min(255, round(x + (y - x) * k))) for x, y in zip(a, b)])
+
+
+def lighter(c, k=0.3):
+    """c moved k of the way towards white, keeping its alpha."""
+    return mix(c, "#ffffff" + c[7:9] if len(c) == 9 else "#ffffff", k)
+
+
+def darker(c, k=0.3):
+    """c moved k of the way towards black, keeping its alpha."""
+    return mix(c, "#000000" + c[7:9] if len(c) == 9 else "#000000", k)
+
+
+def with_alpha(c, a):
+    """c at opacity a (0..255)."""
+    r, g, b, _ = _rgba(c)
+    return _hex(r, g, b, a) if a != 255 else _hex(r, g, b) + "ff"
+
+
+def gradient(stops, start=None, end=None, centre=None, radius=None):
+    """A gradient fill: linear from start to end, or radial out from centre to
+    radius (a number, or (rx, ry)). stops: 2 to 4 (position 0..1, colour) in order."""
+    assert 2 <= len(stops) <= 4, stops
+    assert all(a[0] <= b[0] for a, b in zip(stops, stops[1:])), stops
+    st = [[rnd(p, 3), c] for p, c in stops]
+    if centre is not None:
+        r = [rnd(radius[0]), rnd(radius[1])] if isinstance(radius, (tuple, list)) else rnd(radius)
+        return {"type": "radial", "centre": [rnd(centre[0]), rnd(centre[1])], "radius": r, "stops": st}
+    return {"type": "linear", "from": [rnd(start[0]), rnd(start[1])], "to": [rnd(end[0]), rnd(end[1])], "stops": st}
+
+
+def filled(s, grad):
+    """A copy of a shape with the gradient in place of its fill colour."""
+    out = {}
+    for k, v in s.items():
+        if k == "fill":
+            out["gradient"] = grad
+        else:
+            out[k] = v
+    if "gradient" not in out:
+        out["gradient"] = grad
+    return out
+
+
+def shadow(dx=0, dy=6, blur=8, color="#00000060"):
+    """A soft shadow under a shape: moved by (dx, dy), blurred over blur (0..64)."""
+    return {"dx": rnd(dx), "dy": rnd(dy), "blur": rnd(blur), "color": color}
+
+
+def shadowed(s, sh):
+    """A copy of a filled shape that casts the shadow sh."""
+    return dict(s, shadow=sh)
+
+
+def vignette(w=STAGE_W, h=720, color="#000000", strength=0xa0, clear=0.55, x=0, y=0):
+    """A scene's edges darkened: clear to `clear` of the way out, then darker
+    towards the corners, which take `strength` (0..255). One shape over the scene."""
+    k = math.sqrt(2)
+    g = gradient([(0, with_alpha(color, 0)), (clear, with_alpha(color, 0)), (1, with_alpha(color, strength))],
+                 centre=(x + w / 2, y + h / 2), radius=(w / 2 * k, h / 2 * k))
+    return filled(rect(x, y, w, h, "#000"), g)
+
+
+def light_pool(cx, cy, rx, ry, color="#fff3c0", strength=0x60):
+    """A pool of light (a lamp's on a wall, the sun's on a floor): brightest at
+    its centre, fading to nothing at its rim."""
+    g = gradient([(0, with_alpha(color, strength)), (0.5, with_alpha(color, strength // 2)), (1, with_alpha(color, 0))],
+                 centre=(cx, cy), radius=(rx, ry))
+    return filled(ell(cx - rx, cy - ry, 2 * rx, 2 * ry, "#000"), g)
+
+
+class Light:
+    """Where a room's light comes from, as the way it travels across the
+    picture ((1, 1): from the upper left down to the right), how warm it is,
+    and how far things stand out from what is behind them."""
+
+    def __init__(self, dx=1, dy=1, warm="#fff3c0", depth=6):
+        n = math.hypot(dx, dy) or 1
+        self.dx, self.dy, self.warm, self.depth = dx / n, dy / n, warm, depth
+
+    def shadow(self, depth=None, blur=None, color="#00000060"):
+        """The shadow a thing standing `depth` out casts: away from the light."""
+        d = self.depth if depth is None else depth
+        return shadow(self.dx * d, self.dy * d, d * 1.5 if blur is None else blur, color)
+
+    def across(self, x, y, w, h):
+        """The start and end of a gradient across the box, from its lit side to its dark one."""
+        cx, cy = x + w / 2, y + h / 2
+        reach = (abs(self.dx) * w + abs(self.dy) * h) / 2
+        return (cx - self.dx * reach, cy - self.dy * reach), (cx + self.dx * reach, cy + self.dy * reach)
+
+    def lit_side(self, x, y, w, h):
+        """The edge of the box facing the light, as the two ends of a line."""
+        if abs(self.dx) >= abs(self.dy):
+            ex = x if self.dx > 0 else x + w
+            return [(ex, y), (ex, y + h)]
+        ey = y if self.dy > 0 else y + h
+        return [(x, ey), (x + w, ey)]
+
+
+def _lit(light, x, y, w, h, stops):
+    a, b = light.across(x, y, w, h)
+    return gradient(stops, start=a, end=b)
+
+
+def wood(x, y, w, h, col, light, grain=5, r=None, raised=True, seed=0):
+    """A board or a panel of wood: lit from the light's side, darker away from
+    it, with wavy grain along its length, a bright edge facing the light and,
+    raised, a soft shadow behind it."""
+    base = rect(x, y, w, h, col, r=r)
+    g = _lit(light, x, y, w, h, [(0, lighter(col, 0.18)), (0.6, col), (1, darker(col, 0.25))])
+    body = filled(base, g)
+    if raised:
+        body = shadowed(body, light.shadow())
+    art = [body]
+    along = w >= h
+    n = max(1, grain)
+    for i in range(n):
+        f = (i + 0.5) / n
+        pts = []
+        for j in range(9):
+            t = j / 8
+            wave = math.sin(t * math.pi * 2 + i * 1.7 + seed) * (h if along else w) * 0.04
+            if along:
+                pts.append((rnd(x + 4 + (w - 8) * t), rnd(y + h * f + wave)))
+            else:
+                pts.append((rnd(x + w * f + wave), rnd(y + 4 + (h - 8) * t)))
+        art.append(line(pts, with_alpha(darker(col, 0.35), 0x50), 1.5))
+    art.append(line(light.lit_side(x + 1, y + 1, w - 2, h - 2), with_alpha(lighter(col, 0.6), 0xb0), 2))
+    return art
+
+
+def metal(x, y, w, h, col, light, r=None, raised=True):
+    """Brushed metal: a bright band of highlight a third of the way from the
+    lit side, dark towards both edges."""
+    g = _lit(light, x, y, w, h, [(0, darker(col, 0.2)), (0.32, lighter(col, 0.65)), (0.5, col), (1, darker(col, 0.45))])
+    body = filled(rect(x, y, w, h, col, r=r), g)
+    if raised:
+        body = shadowed(body, light.shadow(depth=light.depth * 0.7))
+    return [body, rect(x, y, w, h, "#00000000", with_alpha(darker(col, 0.5), 0x90), 1.5, r=r)]
+
+
+def glass(x, y, w, h, tint, light, r=None):
+    """A pane of glass: the tint thin over what lies behind, a sheen across it
+    from the lit side, and a fine bright rim."""
+    a, b = light.across(x, y, w, h)
+    sheen = gradient([(0, "#ffffff00"), (0.35, "#ffffff70"), (0.5, "#ffffff10"), (1, "#ffffff00")], start=a, end=b)
+    return [rect(x, y, w, h, with_alpha(tint, 0x50), r=r), filled(rect(x, y, w, h, "#000", r=r), sheen),
+            rect(x, y, w, h, "#00000000", "#ffffff60", 1.5, r=r)]
+
+
+def cloth(x, y, w, h, col, light, folds=4):
+    """Hanging cloth (a curtain, a tablecloth's fall): soft folds down its
+    length, each lit on its side facing the light."""
+    art = [shadowed(filled(rect(x, y, w, h, col), _lit(light, x, y, w, h, [(0, col), (1, darker(col, 0.2))])),
+                    light.shadow(depth=light.depth / 2))]
+    fw = w / folds
+    first, last = (lighter(col, 0.2), darker(col, 0.3)) if light.dx >= 0 else (darker(col, 0.3), lighter(col, 0.2))
+    for i in range(folds):
+        fx = x + i * fw
+        g = gradient([(0, with_alpha(first, 0x90)), (0.45, with_alpha(col, 0)), (1, with_alpha(last, 0xa0))],
+                     start=(fx, y), end=(fx + fw, y))
+        art.append(filled(rect(rnd(fx), y, rnd(fw), h, "#000"), g))
+    return art
+
+
+def lit_wall(x, y, w, h, col, light, glow=True):
+    """A wall with the light falling across it: brighter on the light's side,
+    darker on the far one, and a pool of the light's warmth where it falls."""
+    art = [filled(rect(x, y, w, h, col), _lit(light, x, y, w, h, [(0, lighter(col, 0.15)), (0.5, col), (1, darker(col, 0.3))]))]
+    if glow:
+        px = x + w * (0.25 if light.dx >= 0 else 0.75)
+        art.append(light_pool(px, y + h * 0.35, w * 0.35, h * 0.45, light.warm, 0x30))
+    return art
+
+
+def deep_floor(x, y, w, h, col, light, boards=0):
+    """A floor that goes back into the room: darker far off at the wall, lighter
+    near, with a soft shadow along the foot of the wall and, if given, board
+    seams that run towards the back."""
+    art = [filled(rect(x, y, w, h, col), gradient([(0, darker(col, 0.35)), (1, lighter(col, 0.08))], start=(x, y), end=(x, y + h)))]
+    art.append(filled(rect(x, y, w, min(40, h), "#000"),
+                      gradient([(0, "#00000060"), (1, "#00000000")], start=(x, y), end=(x, y + min(40, h)))))
+    for i in range(1, boards):
+        fx = x + w * i / boards
+        vx = x + w / 2 + (fx - x - w / 2) * 0.6  # seams meet towards a point behind the wall
+        art.append(line([(rnd(vx), y), (rnd(fx), y + h)], with_alpha(darker(col, 0.4), 0x60), 2))
+    return art
 
 
 # ---------------------------------------------------------------- the file

@@ -300,6 +300,7 @@ void Renderer::drawStage(const Stage& stage) {
     }
     flush();
     trimTextCache();
+    shadows_.trim(frame_);
 }
 
 // Draws (when it changed) everything before `over` into the kept texture, and
@@ -380,7 +381,11 @@ void Renderer::drawShape(const Shape& s, const std::string& text, const Matrix& 
         strokePath(pts, false, s.strokeWidth * strokeScale, colour(s.stroke, alpha, shade));
         return;
     }
-    if (s.hasFill) {
+    if (s.shadow && s.hasFill) drawShadow(s, m, alpha, shade);
+    if (s.hasFill && s.gradient) {
+        Paint paint{{}, &*s.gradient, m.inverse(), alpha, shade};
+        fillPolygon(pts, s.kind != ShapeKind::Polygon || isConvex(pts), paint);
+    } else if (s.hasFill) {
         if (s.kind == ShapeKind::Rect && m.b == 0 && m.c == 0) fillAlignedRect(pts, colour(s.fill, alpha, shade));
         else fillPolygon(pts, s.kind != ShapeKind::Polygon || isConvex(pts), colour(s.fill, alpha, shade));
     }
@@ -492,6 +497,85 @@ void Renderer::fillPolygon(const std::vector<Point>& pts, bool convex, SDL_Color
         tri(base + (int)i, base + j, outer + j);
         tri(base + (int)i, outer + j, outer + (int)i);
     }
+}
+
+// A gradient fill: the same triangles (or rows) as a flat fill, each vertex
+// in the gradient's colour there, cut only where a stop needs a vertex.
+void Renderer::fillPolygon(const std::vector<Point>& pts, bool convex, const Paint& paint) {
+    size_t n = pts.size();
+    if (n < 3) return;
+    if (snapsToPixels_) {
+        fillPixelRows(pts, paint);
+    } else if (convex && radialFan(paint, pts, verts_, idx_)) {
+        // laid from the gradient's centre out
+    } else if (convex) {
+        for (size_t i = 1; i + 1 < n; ++i) paintTriangle(paint, pts[0], pts[i], pts[i + 1], verts_, idx_);
+    } else {
+        std::vector<int> t = triangulate(pts);
+        for (size_t i = 0; i + 2 < t.size(); i += 3) paintTriangle(paint, pts[t[i]], pts[t[i + 1]], pts[t[i + 2]], verts_, idx_);
+    }
+    // The feathered rim, fading from the colour at the edge.
+    std::vector<Point> nrm = vertexNormals(pts, true);
+    int edge = (int)verts_.size();
+    for (Point p : pts) vertex(p, paint.at(p));
+    int outer = (int)verts_.size();
+    for (size_t i = 0; i < n; ++i) {
+        SDL_Color clear = paint.at(pts[i]);
+        clear.a = 0;
+        vertex(add(pts[i], mul(nrm[i], feather_)), clear);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        int j = (int)((i + 1) % n);
+        tri(edge + (int)i, edge + j, outer + j);
+        tri(edge + (int)i, outer + j, outer + (int)i);
+    }
+}
+
+void Renderer::fillPixelRows(const std::vector<Point>& pts, const Paint& paint) {
+    float sx = 1, sy = 1;
+    int w = 0, h = 0;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    std::vector<int> cols;
+    for (const PixelRow& row : pixelRows(pts, sx, sy, w, h)) {
+        rowBreaks(paint, row.y, row.x0, row.x1, sx, sy, cols);
+        cols.push_back(row.x1);
+        double y0 = (row.y + 0.5) / sy, y1 = (row.y + 1.5) / sy;
+        // Coloured as at the middle of the row, top and bottom alike, and as
+        // at the column's edge, not at the corner SDL is given to land on it:
+        // a piece of one colour (a row across a gradient that runs down) is
+        // then filled by the rasteriser's fast path for one colour.
+        double middle = (row.y + 0.5) / sy;
+        int from = row.x0;
+        SDL_Color left = paint.at({from / (double)sx, middle});
+        for (int to : cols) {
+            double x0 = (from + 0.5) / sx, x1 = (to + 0.5) / sx;
+            SDL_Color right = paint.at({to / (double)sx, middle});
+            int a = vertex({x0, y0}, left), b = vertex({x1, y0}, right);
+            int c = vertex({x1, y1}, right), d = vertex({x0, y1}, left);
+            left = right;
+            tri(a, b, c);
+            tri(a, c, d);
+            from = to;
+        }
+    }
+}
+
+// The shadow baked for this shape, moved by its offset and laid under it.
+void Renderer::drawShadow(const Shape& s, const Matrix& m, double alpha, double shade) {
+    // A fixed fineness of outline: the mask is blurred, so it needs no more.
+    const ShadowCache::Baked* b = shadows_.get(s, [&] { return outline(s, 2.0); }, frame_);
+    if (!b) return;
+    double x = b->x + s.shadow->dx, y = b->y + s.shadow->dy;
+    Point quad[4] = {m.apply(Point{x, y}), m.apply(Point{x + b->w, y}), m.apply(Point{x + b->w, y + b->h}),
+                     m.apply(Point{x, y + b->h})};
+    // On the software renderer a shadow stretched far past the screen (a
+    // shape zoomed beyond any sense) is not drawn: SDL would stretch its
+    // texture to the whole size first, and all of it that shows is flat anyway.
+    Rect box;
+    for (Point p : quad) box.add(p);
+    if (snapsToPixels_ && !(box.width() <= 4 * Stage::kWidth && box.height() <= 4 * Stage::kHeight)) return;
+    drawTexturedQuad(b->tex, quad, colour(0xffffffff, alpha, shade));
 }
 
 // Each row is two triangles with whole-pixel corners, which the rasteriser fills

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "platform/clip.h"
 #include "platform/stage.h"
 #include "front_end.h"
+#include "gradient.h"
+#include "shadow_cache.h"
 
 namespace esc::sdl {
 
@@ -41,6 +44,9 @@ public:
     Color background = 0x202020ff;
     bool fontsFound() const { return !fontFile_[0].empty(); }
     size_t cachedTexts() const { return texts_.size(); }
+    // How many shadows were baked so far: each once, however often it is drawn.
+    size_t shadowBakes() const { return shadows_.bakes(); }
+    size_t shadowTexels() const { return shadows_.texels(); }
     // The kept picture below an over-still clip is drawn again next frame (its
     // texture's content may be lost, as after a device reset).
     void forgetStill() { still_.valid = false; }
@@ -62,10 +68,13 @@ private:
     void drawText(const Shape& s, const std::string& text, const Matrix& m, double alpha, double shade);
     void drawImage(const Shape& s, const Matrix& m, double alpha, double shade);
     void drawTexturedQuad(SDL_Texture* tex, const Point quad[4], SDL_Color col);
+    void drawShadow(const Shape& s, const Matrix& m, double alpha, double shade);
 
     // Untextured triangles are batched and sent in one call.
     void fillPolygon(const std::vector<Point>& pts, bool convex, SDL_Color col);
+    void fillPolygon(const std::vector<Point>& pts, bool convex, const Paint& paint);
     void fillPixelRows(const std::vector<Point>& pts, SDL_Color col);
+    void fillPixelRows(const std::vector<Point>& pts, const Paint& paint);
     void fillAlignedRect(const std::vector<Point>& pts, SDL_Color col);
     void strokePath(const std::vector<Point>& pts, bool closed, double width, SDL_Color col);
     void halo(const std::vector<Point>& hull, double width, SDL_Color col);
@@ -94,6 +103,7 @@ private:
     int fontPx_[2] = {0, 0};
     std::unordered_map<std::string, TextTex> texts_;
     std::map<std::string, Image> images_;
+    ShadowCache shadows_{r_};
     // The picture below a shown over-still clip, kept while its signature holds.
     struct Still {
         SDL_Texture* tex = nullptr;
