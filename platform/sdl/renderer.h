@@ -3,8 +3,8 @@
 // text through SDL2_ttf (textures cached by text, size and weight), images
 // through SDL2_image, alpha multiplied down the tree, the clips' full 2D
 // transforms, the glow filter as a soft halo and a pressed look for the held
-// button. Below a shown over-still clip (an open panel) the picture is kept in a
-// texture and drawn again only when something in it changes.
+// button. What did not change since the last frame is kept as a picture in a
+// texture (scene_cache.h): a frame is that picture copied plus what changes.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "platform/clip.h"
 #include "platform/stage.h"
 #include "front_end.h"
+#include "scene_cache.h"
 
 namespace esc::sdl {
 
@@ -41,9 +42,11 @@ public:
     Color background = 0x202020ff;
     bool fontsFound() const { return !fontFile_[0].empty(); }
     size_t cachedTexts() const { return texts_.size(); }
-    // The kept picture below an over-still clip is drawn again next frame (its
-    // texture's content may be lost, as after a device reset).
-    void forgetStill() { still_.valid = false; }
+    // The kept picture is drawn again next frame (its texture's content may be
+    // lost, as after a device reset).
+    void forgetStill() { cache_.forget(); }
+    // How many clips of the drawing order the kept picture holds (for tests).
+    size_t keptClips() const { return cache_.keptClips(); }
 
 private:
     struct TextTex {
@@ -56,7 +59,7 @@ private:
     };
 
     void drawSubtree(const Clip& c, const Matrix& m, double alpha, double shade, const Clip* held);
-    bool keepStill(const Clip& root, const Clip& over, uint64_t signature, int w, int h, float sx, float sy, const Clip* held);
+    bool drawOverPicture(const Clip& root, const SceneCache::Plan& plan, int w, int h, float sx, float sy, const Clip* held);
     void drawShape(const Shape& s, const std::string& text, const Matrix& m, double alpha, double shade);
     void drawGlow(const Clip& c, const Matrix& m, double alpha);
     void drawText(const Shape& s, const std::string& text, const Matrix& m, double alpha, double shade);
@@ -94,13 +97,13 @@ private:
     int fontPx_[2] = {0, 0};
     std::unordered_map<std::string, TextTex> texts_;
     std::map<std::string, Image> images_;
-    // The picture below a shown over-still clip, kept while its signature holds.
+    // The picture of what stood still, and what decides how much of it to use.
     struct Still {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
-        uint64_t signature = 0;
-        bool valid = false;
+        Color background = 0;
     } still_;
+    SceneCache cache_;
     const Clip* stopAt_ = nullptr;    // drawing the kept picture: everything before this clip
     bool stopped_ = false;
     const Clip* resumeAt_ = nullptr;  // drawing over the kept picture: this clip and after

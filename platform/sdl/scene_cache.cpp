@@ -1,0 +1,131 @@
+// The kept picture's bookkeeping and the loop's redraw signature (see
+// scene_cache.h and treeSignature in renderer.h).
+#include "scene_cache.h"
+
+#include <algorithm>
+
+#include "renderer.h"
+
+namespace esc::sdl {
+
+namespace {
+
+struct Fnv {
+    uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) { h ^= b[i]; h *= 1099511628211ull; }
+    }
+    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
+};
+
+// A shape child that code restyles draws what its own shape says.
+void signShape(Fnv& f, const Shape& s) {
+    f.add(s.kind); f.add(s.hasFill); f.add(s.fill); f.add(s.hasStroke); f.add(s.stroke); f.add(s.strokeWidth);
+    f.add(s.x); f.add(s.y); f.add(s.w); f.add(s.h); f.add(s.radius); f.add(s.fontSize); f.add(s.bold); f.add(s.align);
+    f.add(s.points.size());
+    for (Point p : s.points) { f.add(p.x); f.add(p.y); }
+    f.add(s.text.size());
+    f.bytes(s.text.data(), s.text.size());
+    f.add(s.file.size());
+    f.bytes(s.file.data(), s.file.size());
+}
+
+// What of a clip itself reaches the screen, its children apart.
+void signOwn(Fnv& f, const Clip& c) {
+    f.add(&c);
+    f.add(c.symbol());  // a new clip at a freed clip's address shows its own art
+    f.add(c.currentFrame());
+    f.add(c.x); f.add(c.y); f.add(c.scaleX); f.add(c.scaleY); f.add(c.rotation); f.add(c.alpha);
+    f.add(c.text.size());
+    f.bytes(c.text.data(), c.text.size());
+    if (const Shape* s = const_cast<Clip&>(c).ownShape()) signShape(f, *s);
+    f.add(c.glow.has_value());
+    if (c.glow) {
+        f.add(c.glow->color); f.add(c.glow->alpha); f.add(c.glow->blurX); f.add(c.glow->blurY); f.add(c.glow->strength);
+    }
+    f.add(c.children().size());
+}
+
+void signClip(Fnv& f, const Clip& c) {
+    f.add(&c);
+    f.add(c.visible);
+    if (!c.visible || !c.alive()) return;
+    signOwn(f, c);
+    for (auto& ch : c.children()) signClip(f, *ch);
+}
+
+}  // namespace
+
+uint64_t treeSignature(const Stage& stage) {
+    Fnv f;
+    f.add(stage.heldButton());
+    if (Clip* root = stage.root()) signClip(f, *root);
+    return f.h;
+}
+
+// The same walk as the renderer's: hidden and discarded clips draw nothing, and
+// nothing under a clip faded out (as good as) is drawn.
+void SceneCache::list(const Clip& c, double alpha, const Clip* held, size_t glowOwner) {
+    if (!c.visible || !c.alive()) return;
+    Fnv f;
+    signOwn(f, c);
+    f.add(&c == held);
+    size_t me = now_.size();
+    now_.push_back({&c, f.h, glowOwner});
+    double a = alpha * std::clamp(c.alpha, 0.0, 1.0);
+    // A glow is a halo round the art of its clip's whole subtree (faded-out
+    // parts too), so no picture may end inside that subtree: it would hold a
+    // halo that the rest moves. Elsewhere nothing under a faded-out clip draws.
+    if (a <= 0.001 && glowOwner == kNone) return;
+    if (c.glow && glowOwner == kNone) glowOwner = me;
+    for (auto& ch : c.children()) list(*ch, a, held, glowOwner);
+}
+
+SceneCache::Plan SceneCache::plan(const Clip* root, const Clip* held) {
+    now_.clear();
+    if (root) list(*root, 1.0, held, kNone);
+    const size_t n = now_.size();
+    Plan p;
+    if (!haveLast_) {
+        // The first frame is drawn straight out: a picture pays only from the second.
+        haveLast_ = true;
+        valid_ = false;
+        std::swap(now_, last_);
+        return p;
+    }
+    size_t d = 0;  // the first entry that differs from the last frame's
+    while (d < n && d < last_.size() && now_[d].clip == last_[d].clip && now_[d].sign == last_[d].sign) ++d;
+    const bool changed = d < n || last_.size() != n;
+    auto cutAt = [&](size_t k) {
+        k = std::min(k, n);
+        if (k < n && now_[k].glowOwner != kNone) k = now_[k].glowOwner;
+        return k;
+    };
+    if (valid_ && d >= cut_) {
+        // The picture holds. When the last two frames both changed only past its
+        // end, the still part has grown: make the picture again to end there.
+        if (changed && lastChange_ != kNone && d > cut_ && lastChange_ > cut_) {
+            cut_ = cutAt(std::min(d, lastChange_));
+            p.remake = true;
+        }
+    } else {
+        cut_ = cutAt(std::min(cut_, d));
+        p.remake = true;
+    }
+    if (cut_ == 0) {
+        // The first clip changed (a new screen): nothing to keep.
+        valid_ = false;
+        cut_ = kNone;
+        p = {};
+    } else {
+        valid_ = true;
+        p.fromPicture = true;
+        p.cut = cut_ < n ? now_[cut_].clip : nullptr;
+    }
+    lastChange_ = changed ? d : kNone;
+    std::swap(now_, last_);
+    return p;
+}
+
+}  // namespace esc::sdl
