@@ -78,6 +78,11 @@ int SDL_SetRenderTarget(SDL_Renderer* r, SDL_Texture* t) {
     if (recording) calls.push_back([t](SDL_Renderer* r) { f(r, t); });
     return f(r, t);
 }
+int SDL_RenderSetScale(SDL_Renderer* r, float x, float y) {
+    static auto f = real<int (*)(SDL_Renderer*, float, float)>("SDL_RenderSetScale");
+    if (recording) calls.push_back([=](SDL_Renderer* r) { f(r, x, y); });
+    return f(r, x, y);
+}
 int SDL_SetRenderDrawColor(SDL_Renderer* r, Uint8 cr, Uint8 cg, Uint8 cb, Uint8 ca) {
     static auto f = real<int (*)(SDL_Renderer*, Uint8, Uint8, Uint8, Uint8)>("SDL_SetRenderDrawColor");
     if (recording) calls.push_back([=](SDL_Renderer* r) { f(r, cr, cg, cb, ca); });
@@ -318,17 +323,20 @@ void busiestFrame(benchmark::State& state, const std::string& chain) {
     for (auto _ : state) off.render(g.ctx.stage);
 }
 
-// The same SDL calls as one such frame, replayed raw.
-void busiestRawSdl(benchmark::State& state, const std::string& chain) {
-    ChainGame& g = busiest(chain);
-    sdl::Offscreen off(paths());
+// The SDL calls of one frame of the state, noted; `fromNothing`: the kept
+// pictures forgotten first.
+void record(sdl::Offscreen& off, ChainGame& g, bool fromNothing) {
     off.render(g.ctx.stage);
     off.render(g.ctx.stage);
+    if (fromNothing) off.renderer().forgetStill();
     calls.clear();
     triangles = 0;
     recording = true;
     off.render(g.ctx.stage);
     recording = false;
+}
+
+void replay(benchmark::State& state, sdl::Offscreen& off) {
     SDL_Renderer* r = off.sdlRenderer();
     for (auto _ : state) {
         for (auto& c : calls) c(r);
@@ -336,6 +344,22 @@ void busiestRawSdl(benchmark::State& state, const std::string& chain) {
     }
     state.counters["calls"] = (double)calls.size();
     state.counters["triangles"] = (double)triangles;
+}
+
+// The same SDL calls as one such frame, replayed raw.
+void busiestRawSdl(benchmark::State& state, const std::string& chain) {
+    ChainGame& g = busiest(chain);
+    sdl::Offscreen off(paths());
+    record(off, g, false);
+    replay(state, off);
+}
+
+// The same SDL calls as the state drawn from nothing, replayed raw.
+void busiestRedrawnRawSdl(benchmark::State& state, const std::string& chain) {
+    ChainGame& g = busiest(chain);
+    sdl::Offscreen off(paths());
+    record(off, g, true);
+    replay(state, off);
 }
 
 // The state drawn from nothing, every kept picture forgotten (a scene's first frame).
@@ -356,6 +380,8 @@ void busiestRedrawn(benchmark::State& state, const std::string& chain) {
         benchmark::RegisterBenchmark(("BM_Busiest/" + chain).c_str(), busiestFrame, chain)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_BusiestRawSdl/" + chain).c_str(), busiestRawSdl, chain)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_BusiestRedrawn/" + chain).c_str(), busiestRedrawn, chain)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_BusiestRedrawnRawSdl/" + chain).c_str(), busiestRedrawnRawSdl, chain)
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

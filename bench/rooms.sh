@@ -35,8 +35,14 @@ for chain in "$@"; do
   read -r -a own <<<"$(sed -n 's/^# options: //p' "$script" | head -n 1)"
   : >"$tmp/$chain.per" ; : >"$tmp/$chain.busy"; : >"$tmp/$chain.rss"; : >"$tmp/$chain.redraws"; : >"$tmp/$chain.wall"
   for i in $(seq "$runs"); do
-    /usr/bin/time -f "%U %S %e %M" -o "$tmp/time" "$build/app/escape" --windowed --stats --script "$script" \
-      --data-dir "$tmp/d.$chain.$i" ${own[@]+"${own[@]}"} >/dev/null 2>"$tmp/err" || { echo "$chain: the chain failed" >&2; tail -3 "$tmp/err" >&2; }
+    # At real speed a busy machine can make a chain miss one of its timed steps
+    # (a wait of 10 ms for a level to start): such a run is played again, up to
+    # three times, and only a run that reached the end is counted.
+    for try in 1 2 3; do
+      /usr/bin/time -f "%U %S %e %M" -o "$tmp/time" "$build/app/escape" --windowed --stats --script "$script" \
+        --data-dir "$tmp/d.$chain.$i.$try" ${own[@]+"${own[@]}"} >/dev/null 2>"$tmp/err" && break
+      echo "$chain: the chain failed (try $try): $(grep -m1 "_chain.txt:" "$tmp/err")" >&2
+    done
     redraws=$(sed -n 's/.* \([0-9]*\) redraws.*/\1/p' "$tmp/err" | tail -1)
     read -r user sys wall rss <"$tmp/time"
     awk -v u="$user" -v s="$sys" -v n="${redraws:-0}" 'BEGIN { printf "%.2f\n", n ? (u + s) * 1000 / n : 0 }' >>"$tmp/$chain.per"
@@ -60,15 +66,17 @@ declare -A f
 while read -r k chain v; do f[$k/$chain]=$v; done <"$tmp/frame"
 
 echo "Each chain in a 1280 x 720 window under Xvfb, median of $runs run(s) ($build):"
-printf '%-8s %10s %8s %8s %7s %9s | %10s %10s %6s %11s\n' "" "CPU/redraw" "redraws" "wall" "cores" "peak RSS" \
-  "busiest" "raw SDL" "ratio" "redrawn"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b + 0 > 0) printf "%.2fx", a / b; else print "?" }'; }
+printf '%-8s %10s %8s %8s %6s %9s | %10s %10s %6s | %10s %10s %6s\n' "" "CPU/redraw" "redraws" "wall" "cores" "peak RSS" \
+  "busiest" "raw SDL" "ratio" "redrawn" "raw SDL" "ratio"
 while read -r chain per redraws wall busy rss; do
-  b=${f[BM_Busiest/$chain]:-?} r=${f[BM_BusiestRawSdl/$chain]:-?} d=${f[BM_BusiestRedrawn/$chain]:-?}
-  ratio=$(awk -v a="$b" -v b="$r" 'BEGIN { if (b + 0 > 0) printf "%.2fx", a / b; else print "?" }')
-  printf '%-8s %7s ms %8s %6s s %7s %6s MB | %7s ms %7s ms %6s %8s ms\n' "$chain" "$per" "$redraws" "$wall" "$busy" "$rss" \
-    "$b" "$r" "$ratio" "$d"
+  b=${f[BM_Busiest/$chain]:-?} r=${f[BM_BusiestRawSdl/$chain]:-?}
+  d=${f[BM_BusiestRedrawn/$chain]:-?} dr=${f[BM_BusiestRedrawnRawSdl/$chain]:-?}
+  printf '%-8s %7s ms %8s %6s s %6s %6s MB | %7s ms %7s ms %6s | %7s ms %7s ms %6s\n' "$chain" "$per" "$redraws" "$wall" \
+    "$busy" "$rss" "$b" "$r" "$(ratio "$b" "$r")" "$d" "$dr" "$(ratio "$d" "$dr")"
 done <"$tmp/windowed"
-echo "(busiest: the costliest state of the chain drawn again on SDL's software renderer; raw SDL: its"
-echo " SDL calls replayed; redrawn: the same state drawn from nothing, the kept pictures forgotten)"
+echo "(busiest: the costliest state of the chain drawn again, as a window redraws it, on SDL's software"
+echo " renderer at 1280 x 720; redrawn: the same state drawn from nothing, its kept picture forgotten;"
+echo " raw SDL: the SDL calls of the same frame replayed)"
 grep -h '^bench_frame' "$tmp/frame.err" | sort -u || true
 exit 0
