@@ -297,6 +297,14 @@ TEST_F(RenderTest, KeptPictureFollowsEveryChange) {
             {"and released", [&] { ctx.stage.pointerUp({1100, 550}); }},
             {"a clip after it moves", [&] { twin.y += 30; }},
             {"and again", [&] { twin.y -= 10; }},
+            // With the picture ending past it, a button with no pressed frame of
+            // its own: only its pressed look changes.
+            {"a plain button is held", [&] {
+                 at("glowy").buttonMode = true;
+                 at("glowy").on(PointerEvent::Press, "test", [](Clip&) {});
+                 ctx.stage.pointerDown({1050, 150});
+             }},
+            {"and let go", [&] { ctx.stage.pointerUp({1050, 150}); }},
             {"it moves while the clip after it still does", [&] { it->x += 5; twin.y += 5; }},
             {"the panel changes frame", [&] { at("panel").gotoAndStop(at("panel").currentFrame() == 3 ? 1 : 3); }},
             {"it fades out", [&] { it->alpha = 0; }},
