@@ -235,7 +235,9 @@ struct ChainGame {
     std::vector<std::string> lines;
     size_t next = 0;  // the next line to run
 
-    explicit ChainGame(const std::string& chain) : fakes(ctx, chainOptions(chain).seed) {
+    std::string chain;
+
+    explicit ChainGame(const std::string& name) : fakes(ctx, chainOptions(name).seed), chain(name) {
         ctx.services.http = &http;
         ctx.services.digest = &digest;
         ctx.services.modules = &loader;
@@ -270,7 +272,7 @@ struct ChainGame {
         if (next >= lines.size()) return false;
         auto a = runner->run(lines[next]);
         if (!a.ok) {
-            std::fprintf(stderr, "bench_frame: line %zu: %s: %s\n", next + 1, lines[next].c_str(), a.error.c_str());
+            std::fprintf(stderr, "bench_frame: %s line %zu: %s: %s\n", chain.c_str(), next + 1, lines[next].c_str(), a.error.c_str());
             next = lines.size();
             return false;
         }

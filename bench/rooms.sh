@@ -31,20 +31,31 @@ build=$1 src=$2 tmp=$3 runs=$4
 shift 4
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 for chain in "$@"; do
-  script=$src/tests/scripts/${chain}_chain.txt
-  read -r -a own <<<"$(sed -n 's/^# options: //p' "$script" | head -n 1)"
+  chainfile=$src/tests/scripts/${chain}_chain.txt
+  read -r -a own <<<"$(sed -n 's/^# options: //p' "$chainfile" | head -n 1)"
+  # The chains are written for headless play, where a wait first lets a module's
+  # download finish. In a window the module arrives in real time: a second is
+  # given before each check that it is in place, the check that it is still on
+  # its way is left out, and so are the level's time and score, which that
+  # second changes.
+  script=$tmp/${chain}_windowed.txt
+  awk '/^expect module.state in place/ { print "wait 1000" }
+       /^expect module.state fetching/ || /^expect (timeCount|gameScore)\./ { next }
+       { print }' "$chainfile" >"$script"
   : >"$tmp/$chain.per" ; : >"$tmp/$chain.busy"; : >"$tmp/$chain.rss"; : >"$tmp/$chain.redraws"; : >"$tmp/$chain.wall"
   for i in $(seq "$runs"); do
     # At real speed a busy machine can make a chain miss one of its timed steps
     # (a wait of 10 ms for a level to start): such a run is played again, up to
     # three times, and only a run that reached the end is counted.
+    ok=0
     for try in 1 2 3; do
       /usr/bin/time -f "%U %S %e %M" -o "$tmp/time" "$build/app/escape" --windowed --stats --script "$script" \
-        --data-dir "$tmp/d.$chain.$i.$try" ${own[@]+"${own[@]}"} >/dev/null 2>"$tmp/err" && break
-      echo "$chain: the chain failed (try $try): $(grep -m1 "_chain.txt:" "$tmp/err")" >&2
+        --data-dir "$tmp/d.$chain.$i.$try" ${own[@]+"${own[@]}"} >/dev/null 2>"$tmp/err" && { ok=1; break; }
+      echo "$chain: the chain failed (try $try): $(grep -m1 "_windowed.txt:" "$tmp/err")" >&2
     done
+    [ "$ok" = 1 ] || echo "$chain" >>"$tmp/failed"
     redraws=$(sed -n 's/.* \([0-9]*\) redraws.*/\1/p' "$tmp/err" | tail -1)
-    read -r user sys wall rss <"$tmp/time"
+    read -r user sys wall rss < <(tail -n 1 "$tmp/time")
     awk -v u="$user" -v s="$sys" -v n="${redraws:-0}" 'BEGIN { printf "%.2f\n", n ? (u + s) * 1000 / n : 0 }' >>"$tmp/$chain.per"
     awk -v u="$user" -v s="$sys" -v w="$wall" 'BEGIN { printf "%.2f\n", (u + s) / w }' >>"$tmp/$chain.busy"
     awk -v r="$rss" 'BEGIN { printf "%.1f\n", r / 1024 }' >>"$tmp/$chain.rss"
@@ -61,7 +72,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash "$tmp/inside.sh" "$build" "$src" "$
 filter=$(IFS='|'; echo "${chains[*]}")
 SDL_VIDEODRIVER=dummy "$build/bench/bench_frame" --benchmark_filter="/($filter)\$" --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true 2>"$tmp/frame.err" |
-  awk '/_median/ { split($1, n, "/"); sub("_median", "", n[1]); print n[1], n[2], $2 }' >"$tmp/frame"
+  awk '/_median/ { split($1, n, "/"); sub("_median", "", n[2]); print n[1], n[2], $2 }' >"$tmp/frame"
 declare -A f
 while read -r k chain v; do f[$k/$chain]=$v; done <"$tmp/frame"
 
@@ -72,8 +83,9 @@ printf '%-8s %10s %8s %8s %6s %9s | %10s %10s %6s | %10s %10s %6s\n' "" "CPU/red
 while read -r chain per redraws wall busy rss; do
   b=${f[BM_Busiest/$chain]:-?} r=${f[BM_BusiestRawSdl/$chain]:-?}
   d=${f[BM_BusiestRedrawn/$chain]:-?} dr=${f[BM_BusiestRedrawnRawSdl/$chain]:-?}
-  printf '%-8s %7s ms %8s %6s s %6s %6s MB | %7s ms %7s ms %6s | %7s ms %7s ms %6s\n' "$chain" "$per" "$redraws" "$wall" \
-    "$busy" "$rss" "$b" "$r" "$(ratio "$b" "$r")" "$d" "$dr" "$(ratio "$d" "$dr")"
+  printf '%-8s %7s ms %8s %6s s %6s %6s MB | %7s ms %7s ms %6s | %7s ms %7s ms %6s%s\n' "$chain" "$per" "$redraws" "$wall" \
+    "$busy" "$rss" "$b" "$r" "$(ratio "$b" "$r")" "$d" "$dr" "$(ratio "$d" "$dr")" \
+    "$(grep -qx "$chain" "$tmp/failed" 2>/dev/null && echo "  (never reached its end)")"
 done <"$tmp/windowed"
 echo "(busiest: the costliest state of the chain drawn again, as a window redraws it, on SDL's software"
 echo " renderer at 1280 x 720; redrawn: the same state drawn from nothing, its kept picture forgotten;"
