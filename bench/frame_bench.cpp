@@ -167,7 +167,7 @@ void BM_BusiestFrameRedrawnBelow(benchmark::State& state) {
 void BM_BusiestFrameRawSdl(benchmark::State& state) {
     Game& g = game();
     sdl::Offscreen off(paths());
-    off.render(g.ctx.stage);
+    for (int i = 0; i < 4; ++i) off.render(g.ctx.stage);  // as the measured loop stands after its first rounds
     calls.clear();
     triangles = 0;
     recording = true;
@@ -328,8 +328,7 @@ void busiestFrame(benchmark::State& state, const std::string& chain) {
 // The SDL calls of one frame of the state, noted; `fromNothing`: the kept
 // pictures forgotten first.
 void record(sdl::Offscreen& off, ChainGame& g, bool fromNothing) {
-    off.render(g.ctx.stage);
-    off.render(g.ctx.stage);
+    for (int i = 0; i < 4; ++i) off.render(g.ctx.stage);  // as the measured loop stands after its first rounds
     if (fromNothing) off.renderer().forgetStill();
     calls.clear();
     triangles = 0;

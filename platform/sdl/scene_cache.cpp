@@ -3,6 +3,7 @@
 #include "scene_cache.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "renderer.h"
 
@@ -10,13 +11,34 @@ namespace esc::sdl {
 
 namespace {
 
+// A hash taken a word at a time: every frame signs every shown clip twice (the
+// loop's redraw signature and the kept picture's list), so it must cost little
+// beside the copy of one picture.
 struct Fnv {
     uint64_t h = 1469598103934665603ull;
+    void word(uint64_t v) {
+        h = (h ^ v) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 29;
+    }
     void bytes(const void* p, size_t n) {
         auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) { h ^= b[i]; h *= 1099511628211ull; }
+        for (; n >= 8; n -= 8, b += 8) {
+            uint64_t v;
+            std::memcpy(&v, b, 8);
+            word(v);
+        }
+        if (n) {
+            uint64_t v = 0;
+            std::memcpy(&v, b, n);
+            word(v ^ (uint64_t)n << 56);
+        }
     }
-    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
+    template <class T> void add(const T& v) {
+        static_assert(sizeof v <= 8);
+        uint64_t w = 0;
+        std::memcpy(&w, &v, sizeof v);
+        word(w);
+    }
 };
 
 // A shape child that code restyles draws what its own shape says.
@@ -96,34 +118,35 @@ SceneCache::Plan SceneCache::plan(const Clip* root, const Clip* held) {
     }
     size_t d = 0;  // the first entry that differs from the last frame's
     while (d < n && d < last_.size() && now_[d].clip == last_[d].clip && now_[d].sign == last_[d].sign) ++d;
-    const bool changed = d < n || last_.size() != n;
     auto cutAt = [&](size_t k) {
         k = std::min(k, n);
         if (k < n && now_[k].glowOwner != kNone) k = now_[k].glowOwner;
         return k;
     };
+    // `d` is where this frame first differs from the last (n: nowhere). A
+    // picture is made only once two frames running left the part before it
+    // alone: a single change (a press, a new scene) is drawn straight out, as
+    // making the picture costs a copy more than drawing it would.
     if (valid_ && d >= cut_) {
         // The picture holds. When the last two frames both changed only past its
         // end, the still part has grown: make the picture again to end there.
-        if (changed && lastChange_ != kNone && d > cut_ && lastChange_ > cut_) {
-            cut_ = cutAt(std::min(d, lastChange_));
-            p.remake = true;
+        if (lastChange_ != kNone && d > cut_ && lastChange_ > cut_) {
+            size_t k = cutAt(std::min(d, lastChange_));
+            if (k > cut_) cut_ = k, p.remake = true;
         }
-    } else {
-        cut_ = cutAt(std::min(cut_, d));
+    } else if (lastChange_ != kNone && cutAt(std::min(d, lastChange_)) > 0) {
+        cut_ = cutAt(std::min(d, lastChange_));
         p.remake = true;
-    }
-    if (cut_ == 0) {
-        // The first clip changed (a new screen): nothing to keep.
+    } else {
         valid_ = false;
         cut_ = kNone;
-        p = {};
-    } else {
+    }
+    if (cut_ != kNone) {
         valid_ = true;
         p.fromPicture = true;
         p.cut = cut_ < n ? now_[cut_].clip : nullptr;
     }
-    lastChange_ = changed ? d : kNone;
+    lastChange_ = d;
     std::swap(now_, last_);
     return p;
 }

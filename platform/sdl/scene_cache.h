@@ -4,10 +4,11 @@
 // place, scale, turn, alpha, text, restyled shape, glow, pressed look). The
 // clips before the first one that changed since the last frame are still: what
 // they draw can be kept in a texture, and a frame is that picture copied whole
-// plus whatever comes after it. The picture is made again the moment anything
-// in it changes, so it is never stale; once changes keep happening further on
-// for two frames running, it is made again to end there, so a steady animation
-// costs one copy plus the moving part.
+// plus whatever comes after it. A picture is made once two frames running left
+// the same part alone (a single change is drawn straight out), it is given up
+// the moment anything in it changes, so it is never stale, and once changes
+// keep happening further on for two frames running it is made again to end
+// there: a steady animation costs one copy plus the moving part.
 #pragma once
 
 #include <cstddef>
