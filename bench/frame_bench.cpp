@@ -15,18 +15,21 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "modules/module_room.h"
 #include "platform/context.h"
 #include "platform/fakes.h"
-#include "modules/module_room.h"
 #include "platform/headless/script.h"
 #include "platform/net/curl_http.h"
 #include "platform/net/digest.h"
