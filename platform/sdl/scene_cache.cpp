@@ -13,13 +13,11 @@ namespace {
 
 // A hash taken a word at a time: every frame signs every shown clip twice (the
 // loop's redraw signature and the kept picture's list), so it must cost little
-// beside the copy of one picture.
+// beside the copy of one picture. Each step is one-to-one, so a change in any
+// one word always changes the hash.
 struct Fnv {
     uint64_t h = 1469598103934665603ull;
-    void word(uint64_t v) {
-        h = (h ^ v) * 0x9e3779b97f4a7c15ull;
-        h ^= h >> 29;
-    }
+    void word(uint64_t v) { h = (h ^ v) * 0x9e3779b97f4a7c15ull; }
     void bytes(const void* p, size_t n) {
         auto* b = static_cast<const unsigned char*>(p);
         for (; n >= 8; n -= 8, b += 8) {
@@ -53,27 +51,27 @@ void signShape(Fnv& f, const Shape& s) {
     f.bytes(s.file.data(), s.file.size());
 }
 
-// What of a clip itself reaches the screen, its children apart.
-void signOwn(Fnv& f, const Clip& c) {
-    f.add(&c);
+// What of a clip itself reaches the screen, its children apart (the clip
+// itself is told apart by its address, beside this).
+void signOwn(Fnv& f, const Clip& c, bool held) {
     f.add(c.symbol());  // a new clip at a freed clip's address shows its own art
-    f.add(c.currentFrame());
+    // The frame, the glow's presence, the pressed look and the number of children in one word.
+    f.word((uint64_t)(uint32_t)c.currentFrame() | (uint64_t)c.glow.has_value() << 32 | (uint64_t)held << 33 |
+           (uint64_t)std::min<size_t>(c.children().size(), 0x3fffffff) << 34);
     f.add(c.x); f.add(c.y); f.add(c.scaleX); f.add(c.scaleY); f.add(c.rotation); f.add(c.alpha);
-    f.add(c.text.size());
-    f.bytes(c.text.data(), c.text.size());
+    if (!c.text.empty()) f.bytes(c.text.data(), c.text.size());
     if (const Shape* s = const_cast<Clip&>(c).ownShape()) signShape(f, *s);
-    f.add(c.glow.has_value());
     if (c.glow) {
         f.add(c.glow->color); f.add(c.glow->alpha); f.add(c.glow->blurX); f.add(c.glow->blurY); f.add(c.glow->strength);
     }
-    f.add(c.children().size());
 }
 
 void signClip(Fnv& f, const Clip& c) {
     f.add(&c);
     f.add(c.visible);
     if (!c.visible || !c.alive()) return;
-    signOwn(f, c);
+    signOwn(f, c, false);
+    f.add(c.text.size());
     for (auto& ch : c.children()) signClip(f, *ch);
 }
 
@@ -91,8 +89,8 @@ uint64_t treeSignature(const Stage& stage) {
 void SceneCache::list(const Clip& c, double alpha, const Clip* held, size_t glowOwner) {
     if (!c.visible || !c.alive()) return;
     Fnv f;
-    signOwn(f, c);
-    f.add(&c == held);
+    signOwn(f, c, &c == held);
+    f.add(c.text.size());
     size_t me = now_.size();
     now_.push_back({&c, f.h, glowOwner});
     double a = alpha * std::clamp(c.alpha, 0.0, 1.0);
