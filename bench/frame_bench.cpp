@@ -1,9 +1,13 @@
-// The busiest frame of room 2: the colour-box panel open over the lamp corner,
-// reached by playing tests/scripts/room2_chain.txt (--seed 7) up to it, drawn by
-// the game's renderer on SDL's software renderer at 1280 x 720, beside the very
-// same SDL calls replayed raw. The calls are caught on their way to SDL: this
-// program defines the SDL functions the renderer draws with, and each of them
-// notes its call (while a frame is being recorded) and passes it on to SDL's own.
+// The busiest frames of the game, drawn by its renderer on SDL's software
+// renderer at 1280 x 720, each beside the very same SDL calls replayed raw:
+//  - room 2 with its colour-box panel open over the lamp corner, reached by
+//    playing tests/scripts/room2_chain.txt (--seed 7) up to it (BM_BusiestFrame...);
+//  - for every room and level module, the costliest state its chain
+//    (tests/scripts/<chain>_chain.txt, with its "# options:" line) passes
+//    through, drawn from nothing after each command (BM_Busiest.../<chain>).
+// The calls are caught on their way to SDL: this program defines the SDL
+// functions the renderer draws with, and each of them notes its call (while a
+// frame is being recorded) and passes it on to SDL's own.
 //   bench_frame [--benchmark_* options]
 #include <benchmark/benchmark.h>
 
@@ -11,15 +15,24 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "modules/module_room.h"
 #include "platform/context.h"
 #include "platform/fakes.h"
 #include "platform/headless/script.h"
+#include "platform/net/curl_http.h"
+#include "platform/net/digest.h"
 #include "platform/sdl/offscreen.h"
 #include "puzzles/register.h"
 #include "rooms/register.h"
@@ -62,6 +75,16 @@ int SDL_RenderCopy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const S
     static auto f = real<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*)>("SDL_RenderCopy");
     if (recording) calls.push_back([t](SDL_Renderer* r) { f(r, t, nullptr, nullptr); });
     return f(r, t, src, dst);
+}
+int SDL_SetRenderTarget(SDL_Renderer* r, SDL_Texture* t) {
+    static auto f = real<int (*)(SDL_Renderer*, SDL_Texture*)>("SDL_SetRenderTarget");
+    if (recording) calls.push_back([t](SDL_Renderer* r) { f(r, t); });
+    return f(r, t);
+}
+int SDL_RenderSetScale(SDL_Renderer* r, float x, float y) {
+    static auto f = real<int (*)(SDL_Renderer*, float, float)>("SDL_RenderSetScale");
+    if (recording) calls.push_back([=](SDL_Renderer* r) { f(r, x, y); });
+    return f(r, x, y);
 }
 int SDL_SetRenderDrawColor(SDL_Renderer* r, Uint8 cr, Uint8 cg, Uint8 cb, Uint8 ca) {
     static auto f = real<int (*)(SDL_Renderer*, Uint8, Uint8, Uint8, Uint8)>("SDL_SetRenderDrawColor");
@@ -147,7 +170,7 @@ void BM_BusiestFrameRedrawnBelow(benchmark::State& state) {
 void BM_BusiestFrameRawSdl(benchmark::State& state) {
     Game& g = game();
     sdl::Offscreen off(paths());
-    off.render(g.ctx.stage);
+    for (int i = 0; i < 4; ++i) off.render(g.ctx.stage);  // as the measured loop stands after its first rounds
     calls.clear();
     triangles = 0;
     recording = true;
@@ -176,5 +199,195 @@ BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusiestFrameRedrawnBelow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusiestFrameRawSdl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TapOnOpenPanel)->Unit(benchmark::kMicrosecond);
+
+// --- every room and level module ---
+
+std::string chainFile(const std::string& chain) { return ESCAPE_SOURCE_DIR "/tests/scripts/" + chain + "_chain.txt"; }
+
+// A chain's own options ("# options: --seed 7 --unlock 8"): its seed and the
+// levels it opens.
+struct ChainOptions {
+    uint64_t seed = 1;
+    int unlock = 0;
+};
+ChainOptions chainOptions(const std::string& chain) {
+    ChainOptions o;
+    std::ifstream in(chainFile(chain));
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# options:", 0) != 0) continue;
+        std::istringstream words(line.substr(10));
+        for (std::string w, v; words >> w >> v;) {
+            if (w == "--seed") o.seed = std::stoull(v);
+            else if (w == "--unlock") o.unlock = std::stoi(v);
+        }
+        break;
+    }
+    return o;
+}
+
+// The game as `escape --headless` plays a chain: the real downloads (a file:
+// address of the modules built with the game), digests and module loader.
+struct ChainGame {
+    Context ctx;
+    Fakes fakes;
+    CurlHttp http{ctx.loop};
+    CryptoDigest digest;
+    GameModuleLoader loader{ctx};
+    ScriptHost host;
+    std::unique_ptr<ScriptRunner> runner;
+    std::vector<std::string> lines;
+    size_t next = 0;  // the next line to run
+
+    std::string chain;
+
+    explicit ChainGame(const std::string& name) : fakes(ctx, chainOptions(name).seed), chain(name) {
+        ctx.services.http = &http;
+        ctx.services.digest = &digest;
+        ctx.services.modules = &loader;
+        ctx.library.assetDir = ESCAPE_SOURCE_ASSETS;
+        registerShellClasses(ctx.library);
+        registerRoomClasses(ctx.library);
+        registerPuzzleClasses(ctx.library);
+        for (auto& f : ctx.library.loadDir(ESCAPE_SOURCE_ASSETS)) std::fprintf(stderr, "bench_frame: %s\n", f.c_str());
+        auto root = ctx.library.create("Mainclass");
+        if (auto* m = dynamic_cast<Mainclass*>(root.get())) {
+            std::ifstream in(ESCAPE_MODULES_DIR "/module_digests.json");
+            const nlohmann::json digests = nlohmann::json::parse(in, nullptr, false);
+            for (auto& [k, v] : digests.items())
+                if (v.is_string()) m->shippedDigests[std::stoi(k)] = v.get<std::string>();
+            int unlock = chainOptions(chain).unlock;
+            if (unlock > m->selectCnt) m->selectCnt = unlock;
+            m->setContentServer("file://" ESCAPE_MODULES_DIR "/content");
+        }
+        ctx.stage.setRoot(root);
+        ctx.loop.runUntilUs(ctx.loop.nowUs());
+        host.settle = [this](double ms) { return http.waitIdle(ms); };
+        host.aliases = [this] {
+            Mainclass* m = Mainclass::of(*ctx.stage.root());
+            return std::map<std::string, Clip*>{{"room", m ? m->levelRoom() : nullptr}};
+        };
+        runner = std::make_unique<ScriptRunner>(ctx, host);
+        std::ifstream in(chainFile(chain));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    // Runs the next line; false at the end or when it failed.
+    bool step() {
+        if (next >= lines.size()) return false;
+        auto a = runner->run(lines[next]);
+        if (!a.ok) {
+            std::fprintf(stderr, "bench_frame: %s line %zu: %s: %s\n", chain.c_str(), next + 1, lines[next].c_str(), a.error.c_str());
+            next = lines.size();
+            return false;
+        }
+        ++next;
+        return true;
+    }
+};
+
+// The line after which the chain's picture costs most to draw from nothing.
+size_t busiestLine(const std::string& chain) {
+    ChainGame g(chain);
+    sdl::Offscreen off(paths());
+    size_t best = 0;
+    double most = -1;
+    while (g.step()) {
+        const std::string& line = g.lines[g.next - 1];
+        if (line.empty() || line[0] == '#') continue;
+        off.render(g.ctx.stage);  // texts and images into their caches
+        double fastest = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            off.renderer().forgetStill();
+            auto t0 = std::chrono::steady_clock::now();
+            off.render(g.ctx.stage);
+            fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        if (fastest > most) most = fastest, best = g.next;
+    }
+    return best;
+}
+
+// The chain played up to its busiest state, once per chain for all its benchmarks.
+ChainGame& busiest(const std::string& chain) {
+    static std::map<std::string, std::unique_ptr<ChainGame>> games;
+    auto& g = games[chain];
+    if (!g) {
+        size_t line = busiestLine(chain);
+        g = std::make_unique<ChainGame>(chain);
+        while (g->next < line && g->step()) {}
+        std::fprintf(stderr, "bench_frame: %s: the busiest state is after line %zu: %s\n", chain.c_str(), line,
+                     line ? g->lines[line - 1].c_str() : "-");
+    }
+    return *g;
+}
+
+// The state drawn again and again, as a window redraws it while something in it moves.
+void busiestFrame(benchmark::State& state, const std::string& chain) {
+    ChainGame& g = busiest(chain);
+    sdl::Offscreen off(paths());
+    off.render(g.ctx.stage);
+    for (auto _ : state) off.render(g.ctx.stage);
+}
+
+// The SDL calls of one frame of the state, noted; `fromNothing`: the kept
+// pictures forgotten first.
+void record(sdl::Offscreen& off, ChainGame& g, bool fromNothing) {
+    for (int i = 0; i < 4; ++i) off.render(g.ctx.stage);  // as the measured loop stands after its first rounds
+    if (fromNothing) off.renderer().forgetStill();
+    calls.clear();
+    triangles = 0;
+    recording = true;
+    off.render(g.ctx.stage);
+    recording = false;
+}
+
+void replay(benchmark::State& state, sdl::Offscreen& off) {
+    SDL_Renderer* r = off.sdlRenderer();
+    for (auto _ : state) {
+        for (auto& c : calls) c(r);
+        SDL_RenderPresent(r);
+    }
+    state.counters["calls"] = (double)calls.size();
+    state.counters["triangles"] = (double)triangles;
+}
+
+// The same SDL calls as one such frame, replayed raw.
+void busiestRawSdl(benchmark::State& state, const std::string& chain) {
+    ChainGame& g = busiest(chain);
+    sdl::Offscreen off(paths());
+    record(off, g, false);
+    replay(state, off);
+}
+
+// The same SDL calls as the state drawn from nothing, replayed raw.
+void busiestRedrawnRawSdl(benchmark::State& state, const std::string& chain) {
+    ChainGame& g = busiest(chain);
+    sdl::Offscreen off(paths());
+    record(off, g, true);
+    replay(state, off);
+}
+
+// The state drawn from nothing, every kept picture forgotten (a scene's first frame).
+void busiestRedrawn(benchmark::State& state, const std::string& chain) {
+    ChainGame& g = busiest(chain);
+    sdl::Offscreen off(paths());
+    off.render(g.ctx.stage);
+    for (auto _ : state) {
+        off.renderer().forgetStill();
+        off.render(g.ctx.stage);
+    }
+}
+
+[[maybe_unused]] const bool chainsRegistered = [] {
+    const char* chains[] = {"room1", "room2", "room3", "room4", "room5", "level6", "level7", "level8", "level9", "level10"};
+    for (const char* c : chains) {
+        std::string chain = c;
+        benchmark::RegisterBenchmark(("BM_Busiest/" + chain).c_str(), busiestFrame, chain)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_BusiestRawSdl/" + chain).c_str(), busiestRawSdl, chain)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_BusiestRedrawn/" + chain).c_str(), busiestRedrawn, chain)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_BusiestRedrawnRawSdl/" + chain).c_str(), busiestRedrawnRawSdl, chain)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace

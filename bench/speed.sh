@@ -9,6 +9,7 @@
 #  - room 2's busiest frame against the same SDL calls replayed raw (bench_frame);
 #  - the peak memory (RSS) of the windowed game over the bare program's.
 # Windowed figures are taken under Xvfb; each is the median of RUNS alternated runs.
+# Every room and level module, played in a window and by its busiest frame: bench/rooms.sh.
 #   bench/speed.sh [BUILD_DIR] [RUNS]   (default build/release and 5; build it first:
 #                                        cmake --preset release && cmake --build --preset release -j)
 set -euo pipefail

@@ -247,8 +247,6 @@ double axisLength(double a, double b) { return std::hypot(a, b); }
 
 }  // namespace
 
-uint64_t stillSignature(const Clip& root, const Clip* held, const Clip*& over);
-
 Renderer::Renderer(SDL_Renderer* r, RenderPaths paths) : r_(r), paths_(std::move(paths)) {
     if (!TTF_WasInit()) TTF_Init();
     namespace fs = std::filesystem;
@@ -281,32 +279,27 @@ void Renderer::drawStage(const Stage& stage) {
     SDL_RenderSetScale(r_, sx, sy);
     pixelScale_ = std::sqrt((double)sx * sy);
     feather_ = 1.0 / std::max(1e-6, pixelScale_);
-    SDL_SetRenderDrawColor(r_, red(background), green(background), blue(background), 255);
-    SDL_RenderClear(r_);
+    // The picture is made at the output's size and over its background.
+    if (still_.w != w || still_.h != h || still_.background != background) cache_.forget();
     Clip* root = stage.root();
     const Clip* held = stage.heldButton();
-    const Clip* over = nullptr;
-    uint64_t below = root ? stillSignature(*root, held, over) : 0;
-    if (root && over && keepStill(*root, *over, below, w, h, sx, sy, held)) {
-        resumeAt_ = over;
-        resumePath_.clear();
-        for (const Clip* p = over->parent(); p; p = p->parent()) resumePath_.push_back(p);
-        skipping_ = true;
-        drawSubtree(*root, Matrix{}, 1.0, 1.0, held);
-        resumeAt_ = nullptr;
-        skipping_ = false;
-    } else if (root) {
-        drawSubtree(*root, Matrix{}, 1.0, 1.0, held);
+    SceneCache::Plan plan = cache_.plan(root, held);
+    if (!plan.fromPicture || !drawOverPicture(*root, plan, w, h, sx, sy, held)) {
+        if (plan.fromPicture) cache_.forget();
+        SDL_SetRenderDrawColor(r_, red(background), green(background), blue(background), 255);
+        SDL_RenderClear(r_);
+        if (root) drawSubtree(*root, Matrix{}, 1.0, 1.0, held);
     }
     flush();
     trimTextCache();
     shadows_.trim(frame_);
 }
 
-// Draws (when it changed) everything before `over` into the kept texture, and
-// copies it to the output; false when no texture can be had.
-bool Renderer::keepStill(const Clip& root, const Clip& over, uint64_t signature, int w, int h, float sx, float sy,
-                         const Clip* held) {
+// Copies the kept picture to the output (drawing everything before the plan's
+// cut into it first when asked) and draws the cut and all after it over it;
+// false, with nothing drawn, when no picture can be had.
+bool Renderer::drawOverPicture(const Clip& root, const SceneCache::Plan& plan, int w, int h, float sx, float sy,
+                               const Clip* held) {
     if (!still_.tex || still_.w != w || still_.h != h) {
         if (still_.tex) SDL_DestroyTexture(still_.tex);
         still_ = {};
@@ -315,22 +308,31 @@ bool Renderer::keepStill(const Clip& root, const Clip& over, uint64_t signature,
         still_.w = w;
         still_.h = h;
         SDL_SetTextureBlendMode(still_.tex, SDL_BLENDMODE_NONE);  // copied over, pixel for pixel
+        if (!plan.remake) return false;  // a new texture holds nothing yet
     }
-    if (!still_.valid || still_.signature != signature) {
+    if (plan.remake) {
         if (SDL_SetRenderTarget(r_, still_.tex) != 0) return false;
         SDL_RenderSetScale(r_, sx, sy);  // a new target starts unscaled
         SDL_SetRenderDrawColor(r_, red(background), green(background), blue(background), 255);
         SDL_RenderClear(r_);
-        stopAt_ = &over;
+        stopAt_ = plan.cut;
         drawSubtree(root, Matrix{}, 1.0, 1.0, held);
         flush();
         stopAt_ = nullptr;
         stopped_ = false;
         SDL_SetRenderTarget(r_, nullptr);  // back to the output, with its scale
-        still_.signature = signature;
-        still_.valid = true;
+        still_.background = background;
     }
+    // The copy covers the whole output, so it is not cleared first.
     SDL_RenderCopy(r_, still_.tex, nullptr, nullptr);
+    if (!plan.cut) return true;  // the picture is the whole frame
+    resumeAt_ = plan.cut;
+    resumePath_.clear();
+    for (const Clip* p = plan.cut->parent(); p; p = p->parent()) resumePath_.push_back(p);
+    skipping_ = true;
+    drawSubtree(root, Matrix{}, 1.0, 1.0, held);
+    resumeAt_ = nullptr;
+    skipping_ = false;
     return true;
 }
 
@@ -732,85 +734,6 @@ Renderer::Image* Renderer::image(const std::string& file) {
         SDL_SetTextureScaleMode(img.tex, SDL_ScaleModeLinear);
     }
     return &(images_[file] = img);
-}
-
-// --- signature ---
-
-namespace {
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void bytes(const void* p, size_t n) {
-        auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) { h ^= b[i]; h *= 1099511628211ull; }
-    }
-    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
-};
-
-void signClip(Fnv& f, const Clip& c) {
-    f.add(&c);
-    f.add(c.visible);
-    if (!c.visible || !c.alive()) return;
-    f.add(c.currentFrame());
-    f.add(c.x); f.add(c.y); f.add(c.scaleX); f.add(c.scaleY); f.add(c.rotation); f.add(c.alpha);
-    if (!c.text.empty()) f.bytes(c.text.data(), c.text.size());
-    f.add(c.text.size());
-    if (const Shape* s = const_cast<Clip&>(c).ownShape()) {  // code may restyle a shape child
-        f.add(s->fill); f.add(s->stroke); f.add(s->x); f.add(s->y); f.add(s->w); f.add(s->h);
-        f.bytes(s->text.data(), s->text.size());
-    }
-    if (c.glow) {
-        f.add(c.glow->color); f.add(c.glow->alpha); f.add(c.glow->blurX); f.add(c.glow->blurY); f.add(c.glow->strength);
-    }
-    f.add(c.children().size());
-    for (auto& ch : c.children()) signClip(f, *ch);
-}
-}  // namespace
-
-namespace {
-void signOwn(Fnv& f, const Clip& c) {
-    f.add(&c);
-    f.add(c.currentFrame());
-    f.add(c.x); f.add(c.y); f.add(c.scaleX); f.add(c.scaleY); f.add(c.rotation); f.add(c.alpha);
-    f.bytes(c.text.data(), c.text.size());
-    f.add(c.text.size());
-    if (const Shape* s = const_cast<Clip&>(c).ownShape()) {
-        f.add(s->fill); f.add(s->stroke); f.add(s->x); f.add(s->y); f.add(s->w); f.add(s->h);
-        f.bytes(s->text.data(), s->text.size());
-    }
-    if (c.glow) {
-        f.add(c.glow->color); f.add(c.glow->alpha); f.add(c.glow->blurX); f.add(c.glow->blurY); f.add(c.glow->strength);
-    }
-    f.add(c.children().size());
-}
-
-// Signs clips in drawing order up to the first shown over-still clip; true once
-// it is found. A glow around it would depend on what it draws, so then none is kept.
-bool signBefore(Fnv& f, const Clip& c, const Clip* held, bool glowing, const Clip*& over) {
-    if (!c.visible || !c.alive()) return false;
-    if (c.overStill) {
-        over = glowing ? nullptr : &c;
-        return true;
-    }
-    signOwn(f, c);
-    f.add(&c == held);
-    for (auto& ch : c.children())
-        if (signBefore(f, *ch, held, glowing || c.glow, over)) return true;
-    return false;
-}
-}  // namespace
-
-uint64_t stillSignature(const Clip& root, const Clip* held, const Clip*& over) {
-    Fnv f;
-    over = nullptr;
-    signBefore(f, root, held, false, over);
-    return f.h;
-}
-
-uint64_t treeSignature(const Stage& stage) {
-    Fnv f;
-    f.add(stage.heldButton());
-    if (Clip* root = stage.root()) signClip(f, *root);
-    return f.h;
 }
 
 }  // namespace esc::sdl

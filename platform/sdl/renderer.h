@@ -3,8 +3,8 @@
 // text through SDL2_ttf (textures cached by text, size and weight), images
 // through SDL2_image, alpha multiplied down the tree, the clips' full 2D
 // transforms, the glow filter as a soft halo and a pressed look for the held
-// button. Below a shown over-still clip (an open panel) the picture is kept in a
-// texture and drawn again only when something in it changes.
+// button. What did not change since the last frame is kept as a picture in a
+// texture (scene_cache.h): a frame is that picture copied plus what changes.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "front_end.h"
 #include "gradient.h"
 #include "shadow_cache.h"
+#include "scene_cache.h"
 
 namespace esc::sdl {
 
@@ -47,9 +48,11 @@ public:
     // How many shadows were baked so far: each once, however often it is drawn.
     size_t shadowBakes() const { return shadows_.bakes(); }
     size_t shadowTexels() const { return shadows_.texels(); }
-    // The kept picture below an over-still clip is drawn again next frame (its
-    // texture's content may be lost, as after a device reset).
-    void forgetStill() { still_.valid = false; }
+    // The kept picture is drawn again next frame (its texture's content may be
+    // lost, as after a device reset).
+    void forgetStill() { cache_.forget(); }
+    // How many clips of the drawing order the kept picture holds (for tests).
+    size_t keptClips() const { return cache_.keptClips(); }
 
 private:
     struct TextTex {
@@ -62,7 +65,7 @@ private:
     };
 
     void drawSubtree(const Clip& c, const Matrix& m, double alpha, double shade, const Clip* held);
-    bool keepStill(const Clip& root, const Clip& over, uint64_t signature, int w, int h, float sx, float sy, const Clip* held);
+    bool drawOverPicture(const Clip& root, const SceneCache::Plan& plan, int w, int h, float sx, float sy, const Clip* held);
     void drawShape(const Shape& s, const std::string& text, const Matrix& m, double alpha, double shade);
     void drawGlow(const Clip& c, const Matrix& m, double alpha);
     void drawText(const Shape& s, const std::string& text, const Matrix& m, double alpha, double shade);
@@ -104,13 +107,13 @@ private:
     std::unordered_map<std::string, TextTex> texts_;
     std::map<std::string, Image> images_;
     ShadowCache shadows_{r_};
-    // The picture below a shown over-still clip, kept while its signature holds.
+    // The picture of what stood still, and what decides how much of it to use.
     struct Still {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
-        uint64_t signature = 0;
-        bool valid = false;
+        Color background = 0;
     } still_;
+    SceneCache cache_;
     const Clip* stopAt_ = nullptr;    // drawing the kept picture: everything before this clip
     bool stopped_ = false;
     const Clip* resumeAt_ = nullptr;  // drawing over the kept picture: this clip and after

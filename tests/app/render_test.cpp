@@ -258,17 +258,16 @@ TEST_F(RenderTest, SignatureChangesWithWhatIsShownOnly) {
     EXPECT_NE(sdl::treeSignature(ctx.stage), was) << "a button is held";
 }
 
-// A clip shown over a still picture (an open panel over its room) has what is
-// drawn before it kept between frames; whatever changes below it, in it or
-// after it, each frame must match what a fresh renderer draws.
-TEST_F(RenderTest, PictureKeptBelowAClipFollowsEveryChange) {
+// The renderer keeps a picture of what stood still since the last frame and
+// draws only what comes after it over it. Whatever changes, before the
+// picture's end, at it or after it, each frame must match what a fresh
+// renderer (which draws everything) draws, pixel for pixel; and a steady
+// animation must leave the still part to the picture.
+TEST_F(RenderTest, KeptPictureFollowsEveryChange) {
     const sdl::RenderPaths paths{ESCAPE_TEST_ASSETS, {std::string(ESCAPE_SOURCE_ASSETS) + "/fonts"}};
-    Clip* it = nullptr;  // the clip over the kept picture
     auto differingFromFresh = [&](sdl::Offscreen& kept) {
         sdl::Offscreen fresh(paths);
-        it->overStill = false;  // drawn whole, as if nothing were kept
         fresh.render(ctx.stage);
-        it->overStill = true;
         SDL_Surface *a = kept.surface(), *b = fresh.surface();
         int n = 0;
         for (int y = 0; y < a->h; ++y)
@@ -280,42 +279,73 @@ TEST_F(RenderTest, PictureKeptBelowAClipFollowsEveryChange) {
     Clip& disc = at("disc");
     double heldAlpha = 0;
     struct Case { const char* what; std::function<void()> change; };
-    const Case cases[] = {
-        {"nothing changes", [] {}},
-        {"a clip below moves", [&] { at("box").x += 7; }},
-        {"code recolours a shape below", [&] { at("box").ownShape()->fill = 0x00ff00ff; }},
-        {"a text below changes", [&] { at("label").text = "Bye"; }},
-        {"a clip below hides or shows", [&] { disc.visible = !disc.visible; }},
-        {"a button below is held", [&] { ctx.stage.pointerDown({1100, 550}); }},
-        {"and released", [&] { ctx.stage.pointerUp({1100, 550}); }},
-        {"a clip after it moves", [&] { twin.y += 30; }},
-        {"it moves", [&] { it->x += 30; }},
-        {"the panel changes frame", [&] { at("panel").gotoAndStop(at("panel").currentFrame() == 3 ? 1 : 3); }},
-        {"it fades out", [&] { it->alpha = 0; }},
-        {"it fades back", [&] { it->alpha = 1; }},
-        {"it hides", [&] { it->visible = false; }},
-        {"a clip below moves while it is hidden", [&] { at("box").y += 9; }},
-        {"it shows again", [&] { it->visible = true; }},
-        {"the clip holding it glows", [&] { it->parent()->glow = Glow{}; }},
-        {"it moves in the glow", [&] { it->x += 40; }},
-        {"and the glow ends", [&] { it->parent()->glow.reset(); }},
-        {"the clip holding it fades out", [&] { std::swap(it->parent()->alpha, heldAlpha); }},
-        {"and back", [&] { std::swap(it->parent()->alpha, heldAlpha); }},
-    };
-    // Over a clip of the root, and over a clip inside another (whose own art
-    // and glow belong to the kept picture).
-    for (const char* over : {"panel", "ghost.inner"}) {
-        SCOPED_TRACE(over);
-        it = &at(over);
-        it->overStill = true;
+    // Each over a clip of the root and over a clip inside another (whose own
+    // art and glow belong to the picture when the picture ends at it).
+    for (const char* name : {"panel", "ghost.inner"}) {
+        SCOPED_TRACE(name);
+        Clip* it = &at(name);
+        const Case cases[] = {
+            {"nothing changes", [] {}},
+            {"it moves", [&] { it->x += 30; }},
+            {"it moves again: what lies before it stands still", [&] { it->x -= 20; }},
+            {"and again", [&] { it->y += 10; }},
+            {"a clip before it moves", [&] { at("box").x += 7; }},
+            {"code recolours a shape", [&] { at("box").ownShape()->fill = 0x00ff00ff; }},
+            {"a text changes", [&] { at("label").text = "Bye"; }},
+            {"a clip hides or shows", [&] { disc.visible = !disc.visible; }},
+            {"a button is held", [&] { ctx.stage.pointerDown({1100, 550}); }},
+            {"and released", [&] { ctx.stage.pointerUp({1100, 550}); }},
+            {"a clip after it moves", [&] { twin.y += 30; }},
+            {"and again", [&] { twin.y -= 10; }},
+            // With the picture ending past it, a button with no pressed frame of
+            // its own: only its pressed look changes.
+            {"a plain button is held", [&] {
+                 at("glowy").buttonMode = true;
+                 at("glowy").on(PointerEvent::Press, "test", [](Clip&) {});
+                 ctx.stage.pointerDown({1050, 150});
+             }},
+            {"and let go", [&] { ctx.stage.pointerUp({1050, 150}); }},
+            {"it moves while the clip after it still does", [&] { it->x += 5; twin.y += 5; }},
+            {"the panel changes frame", [&] { at("panel").gotoAndStop(at("panel").currentFrame() == 3 ? 1 : 3); }},
+            {"it fades out", [&] { it->alpha = 0; }},
+            {"it fades back", [&] { it->alpha = 1; }},
+            {"it hides", [&] { it->visible = false; }},
+            {"a clip before it moves while it is hidden", [&] { at("box").y += 9; }},
+            {"it shows again", [&] { it->visible = true; }},
+            {"the clip holding it glows", [&] { it->parent()->glow = Glow{}; }},
+            // Far enough to widen the halo, which the picture must not hold.
+            {"it moves in the glow", [&] { it->x += 200, it->y -= 150; }},
+            {"and back", [&] { it->x -= 200, it->y += 150; }},
+            {"and out again", [&] { it->x += 200, it->y -= 150; }},
+            {"and back again", [&] { it->x -= 200, it->y += 150; }},
+            {"and the glow ends", [&] { it->parent()->glow.reset(); }},
+            {"the clip holding it fades out", [&] { std::swap(it->parent()->alpha, heldAlpha); }},
+            {"it moves unseen", [&] { it->x += 3; }},
+            {"and the clip holding it fades back", [&] { std::swap(it->parent()->alpha, heldAlpha); }},
+        };
         sdl::Offscreen kept(paths);
         ASSERT_TRUE(kept.ok());
+        kept.render(ctx.stage);
         for (auto& c : cases) {
             c.change();
             kept.render(ctx.stage);
             EXPECT_EQ(differingFromFresh(kept), 0) << c.what;
         }
-        it->overStill = false;
+        // A steady animation: from its second frame on, all before it is kept,
+        // also when the picture last ended before it (at the first clip).
+        at("box").x += 1;
+        kept.render(ctx.stage);
+        const size_t early = kept.renderer().keptClips();
+        for (int i = 0; i < 3; ++i) {
+            it->x += 1;
+            kept.render(ctx.stage);
+        }
+        EXPECT_GT(kept.renderer().keptClips(), early) << "the picture moved on to the animated clip";
+        EXPECT_EQ(differingFromFresh(kept), 0) << "the animation";
+        kept.renderer().forgetStill();  // the picture lost, as after a device reset
+        it->x += 1;
+        kept.render(ctx.stage);
+        EXPECT_EQ(differingFromFresh(kept), 0) << "after the picture was lost";
     }
 }
 
