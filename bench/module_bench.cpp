@@ -195,7 +195,8 @@ void BM_FetchAndDigest(benchmark::State& state) {
         if (!same) state.SkipWithError("the download failed");
     }
 }
-BENCHMARK(BM_FetchAndDigest)->Apply(EachModuleBothWays)->Unit(benchmark::kMicrosecond);
+// The download runs on the client's thread: the wall time is what counts.
+BENCHMARK(BM_FetchAndDigest)->Apply(EachModuleBothWays)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // ...and the check and load of bytes in memory (the reader, the room, its
 // first frame, and the unloading of the last round's).
@@ -223,7 +224,7 @@ void BM_FetchCheckLoad(benchmark::State& state) {
         if (!s.fetchCheckLoad(m, gz)) state.SkipWithError("the module did not load");
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)m.bytes.size());
 }
-BENCHMARK(BM_FetchCheckLoad)->Apply(EachModuleBothWays)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FetchCheckLoad)->Apply(EachModuleBothWays)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PlainLibcurlDownload(benchmark::State& state) {
     Setup& s = setup();
@@ -274,6 +275,6 @@ void BM_ModuleAgainstPlainDownload(benchmark::State& state) {
     state.counters["module_us"] = ours / n;
     state.counters["ratio"] = plain > 0 ? ours / plain : 0;
 }
-BENCHMARK(BM_ModuleAgainstPlainDownload)->Apply(EachModuleBothWays)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ModuleAgainstPlainDownload)->Apply(EachModuleBothWays)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
