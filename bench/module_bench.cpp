@@ -2,10 +2,13 @@
 // gzip_static) by the game's HTTP client, its digest checked, its bytes read
 // and loaded into a room and the room put on the stage, against a plain
 // libcurl download of the same file from the same server (and the curl tool).
-// Two modules: level 6 as built (6.5 KB), and level 6 grown to 1 MB with art
-// that compresses as a real room's does; each served precompressed and, under
-// /plain, without the .gz beside it. BM_ModuleAgainstPlainDownload alternates
-// the game's way and the plain download and reports the ratio of the two.
+// The modules: a small one (the tests' study, 6.5 KB), the real levels 6 to
+// 10, and level 6 grown to 1 MB with art that compresses as a real room's
+// does; each served precompressed and, under /plain, without the .gz beside
+// it. BM_ModuleAgainstPlainDownload alternates the game's way and the plain
+// download and reports the ratio of the two. Arguments: the module (0 small,
+// 1-5 levels 6-10, 6 the 1 MB one) and, where there are two, whether it
+// travels gzipped (1) or as it is (0).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -18,6 +21,8 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
@@ -78,54 +83,63 @@ void write(const fs::path& file, const std::string& bytes, bool gzipped) {
 }
 
 struct Served {
+    std::string name;  // its folder
+    int level = 0;
     std::string bytes, digest;
     size_t gzBytes = 0;
 };
 
 struct Setup {
     fs::path root = fs::temp_directory_path() / ("escape-bench-" + std::to_string(::getpid()));
-    std::map<std::string, Served> modules;  // by folder: small, large (each also under plain/)
+    std::vector<Served> modules;  // small, level6 .. level10, large
     std::unique_ptr<test::NginxServer> nginx;
     Context ctx;
     CurlHttp http{ctx.loop};
     GameModuleLoader loader{ctx};
 
     Setup() {
-        std::string level6 = readFile(ESCAPE_MODULES_DIR "/content/game/varnholt/level6.lvl");
-        for (auto [name, bytes] : {std::pair<std::string, std::string>{"small", level6}, {"large", grown(level6, 1 << 20)}}) {
-            write(root / name / "game/varnholt/level6.lvl", bytes, true);
-            write(root / "plain" / name / "game/varnholt/level6.lvl", bytes, false);
-            Served& s = modules[name];
-            s.bytes = bytes;
-            s.digest = sha256Hex(bytes);
-            s.gzBytes = fs::file_size(root / name / "game/varnholt/level6.lvl.gz");
+        auto real = [](int level) {
+            return readFile(ESCAPE_MODULES_DIR "/content/game/varnholt/level" + std::to_string(level) + ".lvl");
+        };
+        modules.push_back({"small", 7, readFile(ESCAPE_SMALL_MODULE)});
+        for (int level = 6; level <= 10; ++level) modules.push_back({"level" + std::to_string(level), level, real(level)});
+        modules.push_back({"large", 6, grown(real(6), 1 << 20)});
+        for (Served& s : modules) {
+            std::string file = "game/varnholt/level" + std::to_string(s.level) + ".lvl";
+            write(root / s.name / file, s.bytes, true);
+            write(root / "plain" / s.name / file, s.bytes, false);
+            s.digest = sha256Hex(s.bytes);
+            s.gzBytes = fs::file_size(root / s.name / (file + ".gz"));
         }
         nginx = std::make_unique<test::NginxServer>(root.string());
         if (!nginx->ready()) std::fprintf(stderr, "module_bench: nginx did not start\n");
         for (auto& f : {"room_common.json", "puzzles.json"})
             ctx.library.loadFile(std::string(ESCAPE_SOURCE_ASSETS "/") + f, f);
-        std::printf("modules: small %zu bytes (%zu gzipped), large %zu bytes (%zu gzipped)\n", modules["small"].bytes.size(),
-                    modules["small"].gzBytes, modules["large"].bytes.size(), modules["large"].gzBytes);
+        for (const Served& s : modules)
+            std::printf("module %-8s level %2d: %8zu bytes, %7zu gzipped\n", s.name.c_str(), s.level, s.bytes.size(), s.gzBytes);
     }
     ~Setup() {
         nginx.reset();
         std::error_code ec;
         fs::remove_all(root, ec);
     }
-    std::string url(const std::string& folder) const { return nginx->base() + "/" + folder + "/game/varnholt/level6.lvl"; }
+    std::string url(const Served& m, bool gzipped) const {
+        return nginx->base() + (gzipped ? "/" : "/plain/") + m.name + "/game/varnholt/level" + std::to_string(m.level) + ".lvl";
+    }
 
-    // The game's way: the download on the client's thread, handed to the loop,
-    // the digest, the art the module draws on, the reader, the room, and the
-    // room on the stage (its first frame built). The room of the last round
-    // goes first, and with it what its module added to the library.
-    bool fetchCheckLoad(const std::string& folder, const Served& m) {
+    // The game's way: the download on the client's thread (its digest taken
+    // as the bytes arrive), handed to the loop, the digest compared, the art
+    // the module draws on, the reader, the room, and the room on the stage
+    // (its first frame built). The room of the last round goes first, and
+    // with it what its module added to the library.
+    bool fetchCheckLoad(const Served& m, bool gzipped) {
         ctx.stage.setRoot(nullptr);
         ctx.loop.advance(0);
         std::shared_ptr<Clip> room;
-        http.get(url(folder), [&](HttpResult r) {
-            if (!r.ok || !sameDigest(sha256Hex(r.bytes), m.digest)) return;
+        http.get(url(m, gzipped), [&](HttpResult r) {
+            if (!r.ok || !sameDigest(r.sha256, m.digest)) return;
             if (!ctx.library.need({"room_common.json", "puzzles.json"}).empty()) return;
-            room = loader.load(6, r.bytes).root;
+            room = loader.load(m.level, r.bytes).root;
         });
         http.waitIdle(5000);
         ctx.loop.advance(0);
@@ -158,68 +172,73 @@ Setup& setup() {
     return s;
 }
 
-// Folders: 0 small, 1 large, each gzipped on the way; 2 and 3 the same, sent as they are.
-const char* kFolders[] = {"small", "large", "plain/small", "plain/large"};
-const Served& servedFor(int folder) { return setup().modules[folder % 2 ? "large" : "small"]; }
-const char* kFoldersAt(int64_t i) { return kFolders[i]; }
+const Served& moduleAt(benchmark::State& state) { return setup().modules.at((size_t)state.range(0)); }
+bool gzippedAt(benchmark::State& state) { return state.range(1) != 0; }
+std::string label(const Served& m, bool gzipped) { return m.name + (gzipped ? " gzip" : " plain"); }
+
+void EachModuleBothWays(benchmark::internal::Benchmark* b) {
+    for (int64_t m = 0; m < 7; ++m)
+        for (int64_t gz : {0, 1}) b->Args({m, gz});
+}
 
 // The two halves of the game's way apart: the download with its digest...
 void BM_FetchAndDigest(benchmark::State& state) {
     Setup& s = setup();
-    const char* folder = kFoldersAt(state.range(0));
-    const Served& m = servedFor((int)state.range(0));
-    state.SetLabel(folder);
+    const Served& m = moduleAt(state);
+    bool gz = gzippedAt(state);
+    state.SetLabel(label(m, gz));
     for (auto _ : state) {
         bool same = false;
-        s.http.get(s.url(folder), [&](HttpResult r) { same = r.ok && sameDigest(r.sha256.empty() ? sha256Hex(r.bytes) : r.sha256, m.digest); });
+        s.http.get(s.url(m, gz), [&](HttpResult r) { same = r.ok && sameDigest(r.sha256, m.digest); });
         s.http.waitIdle(5000);
         s.ctx.loop.advance(0);
         if (!same) state.SkipWithError("the download failed");
     }
 }
+// The download runs on the client's thread: the wall time is what counts.
+BENCHMARK(BM_FetchAndDigest)->Apply(EachModuleBothWays)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // ...and the check and load of bytes in memory (the reader, the room, its
 // first frame, and the unloading of the last round's).
 void BM_CheckAndLoad(benchmark::State& state) {
     Setup& s = setup();
-    const Served& m = servedFor((int)state.range(0));
+    const Served& m = moduleAt(state);
+    state.SetLabel(m.name);
     std::vector<uint8_t> bytes(m.bytes.begin(), m.bytes.end());
     for (auto _ : state) {
         s.ctx.stage.setRoot(nullptr);
-        auto room = s.loader.load(6, bytes).root;
+        auto room = s.loader.load(m.level, bytes).root;
         if (!room) state.SkipWithError("the module did not load");
         s.ctx.stage.setRoot(room);
     }
     s.ctx.stage.setRoot(nullptr);
 }
-
-BENCHMARK(BM_FetchAndDigest)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckAndLoad)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckAndLoad)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 void BM_FetchCheckLoad(benchmark::State& state) {
     Setup& s = setup();
-    const char* folder = kFolders[state.range(0)];
-    const Served& m = servedFor((int)state.range(0));
-    state.SetLabel(folder);
+    const Served& m = moduleAt(state);
+    bool gz = gzippedAt(state);
+    state.SetLabel(label(m, gz));
     for (auto _ : state)
-        if (!s.fetchCheckLoad(folder, m)) state.SkipWithError("the module did not load");
+        if (!s.fetchCheckLoad(m, gz)) state.SkipWithError("the module did not load");
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)m.bytes.size());
 }
-BENCHMARK(BM_FetchCheckLoad)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FetchCheckLoad)->Apply(EachModuleBothWays)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PlainLibcurlDownload(benchmark::State& state) {
     Setup& s = setup();
-    const char* folder = kFolders[state.range(0)];
-    state.SetLabel(folder);
-    for (auto _ : state) benchmark::DoNotOptimize(plainDownload(s.url(folder)));
-    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)servedFor((int)state.range(0)).bytes.size());
+    const Served& m = moduleAt(state);
+    state.SetLabel(m.name);
+    for (auto _ : state) benchmark::DoNotOptimize(plainDownload(s.url(m, false)));
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)m.bytes.size());
 }
-BENCHMARK(BM_PlainLibcurlDownload)->DenseRange(2, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainLibcurlDownload)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
-// The curl program itself, one process per download.
+// The curl program itself, one process per download (the 1 MB module).
 void BM_CurlTool(benchmark::State& state) {
     Setup& s = setup();
-    std::string url = s.url(kFolders[state.range(0)]);
+    std::string url = s.url(moduleAt(state), false);
     for (auto _ : state) {
         pid_t pid;
         const char* argv[] = {"curl", "-s", "-o", "/dev/null", url.c_str(), nullptr};
@@ -230,23 +249,23 @@ void BM_CurlTool(benchmark::State& state) {
         waitpid(pid, nullptr, 0);
     }
 }
-BENCHMARK(BM_CurlTool)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CurlTool)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 // Both ways in turn, the same number of times: the ratio is the game's time
 // (fetch, digest, check, load) over a plain download of the same file from
 // the same server. The plain download takes the file as it is.
 void BM_ModuleAgainstPlainDownload(benchmark::State& state) {
     Setup& s = setup();
-    const char* folder = kFolders[state.range(0)];
-    const Served& m = servedFor((int)state.range(0));
-    std::string plainUrl = s.url(std::string(folder).rfind("plain/", 0) == 0 ? folder : std::string("plain/") + folder);
-    state.SetLabel(folder);
+    const Served& m = moduleAt(state);
+    bool gz = gzippedAt(state);
+    std::string plainUrl = s.url(m, false);
+    state.SetLabel(label(m, gz));
     double ours = 0, plain = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         benchmark::DoNotOptimize(plainDownload(plainUrl));
         auto t1 = Clock::now();
-        if (!s.fetchCheckLoad(folder, m)) state.SkipWithError("the module did not load");
+        if (!s.fetchCheckLoad(m, gz)) state.SkipWithError("the module did not load");
         auto t2 = Clock::now();
         plain += std::chrono::duration<double, std::micro>(t1 - t0).count();
         ours += std::chrono::duration<double, std::micro>(t2 - t1).count();
@@ -256,6 +275,6 @@ void BM_ModuleAgainstPlainDownload(benchmark::State& state) {
     state.counters["module_us"] = ours / n;
     state.counters["ratio"] = plain > 0 ? ours / plain : 0;
 }
-BENCHMARK(BM_ModuleAgainstPlainDownload)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ModuleAgainstPlainDownload)->Apply(EachModuleBothWays)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 // code: the room framework runs it like any built-in room.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "puzzles/pick_pieces.h"
 #include "puzzles/rotate_three.h"
 #include "puzzles/tile_swap.h"
+#include "platform/symbol.h"
 #include "room/room_def.h"
 
 namespace esc {
@@ -124,7 +126,10 @@ struct PropDef {
 struct Module {
     int version = 0;
     int level = 0;
-    nlohmann::json symbols;  // the module's own symbols, as written
+    // The module's own art, read and checked, named for this load: each name
+    // begins with `prefix` ("level7#3/"), and so does every placement of one.
+    std::string prefix;
+    std::vector<std::shared_ptr<const Symbol>> symbols;
     RoomDef room;
     std::vector<PropDef> props;
     std::vector<DialLockRules> dialLocks;

@@ -6,6 +6,7 @@
 #include "modules/module_reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -17,11 +18,80 @@
 #include "platform/context.h"
 #include "platform/library.h"
 
+// simdjson's inline results leave GCC unsure their parts are set: they are,
+// on every path that reads them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <simdjson.h>
+
 namespace esc {
 
 using nlohmann::json;
+namespace dom = simdjson::dom;
 
 namespace {
+
+// Each load of a module gets symbol names of its own ("level7#3/"): a module
+// downloaded again never meets the clips of the last one, and no name can
+// reach the game's own symbols ('/' is not allowed in a module's names).
+std::atomic<int> loadSerial{0};
+
+// A whole number from lo to hi, as the parser found it.
+bool wholeInParsed(dom::element v, int64_t lo, int64_t hi, int& out) {
+    if (v.type() == dom::element_type::UINT64) return false;  // past any bound a module has
+    if (v.type() != dom::element_type::INT64) return false;
+    int64_t i = v.get_int64().value_unsafe();
+    if (i < lo || i > hi) return false;
+    out = (int)i;
+    return true;
+}
+bool isWhole(dom::element v) { return v.type() == dom::element_type::INT64 || v.type() == dom::element_type::UINT64; }
+
+// The small tables of a module (its room, props and puzzles: a few kilobytes
+// beside the art) are checked on a tree of their own, built from the parsed
+// file without reading its text again. Whole numbers that are not negative
+// are unsigned, as a JSON reader of text would make them.
+json tree(dom::element e) {
+    switch (e.type()) {
+    case dom::element_type::ARRAY: {
+        json a = json::array();
+        dom::array list = e.get_array().value_unsafe();
+        for (dom::element v : list) a.push_back(tree(v));
+        return a;
+    }
+    case dom::element_type::OBJECT: {
+        json o = json::object();
+        dom::object fields = e.get_object().value_unsafe();
+        for (auto [k, v] : fields) o[std::string(k)] = tree(v);
+        return o;
+    }
+    case dom::element_type::INT64: {
+        int64_t i = e.get_int64().value_unsafe();
+        return i >= 0 ? json((uint64_t)i) : json(i);
+    }
+    case dom::element_type::UINT64: return json(e.get_uint64().value_unsafe());
+    case dom::element_type::DOUBLE: return json(e.get_double().value_unsafe());
+    case dom::element_type::STRING: return json(std::string(e.get_string().value_unsafe()));
+    case dom::element_type::BOOL: return json(e.get_bool().value_unsafe());
+    case dom::element_type::NULL_VALUE: return json(nullptr);
+    }
+    return json();
+}
+
+// A module's own symbols while it is read, by their names in the file.
+struct OwnSymbols {
+    SymbolTable table;
+    const Symbol* find(std::string_view name) const {
+        auto it = table.find(name);
+        return it == table.end() ? nullptr : it->second.get();
+    }
+    std::vector<std::string> symbolNames() const {
+        std::vector<std::string> out;
+        out.reserve(table.size());
+        for (auto& [n, s] : table) out.push_back(n);
+        return out;
+    }
+};
 
 bool isName(std::string_view s, size_t maxLength) {
     if (s.empty() || s.size() > maxLength) return false;
@@ -98,7 +168,7 @@ const std::map<std::string, Step::Kind>& stepKinds() {
 class Reader {
 public:
     Reader(Context& ctx, int level, const ModuleLimits& limits)
-        : shared_(ctx.library), scratch_(ctx), level_(level), lim_(limits), file_("level" + std::to_string(level)) {}
+        : shared_(ctx.library), level_(level), lim_(limits), file_("level" + std::to_string(level)) {}
 
     ModuleRead read(std::string_view bytes) {
         auto m = std::make_shared<Module>();
@@ -117,17 +187,32 @@ public:
             fault("(file)", "not valid JSON (a NUL byte at byte " + std::to_string(nul) + ")");
             return done();
         }
-        json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-        if (doc.is_discarded()) {
+        // One parse of the whole file: the art is read from it straight into
+        // symbols, the small tables through a tree of their own.
+        dom::parser parser;
+        dom::element top;
+        if (parser.parse(bytes.data(), bytes.size()).get(top)) {
             fault("(file)", "not valid JSON");
             return done();
         }
+        dom::object topObject, syms;
+        json doc;
+        if (top.get_object().get(topObject)) doc = tree(top);
+        else {
+            doc = json::object();
+            for (auto [k, v] : topObject) {
+                if (k != "symbols") doc[std::string(k)] = tree(v);
+                else if (!v.get_object().get(syms)) doc["symbols"] = json::object();  // read below, from the parse
+                else doc["symbols"] = tree(v);  // not an object: the header says so
+            }
+        }
         if (!header(doc, *m)) return done();
-        if (!symbols(doc["symbols"], *m)) return done();
+        if (!symbols(syms, *m)) return done();
         room(doc.contains("room") ? doc["room"] : json::object(), *m);
         if (doc.contains("props")) props(doc["props"], *m);
         if (doc.contains("puzzles")) puzzles(doc["puzzles"], *m);
         if (!faults_.empty()) return done();
+        own(*m);
         module_ = m;
         return done();
     }
@@ -325,49 +410,72 @@ private:
 
     // --- symbols ---
 
-    bool symbols(const json& syms, Module& m) {
+    bool symbols(dom::object syms, Module& m) {
         if (syms.size() > lim_.symbols) {
             fault("symbols", "more than " + std::to_string(lim_.symbols) + " symbols");
             return false;
         }
-        for (auto& [name, s] : syms.items()) {
+        auto field = [](dom::object o, std::string_view key, dom::element& out) { return !o[key].get(out); };
+        auto listOf = [](dom::object o, std::string_view key, dom::array& out) { return !o[key].get_array().get(out); };
+        for (auto [key, s] : syms) {
+            std::string name(key);
             std::string w = "symbols." + name;
             if (!isName(name, lim_.nameLength)) fault(w, "bad symbol name");
-            if (!s.is_object()) continue;  // the schema check below says so
-            if (s.contains("class")) fault(w + ".class", "a module cannot bind a symbol to the game's code");
+            dom::object so;
+            if (s.get_object().get(so)) continue;  // the schema check below says so
+            dom::element v;
+            dom::array art, children;
+            if (field(so, "class", v)) fault(w + ".class", "a module cannot bind a symbol to the game's code");
             int frames = 0;
-            if (s.contains("frames") && s["frames"].is_number_integer() && !wholeIn(s["frames"], 1, lim_.frames, frames))
+            if (field(so, "frames", v) && isWhole(v) && !wholeInParsed(v, 1, lim_.frames, frames))
                 fault(w + ".frames", "expected a frame count from 1 to " + std::to_string(lim_.frames));
-            if (s.contains("children") && s["children"].is_array() && s["children"].size() > lim_.childrenPerSymbol)
+            bool hasChildren = listOf(so, "children", children), hasArt = listOf(so, "art", art);
+            if (hasChildren && children.size() > lim_.childrenPerSymbol)
                 fault(w + ".children", "more than " + std::to_string(lim_.childrenPerSymbol) + " children");
-            if (s.contains("art") && s["art"].is_array() && s["art"].size() > lim_.artPerSymbol)
+            if (hasArt && art.size() > lim_.artPerSymbol)
                 fault(w + ".art", "more than " + std::to_string(lim_.artPerSymbol) + " shapes");
-            auto shape = [&](const json& sh, const std::string& sw) {
-                if (!sh.is_object()) return;
-                if (sh.contains("type") && sh["type"] == "image") fault(sw, "a module cannot read image files");
-                if (sh.contains("points") && sh["points"].is_array() && sh["points"].size() > lim_.pointsPerShape)
-                    fault(sw + ".points", "more than " + std::to_string(lim_.pointsPerShape) + " points");
-                if (sh.contains("text") && sh["text"].is_string() && sh["text"].get_ref<const std::string&>().size() > lim_.textLength)
-                    fault(sw + ".text", "longer than " + std::to_string(lim_.textLength) + " characters");
-            };
-            if (s.contains("art") && s["art"].is_array())
-                for (size_t i = 0; i < s["art"].size(); ++i) shape(s["art"][i], at(w + ".art", i));
-            if (s.contains("children") && s["children"].is_array())
-                for (size_t i = 0; i < s["children"].size(); ++i) {
-                    const json& c = s["children"][i];
-                    std::string cw = at(w + ".children", i);
-                    if (!c.is_object()) continue;
-                    if (c.contains("shape")) shape(c["shape"], cw + ".shape");
-                    if (c.contains("name") && c["name"].is_string() && !c["name"].get<std::string>().empty() &&
-                        !isName(c["name"].get<std::string>(), lim_.nameLength))
-                        fault(cw + ".name", "bad instance name");
+            // Where a shape stands is spelt out only for a fault: the art holds thousands.
+            auto shape = [&](dom::element sh, const std::function<std::string()>& sw) {
+                dom::object o;
+                if (sh.get_object().get(o)) return;
+                bool image = false, tooManyPoints = false, tooLong = false;
+                for (auto [k, f] : o) {  // one walk over the shape's fields
+                    std::string_view t;
+                    dom::array pts;
+                    if (k == "type") image = !f.get_string().get(t) && t == "image";
+                    else if (k == "points") tooManyPoints = !f.get_array().get(pts) && pts.size() > lim_.pointsPerShape;
+                    else if (k == "text") tooLong = !f.get_string().get(t) && t.size() > lim_.textLength;
                 }
+                if (image) fault(sw(), "a module cannot read image files");
+                if (tooManyPoints) fault(sw() + ".points", "more than " + std::to_string(lim_.pointsPerShape) + " points");
+                if (tooLong) fault(sw() + ".text", "longer than " + std::to_string(lim_.textLength) + " characters");
+            };
+            if (hasArt) {
+                size_t i = 0;
+                for (dom::element a : art) {
+                    shape(a, [&] { return at(w + ".art", i); });
+                    ++i;
+                }
+            }
+            if (hasChildren) {
+                size_t i = 0;
+                for (dom::element c : children) {
+                    auto cw = [&] { return at(w + ".children", i); };
+                    dom::object co;
+                    std::string_view n;
+                    if (!c.get_object().get(co)) {
+                        if (field(co, "shape", v)) shape(v, [&] { return cw() + ".shape"; });
+                        if (field(co, "name", v) && !v.get_string().get(n) && !n.empty() && !isName(n, lim_.nameLength))
+                            fault(cw() + ".name", "bad instance name");
+                    }
+                    ++i;
+                }
+            }
         }
         if (!faults_.empty()) return false;
-        // The asset schema itself, in a library of the module's own.
-        for (auto& f : scratch_.loadText(json{{"symbols", syms}}.dump(), file_)) faults_.push_back(f);
+        // The asset schema itself, into symbols of the module's own.
+        for (auto& f : SymbolLibrary::readSymbols(syms, file_, scratch_.table)) faults_.push_back(f);
         if (!faults_.empty()) return false;
-        m.symbols = syms;
 
         for (const std::string& name : scratch_.symbolNames()) {
             const Symbol* s = scratch_.find(name);
@@ -451,6 +559,21 @@ private:
         }
         room_ = r;
         return true;
+    }
+
+    // The module's symbols, checked, under the names of this load: children
+    // that place one of them follow it there. Done last, once every check by
+    // the names in the file is over; the symbols are the module's, and the
+    // library shares them when the module is installed.
+    void own(Module& m) {
+        m.prefix = m.roomSymbol() + "#" + std::to_string(++loadSerial) + "/";
+        m.symbols.reserve(scratch_.table.size());
+        for (auto& [name, s] : scratch_.table) {
+            s->name = m.prefix + s->name;
+            for (Placement& p : s->children)
+                if (!p.symbol.empty() && scratch_.find(p.symbol)) p.symbol = m.prefix + p.symbol;
+            m.symbols.push_back(s);
+        }
     }
 
     const Symbol* symbolOf(const std::string& name) const {
@@ -1540,7 +1663,7 @@ private:
     }
 
     const SymbolLibrary& shared_;
-    SymbolLibrary scratch_;
+    OwnSymbols scratch_;
     int level_;
     ModuleLimits lim_;
     std::string file_;
@@ -1560,3 +1683,5 @@ ModuleRead readModule(std::string_view bytes, int level, Context& ctx, const Mod
 }
 
 }  // namespace esc
+
+#pragma GCC diagnostic pop

@@ -32,30 +32,38 @@ void registerRows(Context& ctx, const std::string& prefix, const std::shared_ptr
         ctx.library.registerClass(prefix + r.name, [m, &r] { return std::make_shared<ModulePuzzle<Family, Rules>>(m, r); });
 }
 
+// The module's symbols under another load's names, for a module installed
+// again while its first install still plays (each install has names of its own).
+std::vector<std::shared_ptr<const Symbol>> renamed(const Module& m, const std::string& prefix) {
+    std::vector<std::shared_ptr<const Symbol>> out;
+    out.reserve(m.symbols.size());
+    auto rename = [&](std::string& name) {
+        if (name.compare(0, m.prefix.size(), m.prefix) == 0) name = prefix + name.substr(m.prefix.size());
+    };
+    for (const auto& s : m.symbols) {
+        auto copy = std::make_shared<Symbol>(*s);
+        rename(copy->name);
+        for (Placement& p : copy->children) rename(p.symbol);
+        out.push_back(std::move(copy));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::shared_ptr<Clip> installModule(Context& ctx, const std::shared_ptr<const Module>& m, std::vector<std::string>& faults) {
-    // Every load gets symbol names of its own: a module downloaded again never
-    // meets the clips of the last one, and no name can reach the game's own
-    // symbols ('/' is not allowed in a module's names).
-    static int serial = 0;
-    std::string prefix = m->roomSymbol() + "#" + std::to_string(++serial) + "/";
+    // The reader named the symbols for this load; a second install of the
+    // same module meanwhile gets names of its own.
+    static int again = 0;
+    std::string prefix = m->prefix;
+    bool shared = !ctx.library.find(prefix + m->roomSymbol());
+    if (!shared) prefix = m->roomSymbol() + "#again" + std::to_string(++again) + "/";
     // Held by every clip built from the module's symbols (the room first):
     // once the level is left and its last clip freed, the symbols and the
     // classes below leave the library, and with them the module itself.
     std::shared_ptr<const void> unloadWithLastClip = ctx.library.holdGroup(prefix);
-    nlohmann::json doc = {{"symbols", nlohmann::json::object()}};
-    for (auto& [name, sym] : m->symbols.items()) {
-        nlohmann::json s = sym;
-        if (s.contains("children"))
-            for (auto& c : s["children"])
-                if (c.contains("symbol") && m->symbols.contains(c["symbol"].get<std::string>()))
-                    c["symbol"] = prefix + c["symbol"].get<std::string>();
-        doc["symbols"][prefix + name] = std::move(s);
-    }
-    std::vector<std::string> more = ctx.library.loadText(doc.dump(), m->roomSymbol());
-    if (!more.empty()) {
-        faults.insert(faults.end(), more.begin(), more.end());
+    if (!ctx.library.addSymbols(shared ? m->symbols : renamed(*m, prefix))) {
+        faults.push_back(m->roomSymbol() + ": symbols: the module's names are taken");
         return nullptr;
     }
     ctx.library.registerClass(prefix + m->roomSymbol(), [m] { return std::make_shared<ModuleRoom>(m); });

@@ -1,8 +1,9 @@
 // A level module at play: its room is a Room running the module's RoomDef,
 // its props are Props whose frame actions come from the module's lists, its
 // puzzles are the game's puzzle families configured by the module's rows.
-// installModule puts a checked module's symbols into the library under names
-// of their own (each load apart from every other) and binds them to these.
+// installModule puts a checked module's symbols (read under names of their
+// own, each load apart from every other) into the library, shared with the
+// module rather than copied, and binds them to these.
 #pragma once
 
 #include <memory>

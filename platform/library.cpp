@@ -77,7 +77,7 @@ Range rangeOf(std::string_view key) {
         {"point", {-1e5, 1e5}},   {"dx", {-1e3, 1e3}},     {"dy", {-1e3, 1e3}},     {"blur", {0, 64}},
         {"at", {0, 1}}};
     for (const Entry& e : ranges)
-        if (e.key == key) return e.r;
+        if (e.key.size() == key.size() && e.key[0] == key[0] && e.key == key) return e.r;
     return {-1e5, 1e5};
 }
 
@@ -207,7 +207,8 @@ struct Parser {
         bool ok = true;
         for (auto [k, v] : o) {
             size_t i = 0;
-            while (i < known && names[i] != k) ++i;
+            // Length and first letter first: an art file holds millions of field names.
+            while (i < known && !(names[i].size() == k.size() && !k.empty() && names[i][0] == k[0] && names[i] == k)) ++i;
             if (i == known) {
                 fault(where, "unknown field '" + std::string(k) + "'");
                 ok = false;
@@ -274,15 +275,20 @@ struct Parser {
             if (c >= 'A' && c <= 'F') return c - 'A' + 10;
             return -1;
         };
-        std::string h = s.size() > 1 && s[0] == '#' ? std::string(s.substr(1)) : "";
-        if (h.size() == 3) h = {h[0], h[0], h[1], h[1], h[2], h[2]};
-        if (h.size() == 6) h += "ff";
-        if (h.size() != 8 || std::any_of(h.begin(), h.end(), [&](char c) { return hex(c) < 0; })) {
+        // "#rgb" doubles each digit, "#rrggbb" is opaque.
+        std::string_view h = s.size() > 1 && s[0] == '#' ? s.substr(1) : std::string_view{};
+        bool ok = (h.size() == 3 || h.size() == 6 || h.size() == 8) &&
+                  std::none_of(h.begin(), h.end(), [&](char c) { return hex(c) < 0; });
+        if (!ok) {
             fault(where.field(key), "bad colour '" + std::string(s) + "'");
             return false;
         }
         Color c = 0;
-        for (char ch : h) c = (c << 4) | (Color)hex(ch);
+        for (char ch : h) {
+            c = (c << 4) | (Color)hex(ch);
+            if (h.size() == 3) c = (c << 4) | (Color)hex(ch);
+        }
+        if (h.size() != 8) c = (c << 8) | 0xff;
         out = c;
         has = true;
         return true;
@@ -669,6 +675,32 @@ Context* SymbolLibrary::constructing() { return tConstructing; }
 SymbolLibrary::ConstructingScope::ConstructingScope(Context* ctx) : old_(tConstructing) { tConstructing = ctx; }
 SymbolLibrary::ConstructingScope::~ConstructingScope() { tConstructing = old_; }
 
+namespace {
+
+// The symbols of one file's "symbols" object, each checked on its own; a name
+// the library holds already (`taken`) or the file names twice is a fault.
+void readAll(Parser& p, dom::object symbols, const std::function<const Symbol*(std::string_view)>& taken,
+             std::vector<std::shared_ptr<Symbol>>& parsed) {
+    std::set<std::string_view> here;
+    const Where inSymbols{nullptr, "symbols"};
+    for (auto [name, j] : symbols) {
+        Where where = inSymbols.field(name);
+        if (const Symbol* old = taken ? taken(name) : nullptr) {
+            p.fault(where, "symbol defined twice (first in " + old->file + ")");
+            continue;
+        }
+        if (!here.insert(name).second) {
+            p.fault(where, "symbol defined twice (first in " + p.file + ")");
+            continue;
+        }
+        auto s = std::make_shared<Symbol>();
+        p.symbol(name, j, *s, where);
+        parsed.push_back(std::move(s));
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> SymbolLibrary::loadText(std::string_view text, const std::string& fileName) {
     Parser p{fileName, {}, assetDir};
     if (!jsonDepthWithin(text, kMaxJsonDepth))
@@ -681,23 +713,8 @@ std::vector<std::string> SymbolLibrary::loadText(std::string_view text, const st
     static constexpr std::array<std::string_view, 2> kTopFields = {"symbols", "comment"};
     Fields<2> unused;
     p.fields(top, Where{nullptr, "(top)"}, kTopFields, unused);
-    std::vector<std::unique_ptr<Symbol>> parsed;
-    std::set<std::string_view> here;
-    const Where inSymbols{nullptr, "symbols"};
-    for (auto [name, j] : symbols) {
-        Where where = inSymbols.field(name);
-        if (auto old = symbols_.find(name); old != symbols_.end()) {
-            p.fault(where, "symbol defined twice (first in " + old->second->file + ")");
-            continue;
-        }
-        if (!here.insert(name).second) {
-            p.fault(where, "symbol defined twice (first in " + fileName + ")");
-            continue;
-        }
-        auto s = std::make_unique<Symbol>();
-        p.symbol(name, j, *s, where);
-        parsed.push_back(std::move(s));
-    }
+    std::vector<std::shared_ptr<Symbol>> parsed;
+    readAll(p, symbols, [this](std::string_view name) { return find(name); }, parsed);
     if (!p.faults.empty()) return p.faults;
     // A held group's symbols (a module's) are checked by whoever loads them,
     // and nothing outside the group can name them: what validate() found of
@@ -709,6 +726,26 @@ std::vector<std::string> SymbolLibrary::loadText(std::string_view text, const st
         symbols_.emplace(std::move(name), std::move(s));
     }
     return {};
+}
+
+std::vector<std::string> SymbolLibrary::readSymbols(const dom::object& symbols, const std::string& fileName, SymbolTable& out) {
+    Parser p{fileName, {}, {}};
+    std::vector<std::shared_ptr<Symbol>> parsed;
+    readAll(p, symbols, nullptr, parsed);
+    for (auto& s : parsed) {
+        std::string name = s->name;
+        out.emplace(std::move(name), std::move(s));
+    }
+    return p.faults;
+}
+
+bool SymbolLibrary::addSymbols(const std::vector<std::shared_ptr<const Symbol>>& symbols) {
+    for (const auto& s : symbols)
+        if (symbols_.count(s->name)) return false;
+    bool ownGroup = std::all_of(symbols.begin(), symbols.end(), [&](const auto& s) { return inGroup(s->name); });
+    if (!symbols.empty() && !ownGroup) checked_.reset();
+    for (const auto& s : symbols) symbols_.emplace(s->name, s);
+    return true;
 }
 
 std::vector<std::string> SymbolLibrary::loadFile(const std::string& path, const std::string& fileName) {

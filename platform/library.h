@@ -13,11 +13,17 @@
 #include "clip.h"
 #include "symbol.h"
 
+namespace simdjson::dom {
+class object;
+}
+
 namespace esc {
 
 struct Context;
 
 using ClassFactory = std::function<std::shared_ptr<Clip>()>;
+// Symbols by name, as read from one file, before they join a library.
+using SymbolTable = std::map<std::string, std::shared_ptr<Symbol>, std::less<>>;
 
 class SymbolLibrary {
 public:
@@ -27,6 +33,16 @@ public:
     // an empty list means the file was taken whole.
     std::vector<std::string> loadText(std::string_view json, const std::string& fileName);
     std::vector<std::string> loadFile(const std::string& path, const std::string& fileName);
+    // The symbols of an object already parsed (a level module's, read in one
+    // pass with the rest of its file), checked field by field as loadText
+    // checks a file's, into `out`; nothing is added to any library. The
+    // faults read as loadText's would for {"symbols": ...} named fileName.
+    static std::vector<std::string> readSymbols(const simdjson::dom::object& symbols, const std::string& fileName,
+                                                SymbolTable& out);
+    // Adds symbols already read and checked, shared with their reader rather
+    // than copied (a module's, under its group's names; see holdGroup). False,
+    // with nothing added, when a name is taken.
+    bool addSymbols(const std::vector<std::shared_ptr<const Symbol>>& symbols);
     // Every *.json directly in dir, in name order; files are named "<dir's name>/<file>".
     // With first given, only the files it names ("shell.json") are read now; the
     // others are noted, to be read by need() when the game first asks for them.
@@ -89,7 +105,7 @@ private:
     std::shared_ptr<Clip> instantiate(const Placement& p);
 
     Context& ctx_;
-    std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols_;
+    std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols_;
     struct NotedFile {
         std::string path, name;  // on disk, and as messages name it
         bool read = false;

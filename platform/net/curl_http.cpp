@@ -5,6 +5,7 @@
 #include <cctype>
 #include <chrono>
 #include <mutex>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -23,6 +24,35 @@ struct CurlHttp::Shared {
     std::condition_variable changed;
     std::list<Transfer> transfers;
     EventLoop* loop = nullptr;  // null once the client ended: nothing more reaches the game
+    // Handles of finished downloads, kept for the next: libcurl keeps a
+    // handle's connections and name lookups, so a module fetched again from
+    // the same server skips the connect (and, over https, the handshake).
+    std::vector<CURL*> idle;
+
+    CURL* takeHandle() {
+        {
+            std::lock_guard<std::mutex> g(lock);
+            if (!idle.empty()) {
+                CURL* c = idle.back();
+                idle.pop_back();
+                return c;
+            }
+        }
+        return curl_easy_init();
+    }
+    void giveBack(CURL* c) {
+        // Every option back to its default (nothing left pointing at the
+        // finished transfer's buffers); the connections stay.
+        curl_easy_reset(c);
+        std::lock_guard<std::mutex> g(lock);
+        if (idle.size() < kIdleHandles) idle.push_back(c);
+        else curl_easy_cleanup(c);
+    }
+    static constexpr size_t kIdleHandles = 2;  // a level's download, and one more under way
+
+    ~Shared() {
+        for (CURL* c : idle) curl_easy_cleanup(c);
+    }
 
     // Hands fn to the game's loop, unless the transfer was stopped or the client ended.
     void post(const Transfer& t, EventLoop::Fn fn) {
@@ -165,7 +195,7 @@ HttpResult readFileAddress(const std::string& url, int64_t cap) {
 
 HttpResult download(const std::string& url, const std::string& scheme, const CurlHttpOptions& options, Sink& sink) {
     HttpResult r;
-    CURL* c = curl_easy_init();
+    CURL* c = sink.shared->takeHandle();
     if (!c) {
         r.error = "the download could not be started";
         return r;
@@ -207,7 +237,7 @@ HttpResult download(const std::string& url, const std::string& scheme, const Cur
         r.bytes = std::move(sink.bytes);
         r.sha256 = sink.digest.hex();
     }
-    curl_easy_cleanup(c);
+    sink.shared->giveBack(c);
     return r;
 }
 

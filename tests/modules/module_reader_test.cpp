@@ -1,6 +1,7 @@
 // The module reader: the test module reads whole, and each kind of fault is
 // refused whole with a message naming where it is.
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,11 @@ TEST_F(ReaderTest, EachFaultRefusesTheWholeModuleWithItsMessage) {
     const Fault faults[] = {
         {"unknown symbol", [](json& m) { m["symbols"]["level7_lock"]["children"][0]["symbol"] = "nosuch"; },
          "level7: symbols.level7_lock.children[0]: unknown symbol 'nosuch'"},
+        // The art's own schema, checked on the module's parse as the game's files are.
+        {"bad colour", [](json& m) { m["symbols"]["level7_key"]["art"][0]["fill"] = "#12345"; },
+         "level7: symbols.level7_key.art[0].fill: bad colour '#12345'"},
+        {"unknown child field", [](json& m) { m["symbols"]["level7_lock"]["children"][0]["colour"] = 1; },
+         "level7: symbols.level7_lock.children[0]: unknown field 'colour'"},
         {"bad path", [](json& m) { m["room"]["restores"][0]["frames"][0]["path"] = "drawer.knob"; },
          "level7: room.restores[0].frames[0].path: no clip 'drawer.knob' (no 'knob' in drawer)"},
         {"frame the clip lacks", [](json& m) { m["room"]["uses"][0]["frames"][0]["frame"] = 9; },
@@ -211,6 +217,55 @@ TEST_F(ReaderTest, AMazeRowGivesTheGamesMazeItsLayout) {
     ASSERT_TRUE(clip) << maze;
     EXPECT_EQ(clip->rules().checkpoints, 2);
     EXPECT_EQ(clip->rules().startX, 5);
+}
+
+// The module's art comes out named for this load: every symbol under one
+// prefix of its own, every placement of a module symbol following it there,
+// and the game's art placed under its own names.
+TEST_F(ReaderTest, TheArtIsNamedForItsLoad) {
+    ModuleRead first = read(testModuleBytes()), second = read(testModuleBytes());
+    ASSERT_TRUE(first.module && second.module);
+    const Module& m = *first.module;
+    EXPECT_EQ(m.prefix.rfind("level7#", 0), 0u);
+    EXPECT_NE(m.prefix, second.module->prefix);
+    std::set<std::string> names;
+    for (const auto& s : m.symbols) names.insert(s->name);
+    ASSERT_TRUE(names.count(m.prefix + "level7"));
+    size_t own = 0, game = 0;
+    for (const auto& s : m.symbols) {
+        EXPECT_EQ(s->name.rfind(m.prefix, 0), 0u) << s->name;
+        for (const Placement& p : s->children) {
+            if (p.symbol.empty()) continue;
+            bool mine = p.symbol.rfind(m.prefix, 0) == 0;
+            EXPECT_EQ(mine ? names.count(p.symbol) : (size_t)(h.ctx.library.find(p.symbol) != nullptr), 1u) << p.symbol;
+            (mine ? own : game) += 1;
+        }
+    }
+    EXPECT_GT(own, 0u);
+    EXPECT_GT(game, 0u);  // the room's back button, slots, blocker
+}
+
+// One module read once and put in place twice while the first still plays:
+// each room has names of its own, and once both are gone the library is as
+// it was.
+TEST_F(ReaderTest, AModuleInstalledTwiceGetsTwoRooms) {
+    ModuleRead r = read(testModuleBytes());
+    ASSERT_TRUE(r.module);
+    size_t before = h.ctx.library.symbolNames().size();
+    std::vector<std::string> faults;
+    std::shared_ptr<Clip> one = installModule(h.ctx, r.module, faults);
+    std::shared_ptr<Clip> two = installModule(h.ctx, r.module, faults);
+    ASSERT_TRUE(one && two) << (faults.empty() ? "" : faults[0]);
+    EXPECT_EQ(h.ctx.library.find(r.module->symbols[0]->name), r.module->symbols[0].get()) << "the first shares the module's art";
+    EXPECT_EQ(h.ctx.library.groupCount(), 2u);
+    EXPECT_EQ(h.ctx.library.symbolNames().size(), before + 2 * r.module->symbols.size());
+    h.ctx.stage.setRoot(two);
+    EXPECT_NE(two->child("inventory"), nullptr);
+    h.ctx.stage.setRoot(nullptr);
+    one.reset();
+    two.reset();
+    EXPECT_EQ(h.ctx.library.groupCount(), 0u);
+    EXPECT_EQ(h.ctx.library.symbolNames().size(), before);
 }
 
 TEST_F(ReaderTest, NotJsonAtAllIsRefused) {

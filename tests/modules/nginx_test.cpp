@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "modules/module_game.h"
+#include "platform/event_loop.h"
+#include "platform/net/curl_http.h"
 #include "platform/net/digest.h"
 #include "support/nginx_server.h"
 
@@ -40,6 +42,38 @@ TEST(ModuleNginx, LevelSixFromNginxPlaysToItsExit) {
     EXPECT_NE(nginx.log().find("GET /game/varnholt/level6.lvl HTTP/1.1 200 " + std::to_string(gz.size()) + " gzip"),
               std::string::npos)
         << nginx.log();
+}
+
+// One client fetching again and again from a server that keeps its
+// connections: each download is its own, whatever the one before it was
+// (compressed or not, a refusal, a file over the cap).
+TEST(ModuleNginx, DownloadsInARowOnOneClientAreEachTheirOwn) {
+    ASSERT_FALSE(NginxServer::binary().empty()) << "nginx is not installed (./run.sh installs it)";
+    NginxServer nginx(ESCAPE_BUILD_MODULES "/content");
+    ASSERT_TRUE(nginx.ready()) << "nginx did not answer";
+    EventLoop loop;
+    CurlHttpOptions options = testHttpOptions();
+    options.maxBytes = 200000;  // level 6 fits, level 7 does not
+    CurlHttp http(loop, options);
+    std::string six = readFile(ESCAPE_BUILD_MODULES "/content/game/varnholt/level6.lvl");
+    const struct {
+        const char* path;
+        std::string error;  // empty: the file arrives whole, with its digest
+    } rounds[] = {
+        {"level6.lvl", ""}, {"level9.lvl.none", "the server answered 404"}, {"level6.lvl", ""},
+        {"level7.lvl", "the file is larger than allowed"}, {"level6.lvl", ""},
+    };
+    for (const auto& r : rounds) {
+        SCOPED_TRACE(r.path);
+        HttpResult got;
+        http.get(nginx.base() + "/game/varnholt/" + r.path, [&](HttpResult h) { got = std::move(h); });
+        ASSERT_TRUE(http.waitIdle(5000));
+        loop.advance(0);
+        EXPECT_EQ(got.error, r.error);
+        if (!r.error.empty()) continue;
+        EXPECT_EQ(std::string(got.bytes.begin(), got.bytes.end()), six);
+        EXPECT_EQ(got.sha256, sha256Hex(six));
+    }
 }
 
 }  // namespace

@@ -164,6 +164,53 @@ TEST(Library, ShapesAndTextChildrenComeThrough) {
     EXPECT_EQ(screen->art()[0]->fill, 0xff0000ffu);
 }
 
+// Colours as the art writes them: three, six or eight hex digits (the short
+// form doubles each digit, the others are opaque unless they say otherwise).
+TEST(Library, ColoursReadInEachOfTheirForms) {
+    const struct {
+        const char* fill;
+        Color want;  // 0: refused
+    } cases[] = {
+        {"#f00", 0xff0000ffu}, {"#1a2", 0x11aa22ffu}, {"#123456", 0x123456ffu}, {"#AbCdEf", 0xabcdefffu},
+        {"#12345678", 0x12345678u}, {"#12", 0}, {"#1234", 0}, {"#1234567", 0}, {"#12g", 0}, {"123456", 0}, {"#", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fill);
+        Context ctx;
+        std::string text = std::string(R"({"symbols": {"s": {"art": [{"type": "rect", "w": 1, "h": 1, "fill": ")") + c.fill + R"("}]}}})";
+        auto faults = ctx.library.loadText(text, "a.json");
+        if (!c.want) {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_EQ(faults[0], std::string("a.json: symbols.s.art[0].fill: bad colour '") + c.fill + "'");
+            continue;
+        }
+        ASSERT_TRUE(faults.empty()) << faults[0];
+        auto clip = ctx.library.create("s");
+        ctx.stage.setRoot(clip);
+        ASSERT_EQ(clip->art().size(), 1u);
+        EXPECT_EQ(clip->art()[0]->fill, c.want);
+    }
+}
+
+// Symbols read elsewhere (a module's) join the library as they are, shared
+// and not copied; a name already taken adds none of them.
+TEST(Library, SymbolsAddedWholeOrNotAtAll) {
+    Context ctx;
+    ASSERT_TRUE(ctx.library.loadText(R"({"symbols": {"room_slot": {}}})", "common.json").empty());
+    auto symbol = [](const char* name) {
+        auto s = std::make_shared<Symbol>();
+        s->name = name;
+        return std::shared_ptr<const Symbol>(s);
+    };
+    std::vector<std::shared_ptr<const Symbol>> clash = {symbol("level7#1/card"), symbol("room_slot")};
+    EXPECT_FALSE(ctx.library.addSymbols(clash));
+    EXPECT_EQ(ctx.library.find("level7#1/card"), nullptr);
+    std::vector<std::shared_ptr<const Symbol>> fine = {symbol("level7#1/card"), symbol("level7#1/level7")};
+    ASSERT_TRUE(ctx.library.addSymbols(fine));
+    EXPECT_EQ(ctx.library.find("level7#1/card"), fine[0].get());
+    EXPECT_TRUE(ctx.library.validate().empty());
+}
+
 // Each test writes its files in a folder of its own and of its process
 // ("noted_assets", as the faults name it): tests run side by side, and other
 // runs of the suite may share the temporary folder.
