@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -95,7 +96,9 @@ TEST(ModuleLevel, StartingAgainDownloadsAgainAndOnlyTheLatestStartLoads) {
     g.startLevel7();
     g.settle();
     ASSERT_EQ(g.module().state, State::InPlace) << g.module().error;
-    Clip* first = g.main().target();
+    // Held weakly: a new room may well be built where the freed one stood, so
+    // its address tells nothing.
+    std::weak_ptr<Clip> first = g.main().target()->shared_from_this();
 
     // Left through the options panel and started again: fetched afresh, a new room.
     g.leaveThroughOptions("optionsPanel.levelSelectBtn");
@@ -104,7 +107,8 @@ TEST(ModuleLevel, StartingAgainDownloadsAgainAndOnlyTheLatestStartLoads) {
     g.settle();
     EXPECT_EQ(g.server.requests(kLevel7Path), 2);
     ASSERT_EQ(g.module().state, State::InPlace);
-    EXPECT_NE(g.main().target(), first);
+    EXPECT_TRUE(first.expired()) << "the first room is gone";
+    ASSERT_TRUE(g.main().target());
 
     // A download that arrives after the player left is dropped.
     g.server.serve(kLevel7Path, {.body = testModuleBytes(), .fault = TestHttpServer::Fault::Hold});
