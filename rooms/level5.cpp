@@ -117,6 +117,8 @@ RoomDef level5Def() {
     d.counted = {{.handler = 1, .item = 3, .counter = "ggcout", .text = "butt_txt", .completeAt = 4,
                   .completeFlag = "ggvar"}};
     d.removals = {{.n = 1, .when = "openarrow", .item = 9}, {.n = 2, .when = "openenter", .item = 7}};
+    // The drawer is drawn shut on the desk: a press on it says what winds it out.
+    d.says = {{.scenes = {"s7"}, .path = "table.drawer", .when = "!use1", .line = "The drawer winds out: its socket needs a handle"}};
     d.exitShowMs = RoomBase::kExitShowMs;
     return d;
 }

@@ -409,7 +409,10 @@ def table_art():
     return a
 
 
-sym("r5_table", table_art(), [child("object2", "r5_object2", 218, 46, frames=6, buttonMode=True, scale=0.7)],
+# The drawer's front, shut: pressable so that it can say what winds it out.
+sym("r5_drawer_front", [rect(0, 0, 300, 70, "#00000000")])
+sym("r5_table", table_art(), [child("drawer", "r5_drawer_front", 120, 110, frames=1, buttonMode=True),
+                              child("object2", "r5_object2", 218, 46, frames=6, buttonMode=True, scale=0.7)],
     frames=6, cls="r5_table")
 sym("r5_table_view", table_art(), [child("object2", "r5_object2", 218, 46, frames=6, scale=0.7)],
     frames=6, cls="r5_table_view")
@@ -698,7 +701,7 @@ bg1 = wall_and_floor() + [
     rect(0, 0, W, 24, "#7f948a"),
     rect(510, 316, 220, 14, WOOD, WOOD_DARK, 2),                       # the bell stand's shelf
     poly([(530, 330), (550, 330), (530, 356), ], WOOD_DARK), poly([(690, 330), (710, 330), (710, 356)], WOOD_DARK),
-    ell(60, 650, 240, 40, "#00000030"), ell(140, 520, 300, 30, "#00000030")] + armchair(640, 540, 0.55)
+    ell(140, 650, 240, 40, "#00000030"), ell(140, 520, 300, 30, "#00000030")] + armchair(640, 540, 0.55)
 scene("bg1", bg1,
       prop("frameswap", S.far("r5_frameswap_view", 0.55, "r5", FAR_KIN), 130, 104, 0.55),
       prop("ballcupboard", "r5_ballcupboard_view", 345, 84, 0.5),
@@ -707,7 +710,7 @@ scene("bg1", bg1,
       prop("scrowcup", S.far("r5_scrowcup_view", 0.42, "r5", FAR_KIN), 800, 178, 0.42),
       prop("gearfix", S.far("r5_gearfix_view", 0.22, "r5", FAR_KIN), 545, 370, 0.22),
       prop("table", "r5_table_view", 140, 380, 0.45),
-      prop("boxx", "r5_boxx_view", 90, 530, 0.42),
+      prop("boxx", "r5_boxx_view", 170, 530, 0.42),
       child("object7", "r5_object7", 700, 560, scale=0.4),
       prop("escapeway", "r5_door", 970, 200, 0.45),
       hs("hit1", "bg1", 120, 94, 186, 220),
@@ -717,7 +720,7 @@ scene("bg1", bg1,
       hs("hit9", "bg1", 760, 336, 186, 140),
       hs("hit8", "bg1", 538, 362, 212, 132),
       hs("hit5", "bg1", 130, 366, 292, 156),
-      hs("hit6", "bg1", 80, 536, 200, 140),
+      hs("hit6", "bg1", 160, 536, 200, 140),
       hs("hit7", "bg1", 616, 530, 196, 160),
       hs("hit10", "bg1", 962, 192, 186, 300))
 

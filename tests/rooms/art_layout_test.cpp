@@ -18,7 +18,8 @@
 //   band's icons slide past one another as the band packs, so a badge in the
 //   band is read against the scene and its own icon only.
 // - An open examine panel holds all it shows inside its frame.
-// - Pressable things: none lies under a Back button or reaches into the item
+// - Pressable things: none lies under a Back button (nor, in a scene without
+//   one, where the close-ups' Back button stands) or reaches into the item
 //   band (but the band's own parts); each is at least 60 x 60 and clear of the
 //   options button's corner. Blockers, which only swallow presses, are left out.
 // While the room's blocker is up something is moving (a door swinging, a panel
@@ -45,6 +46,7 @@ constexpr double kPadding = 3;
 constexpr double kBandLeft = 1150;
 constexpr double kLeastPress = 60;
 const Rect kOptionsCorner = Rect::of(10, 10, 90, 90);
+const Rect kBackSpot = Rect::of(20, 630, 130, 76);  // the close-ups' Back button (room_common's backbtn)
 const Rect kStageRect = Rect::of(0, 0, Stage::kWidth, Stage::kHeight);
 
 // The advance of each printable ASCII character, in thousandths of the font
@@ -230,6 +232,10 @@ void faultsOf(Clip& room, const std::string& scene, int line, std::map<std::stri
         if (!p.band && p.at.right > kBandLeft + 0.5) fault(*p.clip, "pressable reaches into the item band");
         for (auto& [back, at] : seen.backButtons)
             if (back != p.clip && overlaps(p.at, at)) fault(*p.clip, "pressable under the Back button");
+        // Where no Back button shows, a player who pressed Back twice to come
+        // out of a close-up lands the second press where it stood.
+        if (seen.backButtons.empty() && !panelOpen && overlaps(p.at, kBackSpot))
+            fault(*p.clip, "pressable where a close-up's Back button stands");
     }
     // An open panel holds everything it shows inside its frame (a lid or a door swung open too).
     for (auto& ch : room.children()) {

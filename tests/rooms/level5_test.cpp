@@ -458,6 +458,19 @@ TEST_F(Room5, TheTableLeftMidWayStillFreesTheRoomAndShowsItsDrawerOut) {
     EXPECT_NE(slotOf(2), 0);
 }
 
+// The desk's drawer before the crank says what winds it out; once wound out
+// it waits for nothing.
+TEST_F(Room5, TheDrawerBeforeTheCrankSaysWhatWindsItOut) {
+    goTo("s7");
+    tap("room.table.drawer");
+    EXPECT_EQ(room->caption(), "The drawer winds out: its socket needs a handle");
+    takeFrom("opennum", "s6", 1);
+    goTo("s7");
+    useOn(1, 1);
+    advance(1200);
+    EXPECT_FALSE(shown("room.table.drawer")) << "the drawer wound out is no longer a thing that waits";
+}
+
 // The lock's last step shows the door whatever is on view, and the door opens
 // at once: the level is scored and saved as soon as it is shown.
 TEST_F(Room5, TheLocksLastStepShowsTheDoorWhateverIsOnViewAndScoresOnceItIsSeen) {
