@@ -269,6 +269,15 @@ void RoomBase::say(const std::string& line, bool withSound) {
         addChild(made);
         strip = made.get();
     }
+    // The same line said again would change nothing on screen: the strip
+    // blinks, so the player sees the second press was heard too.
+    if (strip->visible && caption_ == line) {
+        strip->alpha = kCaptionBlinkAlpha;
+        std::weak_ptr<Clip> weak = strip->weak_from_this();
+        after(kCaptionBlinkMs, [weak] {
+            if (auto c = weak.lock()) c->alpha = 1;
+        });
+    }
     caption_ = line;
     strip->visible = true;
     if (Clip* t = strip->child("line_txt")) t->text = line;

@@ -79,6 +79,8 @@ public:
     // (the latest line wins), with the "locked" sound.
     void say(const std::string& line, bool withSound = true);
     static constexpr double kCaptionMs = 2200;
+    static constexpr double kCaptionBlinkMs = 120;   // a line said again dims the strip this long
+    static constexpr double kCaptionBlinkAlpha = 0.35;
     // What a selected item pressed on a scene thing that takes nothing hears.
     static constexpr const char* kNoUseHere = "That does not go there.";
     // What a use target pressed with nothing in hand says, unless the room has a line of its own.

@@ -178,6 +178,23 @@ TEST_P(Room1TooEarly, SaysWhyWithTheLockedSound) {
     EXPECT_EQ(playedRoom()->caption(), "");
 }
 
+// The same line said again blinks the strip and holds it afresh: a second
+// press that changed nothing on screen would read as unheard.
+TEST_F(Room1, TheSameLineSaidAgainBlinksAndStaysItsFullTime) {
+    enter(2, 8);
+    tap("room.cage.hitg");
+    EXPECT_EQ(at("room.caption_mc").alpha, 1);
+    advance(1000);
+    tap("room.cage.hitg");
+    EXPECT_LT(at("room.caption_mc").alpha, 1);
+    advance(RoomBase::kCaptionBlinkMs);
+    EXPECT_EQ(at("room.caption_mc").alpha, 1);
+    advance(RoomBase::kCaptionMs - RoomBase::kCaptionBlinkMs - 1);
+    EXPECT_NE(playedRoom()->caption(), "") << "held for its full time from the second press";
+    advance(1);
+    EXPECT_EQ(playedRoom()->caption(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Things, Room1TooEarly, ::testing::Values(
     TooEarly{"feeder", 2, 8, "room.cage.hitg", "The bird will not come down for nothing."},
     TooEarly{"planter", 3, 6, "room.hits_mc.hits", "Dig here? Not with bare hands."},
