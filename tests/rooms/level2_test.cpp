@@ -391,16 +391,11 @@ TEST_F(Room2, EachRemovalTakesItsItemOnce) {
 
 TEST_F(Room2, EveryLooseThingDrawnAtFullStrengthAnswersAPress) {
     // Every scene fresh, then with the furniture opened.
-    const std::vector<std::vector<const char*>> passes = {{}, {"ph1", "ph2", "ph3", "use1", "use2", "use3", "use4", "use5", "use6", "use7", "use8", "use10", "openrose", "openflower", "openhappy", "opennature"}};
-    for (size_t pass = 0; pass < passes.size(); ++pass) {
-        for (const char* f : passes[pass]) room->setFlag(f);
-        for (int frame = 1; frame <= room->totalFrames(); ++frame) {
-            room->gotoAndStop(frame);
-            advance(0);
-            expectLooseThingsAnswer(*room, piecesOf(room->def()),
-                                    "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
-        }
-    }
+    expectLooseThingsAnswerInEveryScene(
+        *room,
+        {"ph1", "ph2", "ph3", "use1", "use2", "use3", "use4", "use5", "use6", "use7", "use8", "use10", "openrose",
+         "openflower", "openhappy", "opennature"},
+        [&] { advance(0); });
 }
 
 }  // namespace

@@ -527,16 +527,10 @@ TEST_F(Room3, TheStickFramesNoteAsksForThePlanOnlyUntilItIsMended) {
 
 TEST_F(Room3, EveryLooseThingDrawnAtFullStrengthAnswersAPress) {
     // Every scene fresh, then with the furniture opened.
-    const std::vector<std::vector<const char*>> passes = {{}, {"ph10", "use22", "ph19", "openswap", "opencolors", "opennumber", "openstick", "opendiase"}};
-    for (size_t pass = 0; pass < passes.size(); ++pass) {
-        for (const char* f : passes[pass]) room->setFlag(f);
-        for (int frame = 1; frame <= room->totalFrames(); ++frame) {
-            room->gotoAndStop(frame);
-            advance(0);
-            expectLooseThingsAnswer(*room, piecesOf(room->def()),
-                                    "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
-        }
-    }
+    expectLooseThingsAnswerInEveryScene(
+        *room,
+        {"ph10", "use22", "ph19", "openswap", "opencolors", "opennumber", "openstick", "opendiase"},
+        [&] { advance(0); });
 }
 
 }  // namespace

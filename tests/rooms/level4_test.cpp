@@ -596,20 +596,12 @@ TEST_F(Room4, TheMainSceneShowsTheBookAndTheCrowbarButCannotGiveThem) {
 }
 
 TEST_F(Room4, EveryLooseThingDrawnAtFullStrengthAnswersAPress) {
-    // Every scene fresh, then with the furniture opened.
-    const std::vector<std::vector<const char*>> passes = {{}, {"opennum", "use3", "openflower", "use7", "use8", "use9", "use10", "use11", "ph7", "ph8", "ph9", "ph10", "ph11", "openmatch", "use13", "use5", "openletter"}};
-    for (size_t pass = 0; pass < passes.size(); ++pass) {
-        for (const char* f : passes[pass]) room->setFlag(f);
-        for (int frame = 1; frame <= room->totalFrames(); ++frame) {
-            room->gotoAndStop(frame);
-            advance(0);
-            std::vector<std::string> pieces = piecesOf(room->def());
-            for (const char* p : {"button1", "button2", "tablet10", "tablet11", "tablet12", "tablet13", "tablet14"})
-                pieces.push_back(p);  // the pieces lying in props
-            expectLooseThingsAnswer(*room, pieces,
-                                    "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
-        }
-    }
+    // Every scene fresh, then with the furniture opened; some pieces lie in props.
+    expectLooseThingsAnswerInEveryScene(
+        *room,
+        {"opennum", "use3", "openflower", "use7", "use8", "use9", "use10", "use11", "ph7", "ph8", "ph9", "ph10", "ph11",
+         "openmatch", "use13", "use5", "openletter"},
+        [&] { advance(0); }, {"button1", "button2", "tablet10", "tablet11", "tablet12", "tablet13", "tablet14"});
 }
 
 }  // namespace

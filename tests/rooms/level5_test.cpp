@@ -494,16 +494,10 @@ TEST_F(Room5, TheLocksLastStepShowsTheDoorWhateverIsOnViewAndScoresOnceItIsSeen)
 
 TEST_F(Room5, EveryLooseThingDrawnAtFullStrengthAnswersAPress) {
     // Every scene fresh, then with the furniture opened.
-    const std::vector<std::vector<const char*>> passes = {{}, {"openswap", "opennumber", "use5", "use6", "use7", "use8", "opennum", "use1", "use2", "use9"}};
-    for (size_t pass = 0; pass < passes.size(); ++pass) {
-        for (const char* f : passes[pass]) room->setFlag(f);
-        for (int frame = 1; frame <= room->totalFrames(); ++frame) {
-            room->gotoAndStop(frame);
-            advance(0);
-            expectLooseThingsAnswer(*room, piecesOf(room->def()),
-                                    "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
-        }
-    }
+    expectLooseThingsAnswerInEveryScene(
+        *room,
+        {"openswap", "opennumber", "use5", "use6", "use7", "use8", "opennum", "use1", "use2", "use9"},
+        [&] { advance(0); });
 }
 
 }  // namespace

@@ -88,4 +88,24 @@ inline std::vector<std::string> piecesOf(const RoomDef& d) {
     return names;
 }
 
+// Every scene of the room (each frame of its symbol), fresh and then with the
+// flags `opened` set (its furniture opened), draws no loose thing as if it could
+// be taken where a press leaves it unanswered. `settle` lets a frame's scene
+// build; `inProps` names the pieces lying in props rather than in the scenes.
+template <class R, class Settle>
+void expectLooseThingsAnswerInEveryScene(R& room, const std::vector<const char*>& opened, Settle settle,
+                                         const std::vector<std::string>& inProps = {}) {
+    const std::vector<std::vector<const char*>> passes = {{}, opened};
+    for (size_t pass = 0; pass < passes.size(); ++pass) {
+        for (const char* f : passes[pass]) room.setFlag(f);
+        for (int frame = 1; frame <= room.totalFrames(); ++frame) {
+            room.gotoAndStop(frame);
+            settle();
+            std::vector<std::string> pieces = piecesOf(room.def());
+            pieces.insert(pieces.end(), inProps.begin(), inProps.end());
+            expectLooseThingsAnswer(room, pieces, "frame " + std::to_string(frame) + " pass " + std::to_string(pass));
+        }
+    }
+}
+
 }  // namespace esc::test
