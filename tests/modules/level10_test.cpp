@@ -374,34 +374,8 @@ TEST_F(Vault, TheVaultDoorOpensInEitherOrderWithNoWayBackMidSwing) {
 // the notebook stays in the band (its dials are still wanted).
 TEST_F(Vault, TheNotebookPanelClosedBeforeAndAfterItsHandIsTaken) {
     play(1, 1);
-    auto open = [&] {
-        tap("inventory.obj1");
-        g.advance(1000);
-        ASSERT_TRUE(room->panelvar1());
-    };
-    auto close = [&] {
-        tap("panel1_mc.close1");
-        g.advance(1000);
-        EXPECT_FALSE(room->panelvar1());
-    };
-    open();
-    EXPECT_TRUE(g.shown("room.panel1_mc.notebook.hand1"));
-    close();
-    EXPECT_FALSE(room->flag("h1"));
-    EXPECT_TRUE(room->inv().holds(1));
-    EXPECT_EQ(frameOf("inventory.obj1"), 1);
-
-    open();
-    tap("panel1_mc.notebook.hand1");
-    EXPECT_EQ(room->counter("hands"), 1);
-    close();
-    EXPECT_TRUE(room->inv().holds(1));
-    EXPECT_EQ(frameOf("inventory.obj1"), 2);
-
-    open();
-    EXPECT_FALSE(g.shown("room.panel1_mc.notebook.hand1"));
-    close();
-    EXPECT_EQ(room->counter("hands"), 1);
+    expectPanelKeepsItsPieceUntilTaken(
+        {.item = 1, .panel = 1, .piece = "notebook.hand1", .flag = "h1", .counter = "hands", .counted = 1});
 }
 
 // Left through the options panel and started again: the module is downloaded

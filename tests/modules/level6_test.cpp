@@ -178,35 +178,8 @@ TEST_F(SignalBox, TheLeverShortOfItsMarkAndTheTrainWithoutPoints) {
 // the logbook stays in the band (its diagram is still wanted).
 TEST_F(SignalBox, TheLogbookPanelClosedBeforeAndAfterItsGlassIsTaken) {
     g.playLevel6(1, 3);
-    auto open = [&] {
-        tap("inventory.obj2");
-        g.advance(1000);
-        ASSERT_TRUE(room->panelvar1());
-    };
-    auto close = [&] {
-        tap("panel1_mc.close1");
-        g.advance(1000);
-        EXPECT_FALSE(room->panelvar1());
-    };
-    open();
-    EXPECT_TRUE(g.shown("room.panel1_mc.logpage.lens2"));
-    close();
-    EXPECT_FALSE(room->flag("l2"));
-    EXPECT_TRUE(room->inv().holds(2));
-    EXPECT_EQ(frameOf("inventory.obj2"), 1);
-
-    open();
-    EXPECT_TRUE(g.shown("room.panel1_mc.logpage.lens2"));
-    tap("panel1_mc.logpage.lens2");
-    EXPECT_EQ(room->counter("lenses"), 2);
-    close();
-    EXPECT_TRUE(room->inv().holds(2));
-    EXPECT_EQ(frameOf("inventory.obj2"), 2);
-
-    open();
-    EXPECT_FALSE(g.shown("room.panel1_mc.logpage.lens2"));
-    close();
-    EXPECT_EQ(room->counter("lenses"), 2);
+    expectPanelKeepsItsPieceUntilTaken(
+        {.item = 2, .panel = 1, .piece = "logpage.lens2", .flag = "l2", .counter = "lenses", .counted = 2});
 }
 
 // Left through the options panel and started again: the module is downloaded

@@ -240,35 +240,9 @@ TEST_F(PalmHouse, TimedStepsRunOnWhenTheirSceneIsLeft) {
 // icon, and the card stays in the band (its colours are still wanted).
 TEST_F(PalmHouse, TheCatalogueCardClosedBeforeAndAfterItsPacketIsTaken) {
     g.playLevel7(1, 7);
-    auto open = [&] {
-        tap("inventory.obj4");
-        g.advance(1000);
-        ASSERT_TRUE(room->panelvar1());
-    };
-    auto close = [&] {
-        tap("panel2_mc.close2");
-        g.advance(1000);
-        EXPECT_FALSE(room->panelvar1());
-    };
-    open();
-    EXPECT_TRUE(g.shown("room.panel2_mc.catpage.packet2"));
-    close();
-    EXPECT_FALSE(room->flag("p2"));
-    EXPECT_TRUE(room->inv().holds(4));
-    EXPECT_EQ(frameOf("inventory.obj4"), 1);
-
-    open();
-    tap("panel2_mc.catpage.packet2");
-    EXPECT_EQ(room->counter("packets"), 2);
+    expectPanelKeepsItsPieceUntilTaken(
+        {.item = 4, .panel = 2, .piece = "catpage.packet2", .flag = "p2", .counter = "packets", .counted = 2});
     EXPECT_EQ(frameOf("inventory.obj1"), 2);  // two packets drawn on the icon
-    close();
-    EXPECT_TRUE(room->inv().holds(4));
-    EXPECT_EQ(frameOf("inventory.obj4"), 2);
-
-    open();
-    EXPECT_FALSE(g.shown("room.panel2_mc.catpage.packet2"));
-    close();
-    EXPECT_EQ(room->counter("packets"), 2);
 }
 
 // Left through the options panel and started again: the module is downloaded

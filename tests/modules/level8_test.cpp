@@ -292,27 +292,8 @@ TEST_F(LampRoom, TheChartTakesNoSolutionBeforeTheLogbook) {
 // the logbook stays in the band (its chart and its signal are still wanted).
 TEST_F(LampRoom, TheLogbookPanelClosedBeforeAndAfterItsCogIsTaken) {
     play(1, 1);
-    openPanel(2);
-    ASSERT_TRUE(room->panelvar1());
-    EXPECT_TRUE(g.shown("room.panel1_mc.logpage.cog1"));
-    closePanel(1);
-    EXPECT_FALSE(room->panelvar1());
-    EXPECT_FALSE(room->flag("c1"));
-    EXPECT_TRUE(room->inv().holds(2));
-    EXPECT_EQ(frameOf("inventory.obj2"), 1);
-
-    openPanel(2);
-    EXPECT_TRUE(g.shown("room.panel1_mc.logpage.cog1"));
-    tap("panel1_mc.logpage.cog1");
-    EXPECT_EQ(room->counter("cogs"), 1);
-    closePanel(1);
-    EXPECT_TRUE(room->inv().holds(2));
-    EXPECT_EQ(frameOf("inventory.obj2"), 2);
-
-    openPanel(2);
-    EXPECT_FALSE(g.shown("room.panel1_mc.logpage.cog1"));
-    closePanel(1);
-    EXPECT_EQ(room->counter("cogs"), 1);
+    expectPanelKeepsItsPieceUntilTaken(
+        {.item = 2, .panel = 1, .piece = "logpage.cog1", .flag = "c1", .counter = "cogs", .counted = 1});
 }
 
 // Left through the options panel and started again: the module is downloaded

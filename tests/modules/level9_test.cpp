@@ -293,33 +293,8 @@ TEST_F(StarTower, LeavingTheCameraWhileItsGameRuns) {
 // the notebook stays in the band (its chart and sketch are still wanted).
 TEST_F(StarTower, TheNotebookPanelClosedBeforeAndAfterItsWeightIsTaken) {
     play(1, 2);
-    auto open = [&] {
-        tap("inventory.obj2");
-        g.advance(1000);
-        ASSERT_TRUE(room->panelvar1());
-    };
-    auto close = [&] {
-        tap("panel1_mc.close1");
-        g.advance(1000);
-        EXPECT_FALSE(room->panelvar1());
-    };
-    open();
-    EXPECT_TRUE(g.shown("room.panel1_mc.page.weight1"));
-    close();
-    EXPECT_FALSE(room->flag("w1"));
-    EXPECT_EQ(frameOf("inventory.obj2"), 1);
-
-    open();
-    tap("panel1_mc.page.weight1");
-    EXPECT_EQ(room->counter("weights"), 1);
-    close();
-    EXPECT_TRUE(room->inv().holds(2));
-    EXPECT_EQ(frameOf("inventory.obj2"), 2);
-
-    open();
-    EXPECT_FALSE(g.shown("room.panel1_mc.page.weight1"));
-    close();
-    EXPECT_EQ(room->counter("weights"), 1);
+    expectPanelKeepsItsPieceUntilTaken(
+        {.item = 2, .panel = 1, .piece = "page.weight1", .flag = "w1", .counter = "weights", .counted = 1});
 }
 
 // The orrery waits for the almanac: before it is found the arms turn, dimmed,

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/net/digest.h"
+#include "room/room_base.h"
 
 namespace esc::test {
 
@@ -253,6 +254,40 @@ void ModuleGame::expectEscapedAndSaved(int n, const std::string& modulePath) {
 size_t ModuleGame::holderChildren() {
     Clip* holder = root().child("cont_mc");
     return holder ? holder->children().size() : 0;
+}
+
+void ModuleLevelTest::expectPanelKeepsItsPieceUntilTaken(const PanelPiece& p) {
+    const std::string m = std::to_string(p.panel), icon = "inventory.obj" + std::to_string(p.item);
+    const std::string piece = "panel" + m + "_mc." + p.piece;
+    auto open = [&] {
+        tap(icon);
+        g.advance(1000);
+        ASSERT_TRUE(room->panelvar1());
+    };
+    auto close = [&] {
+        tap("panel" + m + "_mc.close" + m);
+        g.advance(1000);
+        EXPECT_FALSE(room->panelvar1());
+    };
+    open();
+    EXPECT_TRUE(g.shown("room." + piece));
+    close();
+    EXPECT_FALSE(room->flag(p.flag));
+    EXPECT_TRUE(room->inv().holds(p.item));
+    EXPECT_EQ(frameOf(icon), 1);
+
+    open();
+    EXPECT_TRUE(g.shown("room." + piece));
+    tap(piece);
+    EXPECT_EQ(room->counter(p.counter), p.counted);
+    close();
+    EXPECT_TRUE(room->inv().holds(p.item));
+    EXPECT_EQ(frameOf(icon), 2);
+
+    open();
+    EXPECT_FALSE(g.shown("room." + piece));
+    close();
+    EXPECT_EQ(room->counter(p.counter), p.counted);
 }
 
 }  // namespace esc::test

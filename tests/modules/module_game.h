@@ -76,12 +76,28 @@ public:
 
 // What the level modules' tests share: the game, its room, and short ways to
 // press and read the room's parts and to hear what the game played.
+// An examine panel that holds a counted piece: the band's item `item` opens
+// panel `panel`, whose part `piece` (a path in the panel) is taken into
+// `counter`, which then reads `counted`; `flag` is set by the taking.
+struct PanelPiece {
+    int item = 0;
+    int panel = 0;
+    std::string piece;
+    std::string flag;
+    std::string counter;
+    int counted = 0;
+};
+
 class ModuleLevelTest : public ::testing::Test {
 protected:
     std::vector<std::string>& effects() { return g.fakes.sound.effects; }
     bool heard(const std::string& name) { return std::find(effects().begin(), effects().end(), name) != effects().end(); }
     int frameOf(const std::string& path) { return g.at("room." + path).currentFrame(); }
     void tap(const std::string& path) { g.tap("room." + path); }
+    // The panel keeps its piece until it is taken, however often it is closed;
+    // once taken, the piece is gone from the page and from the item's icon
+    // (frame 2), and the item stays in the band (its page is still wanted).
+    void expectPanelKeepsItsPieceUntilTaken(const PanelPiece& p);
 
     ModuleGame g;
     RoomBase* room = nullptr;
