@@ -117,27 +117,6 @@ bool wholeIn(const json& v, int lo, int hi, int& out) {
 
 std::string at(const std::string& where, size_t i) { return where + "[" + std::to_string(i) + "]"; }
 
-// How deep brackets go, outside strings; a file that nests deeper is refused
-// before it is parsed.
-int deepest(std::string_view text, int limit) {
-    int depth = 0, most = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') {
-            most = std::max(most, ++depth);
-            if (most > limit) return most;
-        } else if (c == '}' || c == ']') --depth;
-    }
-    return most;
-}
-
 const std::set<std::string>& propActions() {
     static const std::set<std::string> names = {
         "stepEvery", "stepThrough", "flagOn", "unblockOn", "blockOn", "sceneAfter", "exitOn", "nextAfter",
@@ -177,10 +156,6 @@ public:
                                 std::to_string(lim_.fileBytes) + " allowed");
             return done();
         }
-        if (int d = deepest(bytes, lim_.jsonDepth); d > lim_.jsonDepth) {
-            fault("(file)", "nesting deeper than " + std::to_string(lim_.jsonDepth) + " levels");
-            return done();
-        }
         // The JSON reader takes a NUL byte for the end of the text: whatever
         // follows one would pass unread.
         if (size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
@@ -189,10 +164,18 @@ public:
         }
         // One parse of the whole file: the art is read from it straight into
         // symbols, the small tables through a tree of their own.
+        // The parser itself refuses brackets nested deeper than the limit, on
+        // its way through (a separate pass over the bytes cost as much as the
+        // parse of a big module's art).
         dom::parser parser;
         dom::element top;
-        if (parser.parse(bytes.data(), bytes.size()).get(top)) {
-            fault("(file)", "not valid JSON");
+        if (parser.allocate(bytes.size(), (size_t)lim_.jsonDepth) != simdjson::SUCCESS) {
+            fault("(file)", "not enough memory to read it");
+            return done();
+        }
+        if (auto e = parser.parse(bytes.data(), bytes.size()).get(top)) {
+            if (e == simdjson::DEPTH_ERROR) fault("(file)", "nesting deeper than " + std::to_string(lim_.jsonDepth) + " levels");
+            else fault("(file)", "not valid JSON");
             return done();
         }
         dom::object topObject, syms;

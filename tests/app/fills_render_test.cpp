@@ -205,7 +205,9 @@ TEST(FillPieces, PiecesTileTheTriangleAndCarryTheGradient) {
         std::vector<int> idx;
         sdl::paintTriangle(paint, a, b, cc, verts, idx);
         ASSERT_EQ(idx.size() % 3, 0u);
-        if (c.maxPieces) EXPECT_LE(idx.size() / 3, c.maxPieces) << "cut only at the stops";
+        if (c.maxPieces) {
+            EXPECT_LE(idx.size() / 3, c.maxPieces) << "cut only at the stops";
+        }
         auto area = [](Point p, Point q, Point r) { return std::abs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x)) / 2; };
         double whole = area(a, b, cc), covered = 0;
         int worst = 0;

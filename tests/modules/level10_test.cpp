@@ -183,9 +183,13 @@ TEST_F(Vault, EachStepLeavesWhatTheNextNeeds) {
         {17, "n6", 3, 4},        {18, "use4", 3, 3},
     };
     for (const Case& c : cases) {
-        if (c.flag) EXPECT_FALSE(room->flag(c.flag)) << "before step " << c.step;
+        if (c.flag) {
+            EXPECT_FALSE(room->flag(c.flag)) << "before step " << c.step;
+        }
         play(c.step, c.step);
-        if (c.flag) EXPECT_TRUE(room->flag(c.flag)) << "after step " << c.step;
+        if (c.flag) {
+            EXPECT_TRUE(room->flag(c.flag)) << "after step " << c.step;
+        }
         EXPECT_EQ(room->counter("hands"), c.hands) << "after step " << c.step;
         int held = 0;
         for (int k = 1; k <= 6; ++k) held += room->inv().holds(k) ? 1 : 0;
@@ -269,7 +273,9 @@ TEST_F(Vault, LockedThingsSaySoWhenPressed) {
         EXPECT_EQ(heard("locked"), 1) << c.part;
         EXPECT_EQ(room->caption(), c.line);
         g.advance(70);
-        if (c.shakes) EXPECT_NE(g.at("room." + std::string(c.part)).x, x) << c.part;
+        if (c.shakes) {
+            EXPECT_NE(g.at("room." + std::string(c.part)).x, x) << c.part;
+        }
         g.advance(400);
         EXPECT_EQ(g.at("room." + std::string(c.part)).x, x) << c.part;
         tap("backbtn");

@@ -287,6 +287,35 @@ TEST_F(ReaderTest, NotJsonAtAllIsRefused) {
     }
 }
 
+// The file's bracket limit (24) counts every level, the top object's too: a
+// comment nested to the limit still reads, one level more is refused, the
+// same way however the nesting is spelled.
+TEST_F(ReaderTest, NestingUpToTheLimitReadsAndOneLevelMoreIsRefused) {
+    const struct {
+        const char* name;
+        json comment;
+        bool reads;
+    } cases[] = {
+        {"arrays to the limit", nest(22), true},
+        {"arrays one past it", nest(23), false},
+        {"objects one past it", [] {
+             json j = json::object();
+             for (int i = 0; i < 23; ++i) j = json{{"in", j}};
+             return j;
+         }(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json m = json::parse(testModuleBytes());
+        m["comment"] = c.comment;
+        ModuleRead r = read(m.dump());
+        EXPECT_EQ(r.module != nullptr, c.reads);
+        if (!c.reads) {
+            EXPECT_EQ(r.faults, std::vector<std::string>{"level7: (file): nesting deeper than 24 levels"});
+        }
+    }
+}
+
 }  // namespace
 }  // namespace esc::test
 

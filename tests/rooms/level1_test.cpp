@@ -669,7 +669,9 @@ TEST_P(Room1Seen, FurnitureShowsTheStateItWasLeftIn) {
     goTo("s18");  // away first: what is shown is built anew when its frame comes back
     goTo(c.page);
     EXPECT_EQ(frameAt(c.clip), c.frame);
-    if (*c.gone) EXPECT_FALSE(shown(std::string(c.clip) + "." + c.gone)) << "what was taken is no longer drawn";
+    if (*c.gone) {
+        EXPECT_FALSE(shown(std::string(c.clip) + "." + c.gone)) << "what was taken is no longer drawn";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, Room1Seen, ::testing::Values(

@@ -74,8 +74,12 @@ TEST(BackKey, TakesTheWayBackEachScreenShows) {
 
         EXPECT_EQ(g.dialogShown(), c.then == Then::AsksToLeave);
         EXPECT_EQ(g.root().currentFrame(), c.then == Then::ToTitle ? 3 : frame);
-        if (c.then == Then::AsksToLeave) EXPECT_EQ(g.at("gamesClose_mc").y, 381);
-        if (c.then == Then::DialogFades) EXPECT_EQ(g.root().child("gamesClose_mc")->y, 1500);
+        if (c.then == Then::AsksToLeave) {
+            EXPECT_EQ(g.at("gamesClose_mc").y, 381);
+        }
+        if (c.then == Then::DialogFades) {
+            EXPECT_EQ(g.root().child("gamesClose_mc")->y, 1500);
+        }
         if (c.then == Then::PanelCloses) {
             EXPECT_FALSE(g.shown("stopPanel"));
             EXPECT_EQ(g.at("optionsPanel").y, -333.8);
@@ -84,9 +88,13 @@ TEST(BackKey, TakesTheWayBackEachScreenShows) {
             EXPECT_TRUE(g.shown("stopPanel")) << "the panel stays open under what was closed";
         }
         // Only the room's own way back moves the room.
-        if (g.room()) EXPECT_EQ(sceneOf(g), c.then == Then::RoomGoesBack ? "bg1" : scene);
+        if (g.room()) {
+            EXPECT_EQ(sceneOf(g), c.then == Then::RoomGoesBack ? "bg1" : scene);
+        }
         EXPECT_FALSE(g.shown("rate_dialog"));
-        if (c.then == Then::PromptCloses) EXPECT_FALSE(layers.rating.hasRated()) << "closed is not answered";
+        if (c.then == Then::PromptCloses) {
+            EXPECT_FALSE(layers.rating.hasRated()) << "closed is not answered";
+        }
         EXPECT_FALSE(g.shown("ad_interstitial"));
     }
 }

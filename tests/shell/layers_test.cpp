@@ -114,7 +114,9 @@ TEST(Rating, DialogShowsTheTextsAndRemembersTheRightAnswers) {
             EXPECT_FALSE(g.shown("rate_dialog"));
             g.tap("Rate_mc");
             EXPECT_EQ(g.shown("rate_dialog"), !c.remembered);
-            if (c.remembered) EXPECT_EQ(g.main().notice(), c.then);
+            if (c.remembered) {
+                EXPECT_EQ(g.main().notice(), c.then);
+            }
         }
     }
 }

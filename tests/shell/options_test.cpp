@@ -224,8 +224,10 @@ TEST(Links, EveryLinkSaysWhatBecameOfIt) {
             EXPECT_EQ(g.main().notice(), w.line);
             EXPECT_TRUE(g.shown("notice_mc"));
             EXPECT_EQ(g.fakes.links.opened.size(), w.links ? 1u : 0u);
-            if (w.links) EXPECT_TRUE(g.fakes.links.opened[0] == s.socialPage || g.fakes.links.opened[0] == s.moreGames ||
-                                     g.fakes.links.opened[0] == s.walkthrough[2]);
+            if (w.links) {
+                EXPECT_TRUE(g.fakes.links.opened[0] == s.socialPage || g.fakes.links.opened[0] == s.moreGames ||
+                            g.fakes.links.opened[0] == s.walkthrough[2]);
+            }
         }
 }
 
