@@ -25,7 +25,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import (Light, Symbols, asset_symbols, badge, band_slots, child, circle_pts, darker, ell, filled, gradient,  # noqa: E402
+from artkit import (Light, Symbols, asset_symbols, mix, badge, band_slots, child, circle_pts, darker, ell, filled, gradient,  # noqa: E402
                     key_art, lighter, light_pool, lit_wall, line, metal, on, poly, prop, rect, room_controls, rounded, shadow,
                     shadowed, target_art, text, vignette, with_alpha, wood, write)
 
@@ -88,7 +88,7 @@ def turned(pts, deg, cx=0, cy=0):
 # ---------------------------------------------------------------- palette
 WALL = "#9fb3a8"          # a grey-green plaster room
 WALL_DARK = "#7d9287"
-WAINSCOT = "#5e4a3a"
+WAINSCOT = "#664630"
 FLOOR = "#6d4c35"
 FLOOR_LINE = "#4e3424"
 WOOD = "#7a4f2e"
@@ -111,9 +111,9 @@ LAMP_AT = (62, 150)  # the lamp's shade in the room's main scene
 
 
 def lit(x, y, w, h, col, lift=0.22, drop=0.3):
-    """A fill across the box from its lit side (col made lighter) to its dark one."""
+    """A fill across the box from its lit side (col warmed towards the lamp's light) to its dark one."""
     a, b = LIGHT.across(x, y, w, h)
-    return gradient([(0, lighter(col, lift)), (0.55, col), (1, darker(col, drop))], start=a, end=b)
+    return gradient([(0, mix(col, LIGHT.warm, lift)), (0.55, col), (1, darker(col, drop))], start=a, end=b)
 
 
 def lit_rect(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, lift=0.22, drop=0.3, shade=None):
@@ -828,11 +828,12 @@ def wall(col, top, bottom, planks=False, glow=(0.25, 0.35), stripes=80):
 
 def wainscot(top, bottom):
     """Panelled wood below the dado rail: each panel lit along its upper and left edges."""
-    a = board(0, top, W, bottom - top, WAINSCOT, grain=2, raised=False)
+    a = [lit_rect(0, top, W, bottom - top, WAINSCOT, lift=0.12, drop=0.25)]
+    a += [line([(0, top + (bottom - top) * f), (W, top + (bottom - top) * f + 3)], "#2a1a1050", 1.5) for f in (0.3, 0.72)]
     for x in range(14, W - 60, 144):
         pw = min(122, W - 14 - x)
         a += [rect(x, top + 16, pw, bottom - top - 30, "none", "#00000040", 2, r=3),
-              line([(x + 2, bottom - 16), (x + 2, top + 18), (x + pw - 2, top + 18)], with_alpha(lighter(WAINSCOT, 0.5), 0x60), 2)]
+              line([(x + 2, bottom - 16), (x + 2, top + 18), (x + pw - 2, top + 18)], "#d8b08a50", 2)]
     # the rail over it, and its shadow on the panels
     a += board(0, top - 6, W, 8, WOOD_DARK, grain=0, raised=False)
     a.append(filled(rect(0, top + 2, W, 12, "#000"), gradient([(0, "#00000060"), (1, "#00000000")], start=(0, top + 2), end=(0, top + 14))))
@@ -859,7 +860,6 @@ def armchair(x, y, k):
         return lit_rect(px, py, pw, ph, col, "#26301a", 4, r=r, lift=0.25, drop=0.35, shade=shade)
     art = [rect(0, 220, 20, 40, WOOD_DARK), rect(240, 220, 20, 40, WOOD_DARK), part(0, 0, 260, 200, back, 30, shade=10)]
     art += [ell(bx - 6, by - 5, 12, 10, "#26301a80") for bx, by in ((70, 50), (130, 50), (190, 50), (100, 90), (160, 90))]
-    art += [line([(70, 50), (100, 90), (130, 50), (160, 90), (190, 50)], "#26301a40", 2)]
     art += [part(-30, 80, 60, 150, arm, 20), part(230, 80, 60, 150, arm, 20), part(20, 130, 220, 90, seat, 16),
             line([(40, 140), (220, 140)], "#ffffff30", 3)]
     return moved(art, x, y, k)
@@ -891,7 +891,7 @@ def lock_plate(x, y, w, h):
 def wall_lamp(x, y):
     """The lamp that lights the room: a brass bracket on the wall and a cloth
     shade glowing warm, its light spread over the wall round it."""
-    return [light_pool(x, y + 20, 300, 240, LIGHT.warm, 0x70),
+    return [light_pool(x, y + 30, 320, 260, LIGHT.warm, 0x90),
             filled(ell(x - 60, y - 50, 120, 120, "#000"),
                    gradient([(0, "#fff6d8c0"), (0.5, "#ffe9b860"), (1, "#ffe9b800")], centre=(x, y + 10), radius=60)),
             brass_plate(x - 10, y + 34, 20, 44, 2, 6, shade=4),
@@ -933,7 +933,7 @@ scene("bg1", bg1,
       hs("hit7", "bg1", 616, 530, 196, 160),
       hs("hit10", "bg1", 962, 192, 186, 300))
 
-postcard = [rect(800, 180, 250, 300, PAPER, "#8a7a5a", 3, r=6), ell(915, 170, 20, 20, "#c0392b"),
+postcard = [shadowed(rect(800, 180, 250, 300, PAPER, "#8a7a5a", 3, r=6), LIGHT.shadow(5)), knob(915, 170, 20, "#c0392b", "#5e1811"),
             text(800, 406, 250, "put the picture", 24, INK, bold=True), text(800, 436, 250, "together", 24, INK, bold=True)]
 scene("s1", closeup() + postcard,
       prop("frameswap", "r5_frameswap", 260, 80, 1.5),
@@ -944,10 +944,10 @@ scene("s2", closeup(),
 scene("s3", closeup(WOOD, planks=True) + lock_plate(130, 220, 890, 260) +
       [text(130, 240, 890, "five digits; the picture knows them", 26, "#3a2808", bold=True)],
       child("puzzlee1", "puzzlee1", 175, 290, scale=1.6))
-scene("s4", closeup() + [rect(150, 523, 850, 30, WOOD, WOOD_DARK, 3)],
+scene("s4", closeup() + board(150, 523, 850, 30, WOOD, WOOD_DARK, 3, grain=2),
       prop("dingbell", "r5_dingbell_view", 340, 90, 1.1),
       hs("hita5", "s4", 330, 80, 500, 470))
-scene("s5", closeup() + [rect(100, 660, 950, 30, WOOD, WOOD_DARK, 3)],
+scene("s5", closeup() + board(100, 660, 950, 30, WOOD, WOOD_DARK, 3, grain=2),
       prop("dingbell", "r5_dingbell", 245, 70, 1.45),
       *[tg("hitobj%d" % (k + 4), "s5", 245 + (x - 50) * 1.45, 70 + (BELL_Y - 10) * 1.45, 100 * 1.45, 120 * 1.45)
         for k, x in BELL_X.items()])
