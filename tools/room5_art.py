@@ -27,7 +27,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (Light, Symbols, asset_symbols, mix, badge, band_slots, child, circle_pts, darker, ell, filled, gradient,  # noqa: E402
                     key_art, lighter, light_pool, lit_wall, line, metal, on, poly, prop, rect, room_controls, rounded, shadow,
-                    shadowed, target_art, text, vignette, with_alpha, wood, write)
+                    shadowed, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room5.json")
@@ -38,7 +38,11 @@ PUZZLES = os.path.join(HERE, "..", "assets", "puzzles.json")
 
 S = Symbols()
 FAR_KIN = [asset_symbols("puzzles.json")]  # the dials' own pictures, drawn in far views too
-sym = S.sym
+
+
+def sym(name, art=None, children=None, **given):
+    """Defines a symbol of the room (see Symbols.sym), its art's large boxes spread out with their shadows."""
+    return S.sym(name, flat(art) if art else art, children, **given)
 
 
 def moved(art, dx, dy, k=1.0):
@@ -116,10 +120,41 @@ def lit(x, y, w, h, col, lift=0.22, drop=0.3):
     return gradient([(0, mix(col, LIGHT.warm, lift)), (0.55, col), (1, darker(col, drop))], start=a, end=b)
 
 
+BIG = 40000  # a box this large (in its own units) casts its shadow as strips along its dark sides
+
+
+def cast(x, y, w, h, depth, frames=None):
+    """The shadow a large box standing `depth` out casts on what is behind it,
+    as soft strips along the sides away from the lamp and a corner between
+    them: what shows of a blurred copy of the whole box, at a fraction of the
+    blending (most of such a copy lies hidden under the box)."""
+    dx, dy = LIGHT.dx * depth, LIGHT.dy * depth
+    reach = depth * 1.6
+    dark, clear = "#00000060", "#00000000"
+    def strip(sx, sy, sw, sh, a, b):
+        return filled(rect(sx, sy, sw, sh, "#000", frames=frames), gradient([(0, dark), (1, clear)], start=a, end=b))
+    right, bottom = x + w + dx - reach / 2, y + h + dy - reach / 2
+    corner = filled(rect(right, bottom, reach, reach, "#000", frames=frames),
+                    gradient([(0, dark), (1, clear)], centre=(right, bottom), radius=reach))
+    return [strip(right, y + dy + reach, reach, bottom - y - dy - reach, (right, 0), (right + reach, 0)),
+            strip(x + dx + reach, bottom, right - x - dx - reach, reach, (0, bottom), (0, bottom + reach)), corner]
+
+
 def lit_rect(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, lift=0.22, drop=0.3, shade=None):
-    """A box filled across from its lit side, optionally casting a shadow (shade: how far it stands out)."""
+    """A box filled across from its lit side, optionally casting a shadow (shade: how far it stands out).
+    Returns a shape, or for a large box that casts a shadow, a list (its shadow's strips, then the box)."""
     s = filled(rect(x, y, w, h, col, stroke, sw, r=r, frames=frames), lit(x, y, w, h, col, lift, drop))
+    if shade and w * h >= BIG:
+        return cast(x, y, w, h, shade, frames) + [s]
     return shadowed(s, LIGHT.shadow(shade)) if shade else s
+
+
+def flat(art):
+    """A list of shapes with any list among them (a large box with its shadow) spread in place."""
+    out = []
+    for a in art:
+        out += a if isinstance(a, list) else [a]
+    return out
 
 
 def lit_poly(pts, col, stroke=None, sw=2, frames=None, lift=0.22, drop=0.3, shade=None):
@@ -134,6 +169,9 @@ def board(x, y, w, h, col, stroke=None, sw=3, r=None, grain=3, raised=True, seed
     art = wood(x, y, w, h, col, LIGHT, grain=grain, r=r, raised=raised, seed=seed)
     if stroke:
         art[0] = dict(art[0], stroke=stroke, strokeWidth=sw)
+    if raised and w * h >= BIG:
+        art[0] = {k: v for k, v in art[0].items() if k != "shadow"}
+        art = cast(x, y, w, h, LIGHT.depth) + art
     return art
 
 
@@ -262,7 +300,25 @@ def brass_plate(x, y, w, h, sw=5, r=20, frames=None, shade=None):
     bright or dark that what is written or set on it loses its contrast."""
     g = gradient([(0, lighter(BRASS, 0.28)), (0.4, BRASS), (1, darker(BRASS, 0.18))], *LIGHT.across(x, y, w, h))
     s = filled(rect(x, y, w, h, BRASS, BRASS_DARK, sw, r=r, frames=frames), g)
+    if shade and w * h >= BIG:
+        return cast(x, y, w, h, shade, frames) + [s]
     return shadowed(s, LIGHT.shadow(shade)) if shade else s
+
+
+def plain(art):
+    """The shapes with flat fills (each gradient's middle colour) and no shadows.
+    For what lies over every scene (the band's icons, the examine panels
+    parked out of view): nothing culls it, so it is laid out afresh on every
+    frame in which anything moves, and a gradient's vertices cost each time."""
+    out = []
+    for a in flat(art):
+        if "gradient" in a or "shadow" in a:
+            stops = a.get("gradient", {}).get("stops")
+            a = {k: v for k, v in a.items() if k not in ("gradient", "shadow")}
+            if stops:
+                a["fill"] = stops[len(stops) // 2][1]
+        out.append(a)
+    return out
 
 
 # ---------------------------------------------------------------- items (105 x 105 icons)
@@ -310,7 +366,7 @@ for k in range(1, 10):
         kids = [{"name": "butt_txt", "shape": {"type": "text", "x": 62, "y": 64, "w": 36, "text": "1", "size": 22,
                                                "color": CREAM, "align": "centre", "bold": True}}]
         art = moved(art[:4], 44, 14) + art[4:]
-    sym("r5_obj%d" % k, ICON_BG + art, kids, frames=n)
+    sym("r5_obj%d" % k, plain(ICON_BG + art), kids, frames=n)
     inv_children.append(child("obj%d" % k, "r5_obj%d" % k, 0.45, -428.6, buttonMode=True))
 sym("r5_inventory", None, inv_children)
 
@@ -561,16 +617,17 @@ def maze_picture(x, y, k, marks=True):
 
 
 def window_sheen(x, y, w, h):
-    """The sheen of the lamp on a pane of dark glass: a soft band across from its upper left."""
-    return filled(rect(x, y, w, h, "#000", r=10),
-                  gradient([(0, "#ffffff00"), (0.3, "#ffffff1c"), (0.42, "#ffffff06"), (1, "#ffffff00")], *LIGHT.across(x, y, w, h)))
+    """The sheen of the lamp on a pane of dark glass: a soft band slanting across it near its upper left."""
+    band = [(x + w * 0.16, y), (x + w * 0.4, y), (x + w * 0.16, y + h), (x, y + h), (x, y + h * 0.75)]
+    return filled(poly(band, "#000"), gradient([(0, "#ffffff00"), (0.5, "#ffffff1e"), (1, "#ffffff00")],
+                                              start=(x, y + h / 2), end=(x + w * 0.32, y + h / 2)))
 
 
 def machine_art(view=False):
     # a cabinet of painted steel: a sheen from the lamp's side, its rim catching the light
     body = filled(rect(0, 0, 900, 580, "#4d5a63", "#20282e", 5, r=14),
                   gradient([(0, "#6c7c87"), (0.3, "#55636d"), (0.65, "#4d5a63"), (1, "#323c43")], *LIGHT.across(0, 0, 900, 580)))
-    a = [shadowed(body, LIGHT.shadow(10)), rect(14, 14, 872, 552, "none", "#ffffff30", 2, r=10),
+    a = cast(0, 0, 900, 580, 10) + [body, rect(14, 14, 872, 552, "none", "#ffffff30", 2, r=10),
          line([(10, 560), (10, 10), (890, 10)], "#ffffff40", 3)]
     for x, y in ((20, 20), (866, 20), (20, 546), (866, 546)):
         a.append(knob(x, y, 14, METAL, METAL_DARK, stroke=False))
@@ -705,8 +762,8 @@ def brbox_art():
     return a
 
 
-sym("r5_blackbox", [brass_plate(0, 0, 220, 90, 4, 14), text(0, 24, 220, "OPEN", 36, "#4a3208", bold=True)])
-sym("r5_brbox", brbox_art(),
+sym("r5_blackbox", plain([brass_plate(0, 0, 220, 90, 4, 14)]) + [text(0, 24, 220, "OPEN", 36, "#4a3208", bold=True)])
+sym("r5_brbox", plain(brbox_art()),
     [child("puzzlee4", "puzzlee4", -300, -255, frames=2),
      child("object6", "r5_object6", -60, -40, frames=3, buttonMode=True),
      child("blackbox", "r5_blackbox", -110, -120, frames=1, buttonMode=True)], frames=3, cls="r5_brbox")
@@ -740,7 +797,7 @@ def hollow_book_art():
 
 
 sym("r5_books_cover", [rect(0, 0, 600, 400, "#ffffff08", CREAM, 3, r=14), text(0, 364, 600, "open the book", 28, CREAM)])
-sym("r5_books", hollow_book_art(),
+sym("r5_books", plain(hollow_book_art()),
     [child("books", "r5_books_cover", -300, -200, frames=1, buttonMode=True),
      child("hitobj3", target("r5_tg_hitobj3", 240, 160), 40, -70, frames=2, buttonMode=True)], frames=3, cls="r5_books")
 
@@ -752,14 +809,14 @@ clue_art += on([rect(-380, -230, 760, 460, PAPER, "#8a7a5a", 3, r=6),
                 text(-380, -210, 760, "the black box", 34, INK, bold=True),
                 rect(-318, -142, 636, 220, "#3b3128", r=8)], 2)
 clue_kids = [child(None, "dial4_state%d" % st, -310 + 104 * (i % 6), -134 + 104 * (i // 6), frames=2) for i, st in enumerate(SHAPES)]
-sym("r5_clue", clue_art, clue_kids + [child("clpaper", "r5_clpaper", -150, -130, frames=1, buttonMode=True)],
+sym("r5_clue", plain(clue_art), clue_kids + [child("clpaper", "r5_clpaper", -150, -130, frames=1, buttonMode=True)],
     frames=2, cls="r5_clue")
 
 
 # The common panel frame, narrowed on its left so that it stays clear of the
 # options button in the top-left corner of the screen.
-sym("r5_panel_frame", [filled(rect(-400, -300, 850, 600, "#efe6d2", "#5a4630", 6, r=24),
-                              gradient([(0, "#f8f1e0"), (0.6, "#efe6d2"), (1, "#ddd0b4")], centre=(-120, -160), radius=(900, 620))),
+# (Flat, as the panels' contents: see plain().)
+sym("r5_panel_frame", [rect(-400, -300, 850, 600, "#efe6d2", "#5a4630", 6, r=24),
                        rect(-380, -280, 810, 560, "none", "#b59c78", 2, r=16)])
 
 
@@ -778,11 +835,10 @@ def floor(horizon):
     """The boards from the skirting at the horizon to the screen's foot: rows
     that narrow as they go back into the room, their joints staggered and
     leaning towards the point the room runs back to, darker far off at the
-    wall and lighter near, the lamp's light lying warm on it."""
+    wall and lighter near."""
     h = 720 - horizon
     a = [filled(rect(0, horizon, W, h, FLOOR), gradient([(0, darker(FLOOR, 0.45)), (0.5, darker(FLOOR, 0.12)), (1, lighter(FLOOR, 0.1))],
-                                                           start=(0, horizon), end=(0, 720))),
-         light_pool(W * 0.3, horizon + h * 0.55, W * 0.42, h * 0.7, LIGHT.warm, 0x28)]
+                                                           start=(0, horizon), end=(0, 720)))]
     rows = [1.0, 1.16, 1.36, 1.6, 1.88, 2.2]
     n = max(2, min(len(rows), round(h / 36)))
     rows = rows[:n]
@@ -807,7 +863,7 @@ def floor(horizon):
     return a
 
 
-def wall(col, top, bottom, planks=False, glow=(0.25, 0.35), stripes=80):
+def wall(col, top, bottom, planks=False, glow=None, stripes=0):
     """A stretch of wall lit from the lamp's side: plaster with a faint stripe,
     or (planks) boards of wood side by side, and a pool of the lamp's warmth."""
     a = lit_wall(0, top, W, bottom - top, col, LIGHT, glow=False)
@@ -822,8 +878,19 @@ def wall(col, top, bottom, planks=False, glow=(0.25, 0.35), stripes=80):
         for x in range(0, W, stripes):
             a.append(rect(x, top, stripes * 0.45, bottom - top, "#ffffff0a"))
     if glow:
-        a.append(light_pool(W * glow[0], top + (bottom - top) * glow[1], W * 0.4, (bottom - top) * 0.55, LIGHT.warm, 0x38))
+        a.append(light_pool(W * glow[0], top + (bottom - top) * glow[1], W * 0.3, (bottom - top) * 0.42, LIGHT.warm, 0x40))
     return a
+
+
+def edges(reach=90, strength=0x60):
+    """The scene's edges darkened, like a vignette: four soft strips, darkest
+    at the rim, overlapping in the corners. (A radial vignette over the whole
+    scene costs a full screen of blending each time the scene is drawn afresh;
+    the strips cover a third of it.)"""
+    dark, clear = with_alpha("#000000", strength), "#00000000"
+    strip = lambda x, y, w, h, a, b: filled(rect(x, y, w, h, "#000"), gradient([(0, dark), (1, clear)], start=a, end=b))
+    return [strip(0, 0, reach, 720, (0, 0), (reach, 0)), strip(W - reach, 0, reach, 720, (W, 0), (W - reach, 0)),
+            strip(0, 0, W, reach * 0.7, (0, 0), (0, reach * 0.7)), strip(0, 720 - reach * 0.7, W, reach * 0.7, (0, 720), (0, 720 - reach * 0.7))]
 
 
 def wainscot(top, bottom):
@@ -847,10 +914,10 @@ def wall_and_floor(horizon=500):
 def closeup(col=WALL, horizon=None, planks=False):
     """A close view's backdrop: the wall lit from the lamp's side, the floor
     below the horizon (if any) and the edges darkened like a vignette."""
-    a = wall(col, 0, horizon or 720, planks=planks, stripes=88)
+    a = wall(col, 0, horizon or 720, planks=planks)
     if horizon:
         a += floor(horizon)
-    return a + [vignette(W, 720, strength=0x90)]
+    return a + edges()
 
 
 def armchair(x, y, k):
@@ -862,7 +929,7 @@ def armchair(x, y, k):
     art += [ell(bx - 6, by - 5, 12, 10, "#26301a80") for bx, by in ((70, 50), (130, 50), (190, 50), (100, 90), (160, 90))]
     art += [part(-30, 80, 60, 150, arm, 20), part(230, 80, 60, 150, arm, 20), part(20, 130, 220, 90, seat, 16),
             line([(40, 140), (220, 140)], "#ffffff30", 3)]
-    return moved(art, x, y, k)
+    return moved(flat(art), x, y, k)
 
 
 LABELS = {"bg1": 1, "s1": 2, "s2": 3, "s3": 4, "s4": 5, "s5": 6, "s6": 7, "s43": 8, "s7": 9, "s11": 10,
@@ -891,7 +958,7 @@ def lock_plate(x, y, w, h):
 def wall_lamp(x, y):
     """The lamp that lights the room: a brass bracket on the wall and a cloth
     shade glowing warm, its light spread over the wall round it."""
-    return [light_pool(x, y + 30, 320, 260, LIGHT.warm, 0x90),
+    return [light_pool(x, y + 30, 260, 220, LIGHT.warm, 0x90),
             filled(ell(x - 60, y - 50, 120, 120, "#000"),
                    gradient([(0, "#fff6d8c0"), (0.5, "#ffe9b860"), (1, "#ffe9b800")], centre=(x, y + 10), radius=60)),
             brass_plate(x - 10, y + 34, 20, 44, 2, 6, shade=4),
@@ -910,7 +977,7 @@ bg1 = wall_and_floor() + [
     # what stands on the floor throws a soft shadow away from the lamp
     floor_shadow(262, 672, 130, 22), floor_shadow(290, 524, 160, 18), floor_shadow(722, 684, 110, 16),
     floor_shadow(645, 500, 105, 8, 0x60), floor_shadow(1060, 490, 100, 8, 0x60)] + armchair(640, 540, 0.55) + [
-    vignette(W, 720, strength=0x90)]
+    ] + edges()
 scene("bg1", bg1,
       prop("frameswap", S.far("r5_frameswap_view", 0.55, "r5", FAR_KIN), 130, 104, 0.55),
       prop("ballcupboard", "r5_ballcupboard_view", 345, 84, 0.5),
@@ -933,7 +1000,7 @@ scene("bg1", bg1,
       hs("hit7", "bg1", 616, 530, 196, 160),
       hs("hit10", "bg1", 962, 192, 186, 300))
 
-postcard = [shadowed(rect(800, 180, 250, 300, PAPER, "#8a7a5a", 3, r=6), LIGHT.shadow(5)), knob(915, 170, 20, "#c0392b", "#5e1811"),
+postcard = cast(800, 180, 250, 300, 5) + [rect(800, 180, 250, 300, PAPER, "#8a7a5a", 3, r=6), knob(915, 170, 20, "#c0392b", "#5e1811"),
             text(800, 406, 250, "put the picture", 24, INK, bold=True), text(800, 436, 250, "together", 24, INK, bold=True)]
 scene("s1", closeup() + postcard,
       prop("frameswap", "r5_frameswap", 260, 80, 1.5),
