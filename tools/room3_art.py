@@ -583,7 +583,8 @@ PANEL_OUT = (-850.55, 353.9)
 
 # The panel frame: the common one's look, but its left edge starts right of the options button
 # (the panel's middle rests at x 529, so the frame runs from x 114 to 979 on the stage).
-sym("r3_panel_frame", [lit(rect(-415, -300, 865, 600, "#efe6d2", "#5a4630", 6, r=24), up=0.35, down=0.08),
+PANEL_PAPER = lit(rect(-415, -300, 865, 600, "#efe6d2", "#5a4630", 6, r=24), up=0.35, down=0.08)
+sym("r3_panel_frame", [PANEL_PAPER,
                        rect(-395, -280, 825, 560, "#00000000", "#b59c78", 2, r=16)])
 
 
@@ -623,7 +624,8 @@ for m, press, k, timber in ((6, "cluestick", 10, "light oak"), (7, "astick", 11,
 # item 10: the plan of the stick frame, its corner torn off; item 11 is that corner
 clue_art = [lit(rect(-300, -220, 600, 400, PAPER, INK, 4, r=10), up=0.3, down=0.1), text(-300, -210, 600, "the book cupboard's lock", 26, INK, bold=True)]
 clue_art += plan_marks(-260, -170, 520, 320, False)
-clue_art += [poly([(60, 180), (300, 20), (300, 180)], "#efe6d2", frames=1),
+# where the corner is torn off, the panel's own paper shows through, in the panel's own light
+clue_art += [filled(poly([(60, 180), (300, 20), (300, 180)], "#efe6d2", frames=1), PANEL_PAPER["gradient"]),
              line([(60, 180), (300, 20)], "#b59c78", 3, frames=1)]
 clue_art += on([rect(-260, -170 + 320 * 0.12, 520 * 0.84, 320 * 0.56, "#00000000")] + [
     rect(-260 + 520 * 0.12 + i * 520 * 0.078, -170 + 320 * 0.16, 520 * 0.05, 320 * 0.48, STICK, STICK_DARK, 1) for i in range(6, 10)] +
