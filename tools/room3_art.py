@@ -14,7 +14,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, glass, gradient, inventory_children,  # noqa: E402
                     key_art as kit_key_art, light_pool, lighter, line, lit_wall, metal, on, poly, prop, rect, rnd, room_controls,
-                    shadowed, target_art, text, vignette, with_alpha, wood, write)
+                    shadowed, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room3.json")
@@ -91,9 +91,10 @@ def grain_lines(x, y, w, h, col, n, seed=0):
     return out
 
 
-def board(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, grain=2, raised=True, seed=0):
-    """A piece of furniture's wood: the kit's lit board (its light, lit edge and shadow)
-    with a lighter grain and its dark outline kept."""
+def board(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, grain=2, raised=False, seed=0):
+    """A piece of furniture's wood: the kit's lit board (its light and lit edge; raised, its
+    shadow) with a lighter grain and its dark outline kept. Only a piece that stands clear
+    of the wall is raised: each shadow is a texture of its own, baked on the CPU."""
     body, *_, edge = wood(x, y, w, h, col, LIGHT, grain=1, r=r, raised=raised, seed=seed)
     art = [body] + grain_lines(x, y, w, h, col, grain, seed) + [edge]
     if stroke:
@@ -103,6 +104,30 @@ def board(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, grain=2, rais
 
 def soft_shadow(depth=None, blur=None, strength=0x60):
     return LIGHT.shadow(depth=depth, blur=blur, color=with_alpha("#1a0e06", strength))
+
+
+def cast_shadow(x, y, w, h, depth=10, strength=0x70):
+    """The shadow a tall piece hung on or stood against the wall throws, away from the
+    window: a band down its far side and one under it, each fading out as it goes.
+    Drawn as two gradients, it needs no baked texture, which a piece drawn in several
+    views (its close-up, the main scene, a glimpse from another close-up) would each
+    bake anew."""
+    d, dark, clear = depth, with_alpha("#1a0e06", strength), "#1a0e0600"
+    sx, sy = round(d * LIGHT.dx), round(d * LIGHT.dy)  # how far the shadow is thrown
+    side = filled(rect(x + min(sx, 0), y + sy, abs(sx), h - sy, "#000"), gradient([(0, dark), (1, clear)], start=(x, 0), end=(x + sx, 0)))
+    foot = filled(rect(x + min(sx, 0), y + h, w, sy, "#000"), gradient([(0, dark), (1, clear)], start=(0, y + h), end=(0, y + h + sy)))
+    return [side, foot]
+
+
+def edge_shade(w=W, h=720, strength=0x78, top=90, side=120):
+    """A scene's edges dimmed, as four bands fading in from the edges, the side ones the
+    whole height (so the corners, where two meet, are the darkest and no seam shows). The middle of the picture is left undrawn, which a
+    vignette of one shape over the whole scene cannot do: the same look, a third of
+    the pixels to blend each time the scene is drawn afresh."""
+    dark, clear = with_alpha("#000000", strength), "#00000000"
+    band = lambda x, y, bw, bh, a, b: filled(rect(x, y, bw, bh, "#000"), gradient([(0, dark), (1, clear)], start=a, end=b))
+    return [band(0, 0, w, top, (0, 0), (0, top)), band(0, h - top, w, top, (0, h), (0, h - top)),
+            band(0, 0, side, h, (0, 0), (side, 0)), band(w - side, 0, side, h, (w, 0), (w - side, 0))]
 
 
 
@@ -134,7 +159,7 @@ def stick_art(x, y, length, s=1.0, angle_down=False, shade=False):
     if shade:
         body = shadowed(body, soft_shadow(depth=3 * s, blur=4 * s, strength=0x70))
     end = filled(ell(x + length - h, y, h, h, "#e2b57a", STICK_DARK, 1.5 * s),
-                 gradient([(0, "#f3d6a4"), (0.6, "#e2b57a"), (1, "#b98a4e")], centre=(x + length - h / 2, y + h / 2), radius=h / 2))
+                 gradient([(0, "#f3d6a4"), (1, "#b98a4e")], start=(x + length - h, y), end=(x + length, y + h)))
     return [body, end]
 
 
@@ -159,7 +184,7 @@ def card_back(x, y, w, h, col):
 def bulb(x, y, s, glowing=False):
     pane = "#fff6b0" if glowing else "#e8eef2"
     return [filled(ell(x, y, 40 * s, 44 * s, pane, "#6f7a80", 2 * s),
-                   gradient([(0, "#ffffff"), (0.5, pane), (1, darker(pane, 0.18))], centre=(x + 26 * s, y + 14 * s), radius=30 * s)),
+                   gradient([(0, "#ffffff"), (0.45, pane), (1, darker(pane, 0.18))], start=(x + 40 * s, y), end=(x, y + 44 * s))),
             lit(rect(x + 11 * s, y + 40 * s, 18 * s, 18 * s, METAL, METAL_DARK, 2 * s), up=0.5),
             line([(x + 11 * s, y + 46 * s), (x + 29 * s, y + 46 * s)], METAL_DARK, 2 * s),
             line([(x + 14 * s, y + 18 * s), (x + 20 * s, y + 28 * s), (x + 26 * s, y + 18 * s)], "#8a7a50", 2 * s)]
@@ -349,7 +374,7 @@ sym("r3_puzclick_view", puzclick_art() + [
 
 # swapcup: the glass-fronted cabinet on the shelf (460 x 520), its door carrying the frame
 def swapcup_art():
-    return (board(0, 0, 460, 520, WOOD, "#1a100a", 6, r=8, grain=3) + board(-10, -16, 480, 28, WOOD_LIGHT, "#1a100a", 4, grain=1) +
+    return (cast_shadow(-10, -16, 480, 536, 20) + board(0, 0, 460, 520, WOOD, "#1a100a", 6, r=8, grain=3) + board(-10, -16, 480, 28, WOOD_LIGHT, "#1a100a", 4, grain=1) +
             board(20, 20, 420, 480, WOOD_LIGHT, "#2a1a10", 4, frames=1, grain=3, raised=False, seed=1) +
             [filled(rect(20, 20, 420, 480, "#1c120b", frames=2), gradient([(0, "#0e0805"), (1, "#2a1a10")], start=(20, 20), end=(20, 500))),
              lit(rect(20, 250, 420, 12, WOOD_DARK, frames=2), up=0.4),
@@ -365,9 +390,9 @@ sym("r3_swapcup_view", swapcup_art(), [child("puzclick", "r3_puzclick_view", 20,
 
 # keycupboard: a small wall cupboard (340 x 420), its lock has four shape dials
 def keycupboard_art():
-    a = board(0, 0, 340, 420, WOOD_DARK, "#1a100a", 6, r=8, grain=2)
+    a = cast_shadow(0, 0, 340, 420, 20) + board(0, 0, 340, 420, WOOD_DARK, "#1a100a", 6, r=8, grain=2)
     a += board(14, 14, 154, 392, WOOD, "#2a1a10", 4, frames=1, grain=3, raised=False) + board(172, 14, 154, 392, WOOD, "#2a1a10", 4, frames=1, grain=3, raised=False, seed=2)
-    a += [metal(90, 180, 160, 56, "#5a4c3e", LIGHT, r=8)[0] | {"frames": 1}, rect(90, 180, 160, 56, "#00000000", "#1a140f", 3, r=8, frames=1)]
+    a += [metal(90, 180, 160, 56, "#5a4c3e", LIGHT, r=8, raised=False)[0] | {"frames": 1}, rect(90, 180, 160, 56, "#00000000", "#1a140f", 3, r=8, frames=1)]
     for i in range(4):
         a.append(rect(100 + i * 37, 190, 30, 36, "#20170f", "#b59c78", 3, frames=1))
     a += [filled(rect(14, 14, 312, 392, "#1c120b", frames=2), gradient([(0, "#0e0805"), (1, "#2a1a10")], start=(14, 14), end=(14, 406))),
@@ -388,8 +413,7 @@ def numcups_art():
     for i in range(3):
         x = 20 + i * 150
         # glazed green pots: a shine down the window side, the far side in shade
-        a += [lit(poly([(x, 60), (x + 140, 60), (x + 120, 240), (x + 20, 240)], "#2f7d4a", "#143a22", 4), up=0.3, down=0.3,
-                  sh=soft_shadow(depth=5))]
+        a += [lit(poly([(x, 60), (x + 140, 60), (x + 120, 240), (x + 20, 240)], "#2f7d4a", "#143a22", 4), up=0.3, down=0.3)]
         a += [text(x, 120, 140, "0-9", 30, "#d7f5df", bold=True)]
         a += [lit(rect(x - 6, 34, 152, 30, "#3fa35e", "#143a22", 4, r=8, frames=1), up=0.3)]
         a += [rect(x + 6, 54, 128, 20, "#0d2616", frames=2)]
@@ -406,9 +430,9 @@ sym("r3_numcups_view", numcups_art(), [nc_item], frames=2, cls="room_holder_view
 # 3-6 the hands go round as it strikes, 7 its drawer is out with item 9
 def clock_art():
     import math
-    a = board(0, 0, 300, 560, WOOD, "#1a100a", 6, r=20, grain=3)
+    a = cast_shadow(0, 0, 300, 560, 20) + board(0, 0, 300, 560, WOOD, "#1a100a", 6, r=20, grain=3)
     a += [filled(ell(20, 20, 260, 260, PAPER, "#1a100a", 5),
-                 gradient([(0, "#fffaf0"), (0.7, PAPER), (1, darker(PAPER, 0.12))], centre=(170, 130), radius=150))]
+                 gradient([(0, "#fffaf0"), (0.5, PAPER), (1, darker(PAPER, 0.12))], start=(280, 20), end=(20, 280)))]
     for h in range(12):
         ang = math.radians(h * 30 - 90)
         a.append(line([(150 + 100 * math.cos(ang), 150 + 100 * math.sin(ang)),
@@ -460,7 +484,7 @@ sym("r3_framestick", board(0, 0, 340, 220, WOOD_LIGHT, WOOD_DARK, 6, r=8, grain=
 
 # bookcups: the book cupboard (360 x 600): the stick frame is its lock; open, item 12 stands on its shelf
 def bookcups_art():
-    a = board(0, 0, 360, 600, WOOD, "#1a100a", 6, r=8, grain=3) + board(-10, -16, 380, 28, WOOD_LIGHT, "#1a100a", 4, grain=1)
+    a = cast_shadow(-10, -16, 380, 616, 20) + board(0, 0, 360, 600, WOOD, "#1a100a", 6, r=8, grain=3) + board(-10, -16, 380, 28, WOOD_LIGHT, "#1a100a", 4, grain=1)
     a += board(14, 260, 332, 326, WOOD_LIGHT, "#2a1a10", 4, frames=1, grain=3, raised=False, seed=3)
     a += [filled(rect(14, 260, 332, 326, "#1c120b", frames=[[2, 3]]), gradient([(0, "#0e0805"), (1, "#2a1a10")], start=(14, 260), end=(14, 586))),
           lit(rect(14, 420, 332, 12, WOOD_LIGHT, frames=[[2, 3]]), up=0.3),
@@ -502,16 +526,18 @@ sym("r3_keydiase_view", keydiase_art(), [kd_item], frames=2, cls="room_holder_vi
 # zoomlite: the lamp on its table (420 x 600). Frame 1 an empty socket, 2 the bulb in,
 # 3 switched on (warming), 4 alight: its beam falls on the card on the table
 def lamp_art():
-    a = board(0, 540, 420, 30, WOOD_LIGHT, WOOD_DARK, 4, grain=2) + [lit(rect(20, 570, 20, 30, WOOD_DARK)), lit(rect(380, 570, 20, 30, WOOD_DARK))]
-    a += [shadowed(filled(ell(40, 510, 140, 40, METAL_DARK, "#2b3035", 3), gradient(
-              [(0, lighter(METAL, 0.4)), (0.5, METAL_DARK), (1, darker(METAL_DARK, 0.4))], centre=(130, 520), radius=(90, 30))), soft_shadow(depth=4)),
+    a = board(0, 540, 420, 30, WOOD_LIGHT, WOOD_DARK, 4, raised=True, grain=2) + [lit(rect(20, 570, 20, 30, WOOD_DARK)), lit(rect(380, 570, 20, 30, WOOD_DARK))]
+    a += [filled(ell(40, 510, 140, 40, METAL_DARK, "#2b3035", 3), gradient(
+              [(0, lighter(METAL, 0.4)), (0.5, METAL_DARK), (1, darker(METAL_DARK, 0.4))], centre=(130, 520), radius=(90, 30))),
           metal(102, 220, 16, 300, METAL, LIGHT, raised=False)[0], rect(102, 220, 16, 300, "#00000000", METAL_DARK, 2),
           # the shade: cloth over a frame, a seam of light down the window side
           lit(poly([(40, 60), (180, 60), (220, 200), (0, 200)], "#55705a", "#1a2a1c", 5), up=0.3, down=0.35, sh=soft_shadow()),
           lit(rect(90, 196, 40, 40, METAL_DARK, "#2b3035", 3), up=0.4)]
     for f in (2, 3, 4):
         a += [dict(b, frames=f) for b in bulb(92, 196, 0.9, glowing=(f == 4))]
-    # alight, its beam spreads from the bulb and thins out towards the table
+    # alight, the bulb glows in the dark corner, and its beam spreads and thins out towards the table
+    a += [filled(ell(-10, 96, 240, 240, "#000", frames=4), gradient(
+        [(0, "#fff3c0a0"), (0.35, "#fff3c050"), (1, "#fff3c000")], centre=(110, 216), radius=120))]
     a += [filled(poly([(0, 200), (220, 200), (420, 540), (120, 540)], "#fff3a050", frames=4),
                  gradient([(0, "#fff3a080"), (1, "#fff3a030")], start=(110, 200), end=(270, 540)))]
     a += [rect(260, 440, 120, 90, "#4a4438", "#1a100a", 3, r=6),  # the card on the table, unlit
@@ -692,22 +718,23 @@ panel(11, [child("card", "r3_card15", 0, 0)])
 
 # ---------------------------------------------------------------- scenes
 def floor_art(top, bottom=720, gap=46, first=40):
-    """The floorboards from top down: deeper into the room towards the wall, the seams
-    between the boards, and the daylight from the window lying on them."""
+    """The floorboards from top down: deeper into the room towards the wall, and the seams
+    between the boards."""
     a = deep_floor(0, top, W, bottom - top, FLOOR, LIGHT)
     for y in range(top + first, bottom, gap):
         a.append(line([(0, y), (W, y)], with_alpha(FLOOR_LINE, 0xc0), 2))
-    return a + [light_pool(W * 0.62, top + (bottom - top) * 0.55, W * 0.36, (bottom - top) * 0.5, LIGHT.warm, 0x38)]
+    return a
 
 
 def room_art(horizon=470):
     """The parlour's back wall: papered above, panelled below the rail, the floor in front."""
-    a = lit_wall(0, 0, W, horizon, WALL, LIGHT)
+    a = lit_wall(0, 0, W, horizon, WALL, LIGHT, glow=False)
     for x in range(0, W, 60):
         a.append(rect(x, 0, 26, horizon, "#ffffff10"))
     a += board(0, horizon - 90, W, 90, WAINSCOT, grain=3, raised=False)
     a += board(0, horizon - 96, W, 8, WOOD_DARK, grain=1)
     a += floor_art(horizon)
+    a += [light_pool(700, 600, 300, 90, LIGHT.warm, 0x38)]  # the daylight from the window lying on the boards
     a += board(0, horizon, W, 10, WOOD_DARK, grain=1)
     return a
 
@@ -726,12 +753,12 @@ def closeup(wall=WALL, horizon=None):
 
 
 def closeup_art(wall, horizon):
-    a = lit_wall(0, 0, W, 720, wall, LIGHT)
+    a = lit_wall(0, 0, W, 720, wall, LIGHT, glow=False)
     for x in range(0, W, 90):
         a.append(rect(x, 0, 40, 720, "#ffffff0c"))
     if horizon:
         a += floor_art(horizon, gap=70, first=60) + board(0, horizon, W, 12, WOOD_DARK, grain=1)
-    return a + [vignette(W, 720, strength=0x78)]
+    return a + edge_shade()
 
 
 LABELS = {"bg1": 1, "s1": 2, "s3": 4, "s4": 5, "s5": 6, "s6": 7, "s43": 8, "s7": 9, "s8": 10, "s9": 11,
@@ -795,14 +822,14 @@ bg += board(300, 250, 170, 14, WOOD_LIGHT, WOOD_DARK, 2, grain=1)               
 bg += board(610, 275, 180, 12, WOOD_LIGHT, WOOD_DARK, 2, grain=1)                       # the swap cup's shelf
 bg += [ell(110, 588, 250, 26, "#1a0e0650")]                                              # the box table's shadow on the floor
 bg += (board(135, 520, 16, 80, WOOD_DARK, grain=1) + board(320, 520, 16, 80, WOOD_DARK, grain=1, seed=1) +
-       board(120, 500, 230, 20, WOOD_LIGHT, WOOD_DARK, 3, grain=2))                       # box table
+       board(120, 500, 230, 20, WOOD_LIGHT, WOOD_DARK, 3, raised=True, grain=2))                       # box table
 # the sideboard: a heavy piece standing on the floor, its shadow thrown to the left
 bg += [shadowed(rect(660, 492, 240, 90, "#00000000"), soft_shadow(depth=10, blur=14, strength=0x80))]
 bg += (board(660, 492, 240, 90, WOOD, WOOD_DARK, 3, grain=3) +
        [rect(672, 504, 104, 66, "#00000000", "#00000040", 2, r=3), rect(784, 504, 104, 66, "#00000000", "#00000040", 2, r=3),
         lit(rect(716, 532, 24, 8, BRASS, BRASS_DARK, 1, r=3), up=0.5), lit(rect(820, 532, 24, 8, BRASS, BRASS_DARK, 1, r=3), up=0.5)] +
        board(650, 470, 260, 22, WOOD_LIGHT, WOOD_DARK, 3, grain=2))
-bg += [vignette(W, 720, strength=0x90)]
+bg += edge_shade(strength=0x80)
 scene("bg1", None, bg,
       prop("clocker", "r3_clocker_view", 140, 110, 0.42),
       prop("keycupboard", "r3_keycupboard_view", 320, 120, 0.32),
@@ -842,7 +869,7 @@ scene("bg1", None, bg,
 def table(x, y, w, h, legs_h, leg_w=30, inset=40, col=WOOD_LIGHT):
     """A table seen from the front: its legs, then the top over them, lit and grained."""
     return (board(x + inset, y + h, leg_w, legs_h, WOOD_DARK, grain=1) + board(x + w - inset - leg_w, y + h, leg_w, legs_h, WOOD_DARK, grain=1, seed=1) +
-            board(x, y, w, h, col, WOOD_DARK, 3, grain=2))
+            board(x, y, w, h, col, WOOD_DARK, 3, raised=True, grain=2))
 
 
 def shelf(x, y, w, h=26):
@@ -853,7 +880,7 @@ def shelf(x, y, w, h=26):
 table_bg = table(60, 470, 1030, 30, 180)
 scene("s1", closeup(), table_bg, obj(1, 130, 360, 1.6), obj(2, 370, 360, 1.6), obj(3, 610, 360, 1.6), obj(4, 850, 360, 1.6))
 scene(3, closeup(), [])
-scene("s3", closeup("#8fa98a"), [light_pool(510, 330, 420, 330, LIGHT.warm, 0x30)],
+scene("s3", closeup("#8fa98a"), [],
       prop("puzclick", "r3_puzclick", 300, 120, 1.2),
       tg("hitobj1", "s3", 300, 120, 504, 504),
       child(None, sym("r3_picture_note", [lit(rect(-8, -8, 216, 216, WOOD_DARK, "#1a100a", 3), up=0.3, sh=soft_shadow()),
@@ -961,7 +988,7 @@ scene("s20", closeup(), shelf(200, 520, 760),
       prop("keydiase", "r3_keydiase", 380, 230, 1.5),
       dict(prop("bookcups", "r3_bookcups_view", 990, 150, 0.4), alpha=SEEN_BEYOND),
       hs("hita5", "s20", 362, 255, 426, 100, "the window"))
-scene("s21", closeup("#2c2a33"), [light_pool(360, 340, 360, 300, LIGHT.warm, 0x18)],
+scene("s21", closeup("#2c2a33"), [],
       prop("zoomlite", "r3_zoomlite", 300, 60, 1.0),
       tg("hitobj22", "s21", 360, 230, 100, 100))
 scene("s22", closeup("#4a3a2e"), [], fit("puzzlec4", 175, 260, 800, 200))
