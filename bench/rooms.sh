@@ -37,11 +37,14 @@ for chain in "$@"; do
   # download finish. In a window the module arrives in real time: a second is
   # given before each check that it is in place, the check that it is still on
   # its way is left out, and so are the level's time and score, which that
-  # second changes.
+  # second changes. The short wait after a level's button is pressed, for the
+  # level to start, is a second and a half too: a busy machine may not have
+  # drawn the next frame within the few milliseconds headless play needs.
   script=$tmp/${chain}_windowed.txt
   awk '/^expect module.state in place/ { print "wait 1000" }
        /^expect module.state fetching/ || /^expect (timeCount|gameScore)\./ { next }
-       { print }' "$chainfile" >"$script"
+       prev ~ /^tap coml\.\.levl[0-9]+$/ && /^wait [0-9]+$/ { print "wait 1500"; prev = $0; next }
+       { print; prev = $0 }' "$chainfile" >"$script"
   : >"$tmp/$chain.per" ; : >"$tmp/$chain.busy"; : >"$tmp/$chain.rss"; : >"$tmp/$chain.redraws"; : >"$tmp/$chain.wall"
   for i in $(seq "$runs"); do
     # At real speed a busy machine can make a chain miss one of its timed steps

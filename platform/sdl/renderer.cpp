@@ -373,6 +373,7 @@ void Renderer::drawShape(const Shape& s, const std::string& text, const Matrix& 
     case ShapeKind::Image: drawImage(s, m, alpha, shade); return;
     default: break;
     }
+    if (offStage(s, m)) return;
     double unit = std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * pixelScale_;  // pixels per local unit
     std::vector<Point> local = outline(s, unit);
     if (local.size() < 2) return;
@@ -392,6 +393,24 @@ void Renderer::drawShape(const Shape& s, const std::string& text, const Matrix& 
         else fillPolygon(pts, s.kind != ShapeKind::Polygon || isConvex(pts), colour(s.fill, alpha, shade));
     }
     if (s.hasStroke) strokePath(pts, true, s.strokeWidth * strokeScale, colour(s.stroke, alpha, shade));
+}
+
+// Art that lies wholly off the stage draws nothing: the band's icons and the
+// panels parked out of view would otherwise be outlined and cut into
+// triangles again on every frame in which anything moves. Only the corners of
+// the shape's box, widened by its stroke, its shadow and a pixel's feather,
+// are looked at; a box of no size (a mirrored or empty one) is always drawn.
+bool Renderer::offStage(const Shape& s, const Matrix& m) {
+    if (s.kind != ShapeKind::Polygon && s.kind != ShapeKind::Line && !(s.w > 0 && s.h > 0)) return false;
+    Rect b = s.bounds();
+    if (b.empty()) return false;
+    double pad = 2 + (s.hasStroke || s.kind == ShapeKind::Line ? s.strokeWidth : 0);
+    if (s.shadow) pad += std::abs(s.shadow->dx) + std::abs(s.shadow->dy) + 2 * s.shadow->blur;
+    Rect out;
+    for (Point p : {Point{b.left - pad, b.top - pad}, Point{b.right + pad, b.top - pad}, Point{b.left - pad, b.bottom + pad},
+                    Point{b.right + pad, b.bottom + pad}})
+        out.add(m.apply(p));
+    return out.right < 0 || out.bottom < 0 || out.left > Stage::kWidth || out.top > Stage::kHeight;
 }
 
 // A soft halo of the glow colour around everything the clip draws: the convex

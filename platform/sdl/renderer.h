@@ -67,6 +67,7 @@ private:
     void drawSubtree(const Clip& c, const Matrix& m, double alpha, double shade, const Clip* held);
     bool drawOverPicture(const Clip& root, const SceneCache::Plan& plan, int w, int h, float sx, float sy, const Clip* held);
     void drawShape(const Shape& s, const std::string& text, const Matrix& m, double alpha, double shade);
+    static bool offStage(const Shape& s, const Matrix& m);
     void drawGlow(const Clip& c, const Matrix& m, double alpha);
     void drawText(const Shape& s, const std::string& text, const Matrix& m, double alpha, double shade);
     void drawImage(const Shape& s, const Matrix& m, double alpha, double shade);

@@ -137,6 +137,36 @@ TEST_F(FillsRenderTest, AShadowIsBakedOnceForEveryClipOfItsSymbol) {
     EXPECT_LT(px(250, 425).r, kBackdrop.r - 20) << "the widened slab's shadow reaches its new end: " << px(250, 425);
 }
 
+// Art lying wholly off the stage is left out of a frame, but never art that
+// reaches onto it: by its edge, by its stroke alone, by its shadow alone,
+// mirrored into view, or as a line or polygon poking in from beyond an edge.
+TEST_F(FillsRenderTest, ArtReachingOntoTheStageFromBeyondItIsDrawn) {
+    loadAssetText(R"({"symbols": {"edges": {"children": [
+        {"name": "back", "shape": {"type": "rect", "w": 1280, "h": 720, "fill": "#d8d0c0"}},
+        {"name": "edge", "shape": {"type": "rect", "x": -100, "y": 100, "w": 104, "h": 40, "fill": "#ff0000"}},
+        {"name": "stroke", "shape": {"type": "rect", "x": -100, "y": 200, "w": 99, "h": 40, "fill": "none",
+                                     "stroke": "#ff0000", "strokeWidth": 8}},
+        {"name": "shadow", "shape": {"type": "rect", "x": -60, "y": 300, "w": 50, "h": 40, "fill": "#ff0000",
+                                     "shadow": {"dx": 20, "dy": 0, "blur": 2, "color": "#000000ff"}}},
+        {"name": "mirrored", "shape": {"type": "rect", "x": 10, "y": 400, "w": 60, "h": 40, "fill": "#ff0000"},
+         "x": 40, "scaleX": -1},
+        {"name": "line", "shape": {"type": "line", "points": [[-50, 500], [3, 500]], "stroke": "#ff0000", "strokeWidth": 8}},
+        {"name": "poly", "shape": {"type": "polygon", "points": [[1276, 600], [1400, 600], [1400, 640], [1276, 640]],
+                                   "fill": "#ff0000"}},
+        {"name": "gone", "shape": {"type": "rect", "x": -300, "y": 650, "w": 200, "h": 40, "fill": "#ff0000"}}]}}})",
+                  "edges.json");
+    start("edges");
+    shot();
+    auto redAt = [&](int x, int y) { Rgb c = px(x, y); return c.r > 200 && c.g < 80 && c.b < 80; };
+    EXPECT_TRUE(redAt(1, 120)) << "a box by its last units: " << px(1, 120);
+    EXPECT_TRUE(redAt(1, 220)) << "a box by its stroke: " << px(1, 220);
+    EXPECT_LT(px(2, 320).r, 60) << "a box by its shadow: " << px(2, 320);
+    EXPECT_TRUE(redAt(10, 420)) << "a mirrored box: " << px(10, 420);
+    EXPECT_TRUE(redAt(1, 500)) << "a line: " << px(1, 500);
+    EXPECT_TRUE(redAt(1278, 620)) << "a polygon from the right: " << px(1278, 620);
+    EXPECT_TRUE(near(px(1, 670), kBackdrop, 2)) << "wholly off the stage: " << px(1, 670);
+}
+
 // Art with a great many large shadowed shapes (a module may hold 2000 shapes
 // in a symbol) keeps the shadows that fit in a bounded budget of textures and
 // draws the rest without theirs; the shapes themselves all draw.
