@@ -121,15 +121,43 @@ def whole(g):
     return g
 
 
-def lit(art, k=0.2, cast=None, least=0, skip=(), cast_least=4000, bright=True):
+def drop(s, depth):
+    """The shadow a thing's body casts on the wall behind it, away from the
+    light. Of a box only the band that shows beside it is drawn, in two steps
+    of shade for a soft edge (a copy of the whole outline would be filled under
+    the body for nothing, and a blurred shadow is baked into a texture of its
+    own, which for big furniture costs memory and time); other outlines cast
+    one flat copy."""
+    dx, dy = LIGHT.dx * depth, LIGHT.dy * depth
+    fr = {"frames": s["frames"]} if "frames" in s else {}
+    if s["type"] in ("rect", "roundrect"):
+        x, y, w, h = s["x"], s["y"], s["w"], s["h"]
+        out = []
+        for k, a in ((1.0, 0x20), (0.5, 0x28)):
+            ex, ey = dx * k, dy * k
+            pts = [(x + w, y + ey), (x + w + ex, y + ey), (x + w + ex, y + h + ey), (x + ex, y + h + ey), (x + ex, y + h), (x + w, y + h)]
+            out.append(dict(poly([(rnd(px), rnd(py)) for px, py in pts], with_alpha("#000000", a)), **fr))
+        return out
+    c = {f: v for f, v in s.items() if f not in ("stroke", "strokeWidth", "gradient", "shadow")}
+    c["fill"] = "#00000030"
+    if "points" in c:
+        c["points"] = [[rnd(px + dx), rnd(py + dy)] for px, py in c["points"]]
+    else:
+        c["x"], c["y"] = rnd(c["x"] + dx), rnd(c["y"] + dy)
+    return [c]
+
+
+def lit(art, k=0.2, cast=None, least=0, skip=(), cast_least=15000, bright=True, soft=False):
     """The shapes with the room's light on them: each opaque fill of a box, an
     ellipse or a polygon at least `least` in area becomes a gradient, lighter on
-    the side facing the light and darker on the far one (an ellipse is lit as a
-    rounded thing, brightest towards its upper left). With cast (a depth), the
-    shapes at least cast_least in area also throw a soft shadow. Shapes whose
-    fill is in skip keep it flat; not bright, the lit side keeps the shape's own
-    colour (light words written over it read as well as ever)."""
-    out = []
+    the side facing the light and darker on the far one (straight across: a
+    straight gradient costs a frame no more than a flat fill). With cast (a
+    depth), the first shape at least cast_least in area (the thing's body) also
+    casts a shadow (drop's; soft, the kit's blurred one, for small things).
+    Shapes whose fill is in skip keep it flat; not bright,
+    the lit side keeps the shape's own colour (light words written over it read
+    as well as ever)."""
+    out, casting = [], bool(cast)
     for a in art:
         col = a.get("fill")
         if a.get("type") not in ("rect", "roundrect", "ellipse", "polygon") or not solid(col) or col in skip:
@@ -139,26 +167,26 @@ def lit(art, k=0.2, cast=None, least=0, skip=(), cast_least=4000, bright=True):
         if w * h < least:
             out.append(a)
             continue
-        if a["type"] == "ellipse":
-            g = gradient([(0, lighter(col, k * 1.4)), (1, darker(col, k))],
-                         centre=(x + w * 0.36, y + h * 0.32), radius=(w * 0.8, h * 0.8))
-        else:
-            g = gradient([(0, lighter(col, k) if bright else col), (1, darker(col, k * 1.2))], *LIGHT.across(x, y, w, h))
+        g = gradient([(0, lighter(col, k) if bright else col), (1, darker(col, k * 1.2))], *LIGHT.across(x, y, w, h))
         b = filled(a, whole(g))
-        if cast and w * h >= cast_least:
-            b = shadowed(b, LIGHT.shadow(depth=cast))
+        if casting and w * h >= cast_least:
+            if soft:
+                b = shadowed(b, LIGHT.shadow(depth=cast))
+            else:
+                out += drop(a, cast)
+            casting = False  # the thing's body casts the shadow; its parts lie on it
         out.append(b)
     return out
 
 
-def lit_by(k=0.2, cast=None, least=2500, skip=(), cast_least=4000, bright=True):
+def lit_by(k=0.2, cast=None, least=2500, skip=(), cast_least=15000, bright=True, soft=False):
     """A drawing function whose shapes come out lit (see lit): those of some
     size only, small parts keep their flat fill (they read the same, and the
     file stays small); so does paper, on which the room's clues are printed,
     unless told otherwise."""
     def wrap(draw):
         def drawn(*a, **kw):
-            return lit(draw(*a, **kw), k, cast, least, skip or (PAPER,), cast_least, bright)
+            return lit(draw(*a, **kw), k, cast, least, skip or (PAPER,), cast_least, bright, soft)
         return drawn
     return wrap
 
@@ -170,10 +198,11 @@ def grain(x, y, w, h, col, n=2, seed=0):
 
 def floor_shadow(x, y, w, h=24, strength=0x70):
     """The soft dark patch a piece of furniture leaves on the floor, a little to
-    the far side of the light."""
+    the far side of the light: a faint wide ellipse and a darker one inside it
+    (two flat fills draw far cheaper than a round gradient)."""
     x += LIGHT.dx * h * 0.6
-    g = gradient([(0, with_alpha("#000000", strength)), (1, "#00000000")], centre=(x + w / 2, y + h / 2), radius=(w / 2, h / 2))
-    return filled(ell(rnd(x), y, w, h, "#000"), g)
+    return [ell(rnd(x), y, w, h, with_alpha("#000000", strength // 3)),
+            ell(rnd(x + w * 0.08), rnd(y + h * 0.2), rnd(w * 0.84), rnd(h * 0.6), with_alpha("#000000", strength // 2))]
 
 
 # ---------------------------------------------------------------- common pieces
@@ -506,7 +535,7 @@ def dials(lock, kind, x, y, step=110):
 
 # ---------------------------------------------------------------- the props
 # pillow_mc: the bed's pillow; under it, the box with the four hollows (item 3)
-@lit_by(k=0.12, cast=8)
+@lit_by(k=0.12, cast=8, soft=True)
 def pillow_art():
     return [ell(0, 40, 360, 150, "#00000030", frames=1),
             rect(10, 20, 340, 150, "#f4f0f8", "#9a90b0", 4, r=60, frames=1),
@@ -551,7 +580,7 @@ def cupboard_art():
         rect(24, 24, 372, 14, "#00000040"), rect(24, 250, 372, 14, "#00000040")]  # the shelf above shades each back
 
 
-@lit_by(k=0.15, cast=5)
+@lit_by(k=0.15, cast=5, soft=True)
 def cup_art(x, y, s=1.0):
     return [poly([(x, y + 130 * s), (x + 20 * s, y), (x + 140 * s, y), (x + 160 * s, y + 130 * s)], "#e8e0d0", "#7a6a50", 4 * s),
             ell(x + 150 * s, y + 40 * s, 40 * s, 56 * s, "#00000000", "#7a6a50", 8 * s),
@@ -614,7 +643,7 @@ def cushion_art(f):
     return [rect(250, 20, 240, 90, "#e0a040", "#7a5010", 4, r=30, frames=2)]
 
 
-sym("r1_cushion", lit([rect(0, 0, 340, 90, "#e0a040", "#7a5010", 4, r=30)], cast=5) + [line([(170, 10), (170, 80)], "#b07820", 3)])
+sym("r1_cushion", lit([rect(0, 0, 340, 90, "#e0a040", "#7a5010", 4, r=30)], cast=5, soft=True) + [line([(170, 10), (170, 80)], "#b07820", 3)])
 sym("r1_object16_drawn", smallkey_art(0, 14, 1.2))
 sym("r1_pillow2", armchair_art() + cushion_art(2),
     [child("pillow", "r1_cushion", 80, 170, frames=1, buttonMode=True),
@@ -638,7 +667,7 @@ def open_book_art():
     return a
 
 
-sym("r1_book_cover", lit([rect(-200, -240, 400, 480, "#7a2040", "#3a0c1c", 5, r=10)], cast=8) + [rect(-140, -150, 280, 60, GOLD),
+sym("r1_book_cover", lit([rect(-200, -240, 400, 480, "#7a2040", "#3a0c1c", 5, r=10)]) + [rect(-140, -150, 280, 60, GOLD),
                       text(-140, -138, 280, "SKY", 36, "#3a0c1c", bold=True),
                       starshape(-50, -20, 1.0, GOLD)[0]])
 sym("r1_book", on(open_book_art(), 2), [child("book", "r1_book_cover", 0, 0, frames=1, buttonMode=True)],
@@ -652,16 +681,16 @@ sym("r1_note4245", [rect(-150, -90, 300, 180, PAPER, "#8a7a60", 3)] +
 sym("r1_nest3", lit([rect(-170, -110, 340, 220, "#8a3a6a", "#4a1438", 5, r=8, frames=1),
                  rect(-150, -90, 300, 180, "#6a2a50", frames=1),
                  text(-170, -20, 340, "open the lid", 26, "#f4e0f0", frames=1),
-                 rect(-180, -120, 360, 240, "#8a3a6a", "#4a1438", 5, r=8, frames=2)], 0.15, cast=8),
+                 rect(-180, -120, 360, 240, "#8a3a6a", "#4a1438", 5, r=8, frames=2)], 0.15),
     [child(None, "r1_note4245", 0, 0, frames=2)], frames=2, cls="l1_wrap")
 sym("r1_nest1", lit([rect(-230, -170, 460, 340, "#e9d7a8", "#8a7240", 4, r=6, frames=1),
                  line([(-200, -140), (200, 140)], "#c9b27a", 3, frames=1), line([(200, -140), (-200, 140)], "#c9b27a", 3, frames=1),
-                 rect(-230, -170, 460, 340, "#e9d7a8", "#8a7240", 4, r=6, frames=2)], 0.15, cast=8),
+                 rect(-230, -170, 460, 340, "#e9d7a8", "#8a7240", 4, r=6, frames=2)], 0.15),
     [child("nest3_mc", "r1_nest3", 0, 0, frames=2, buttonMode=True)], frames=2, cls="l1_wrap")
 sym("r1_nest", lit([rect(-260, -200, 520, 400, "#b08a58", "#6a4e2a", 5, frames=1),
                 line([(0, -200), (0, 200)], "#e8dcc0", 10, frames=1), line([(-260, 0), (260, 0)], "#e8dcc0", 10, frames=1),
                 ell(-30, -30, 60, 60, "#e8dcc0", frames=1),
-                rect(-270, -210, 540, 420, "#b08a58", "#6a4e2a", 5, frames=2)], 0.15, cast=8),
+                rect(-270, -210, 540, 420, "#b08a58", "#6a4e2a", 5, frames=2)], 0.15),
     [child("nest1_mc", "r1_nest1", 0, 0, frames=2, buttonMode=True)], frames=2, cls="l1_wrap")
 
 
@@ -845,7 +874,7 @@ sym("r1_winder", winder_art(), [child("hit1", "r1_keyhole", 45, 10, frames=1, bu
 def clock_sketch():
     """The note pinned under the clock: a clock face at a quarter to three."""
     # The paper stands a little off the wall, pinned at its top.
-    a = [shadowed(rect(0, 0, 240, 280, PAPER, "#8a7a60", 3), LIGHT.shadow(depth=5)), ell(110, -8, 20, 20, RED)]
+    a = drop(rect(0, 0, 240, 280, PAPER), 5) + [rect(0, 0, 240, 280, PAPER, "#8a7a60", 3), ell(110, -8, 20, 20, RED)]
     a += [ell(30, 30, 180, 180, "#ffffff", INK, 4)]
     for h in range(12):
         ang = math.radians(-90 + 30 * h)
@@ -1066,34 +1095,40 @@ sym("r1_panel_mc", [rect(0, 0, W, 720, "#000000a0")])
 
 
 # ---------------------------------------------------------------- scenes
+def edge_shade(strength=0x60, top=44, side=84):
+    """The scene's edges in shade, the far one from the light the darker: three
+    straight fades along the top and the sides (a round vignette over the whole
+    scene is cut into many pieces; these are a few corners each)."""
+    dark, clear = with_alpha("#000000", strength), "#00000000"
+    fade = lambda x, y, w, h, a, b, col: filled(rect(x, y, w, h, "#000"), gradient([(0, col), (1, clear)], a, b))
+    return [fade(0, 0, side, 720, (0, 0), (side, 0), with_alpha("#000000", strength * 2 // 3)),
+            fade(W - side, 0, side, 720, (W, 0), (W - side, 0), dark),
+            fade(0, 0, W, top, (0, 0), (0, top), with_alpha("#000000", strength * 2 // 3))]
+
+
 def wall(col, horizon=520, pool=None):
     """A hub page's backdrop: the papered wall lit from the left, its skirting,
-    the boards going back into the room, the window's light on them (pool: the
-    window's centre, if the page has one) and the page's corners in shade."""
-    a = lit_wall(0, 0, W, horizon, lighter(col, 0.1), LIGHT)
+    the boards going back into the room and the page's edges in shade."""
+    a = lit_wall(0, 0, W, horizon, lighter(col, 0.1), LIGHT, glow=False)
     for x in range(0, W, 80):
         a.append(rect(x, 0, 36, horizon, "#ffffff10"))
     a += deep_floor(0, horizon, W, 720 - horizon, lighter(FLOOR, 0.1), LIGHT)
     for y in range(horizon + 40, 720, 50):
         a.append(line([(0, y), (W, y)], with_alpha(FLOOR_LINE, 0xb0), 2))
-    if pool:
-        a.append(light_pool(pool + 160, horizon + 110, 260, 80, LIGHT.warm, 0x48))
-    a += [filled(rect(0, horizon - 20, W, 20, SKIRT), gradient([(0, lighter(SKIRT, 0.2)), (1, darker(SKIRT, 0.25))], (0, horizon - 20), (0, horizon))),
-          vignette(W, 720, strength=0x80, clear=0.6)]
-    return a
+    a += [filled(rect(0, horizon - 20, W, 20, SKIRT), gradient([(0, lighter(SKIRT, 0.2)), (1, darker(SKIRT, 0.25))], (0, horizon - 20), (0, horizon)))]
+    return a + edge_shade(0x50)
 
 
 def closeup(col=WALL, horizon=None):
     """A close-up's backdrop: a stretch of the same wall, lit from the left, the
     floor (when the close-up reaches down to it) and the edges in shade."""
-    a = lit_wall(0, 0, W, horizon or 720, lighter(col, 0.1), LIGHT)
+    a = lit_wall(0, 0, W, horizon or 720, lighter(col, 0.1), LIGHT, glow=False)
     for x in range(0, W, 110):
         a.append(rect(x, 0, 50, horizon or 720, "#ffffff0c"))
     if horizon:
         a += deep_floor(0, horizon, W, 720 - horizon, lighter(FLOOR, 0.1), LIGHT)
         a.append(filled(rect(0, horizon, W, 10, WOOD_DARK), gradient([(0, WOOD), (1, WOOD_DARK)], (0, horizon), (0, horizon + 10))))
-    a.append(vignette(W, 720, strength=0x88, clear=0.6))
-    return a
+    return a + edge_shade(0x60)
 
 
 LABELS = {"pg1": 2, "pg2": 3, "pg3": 4}
@@ -1135,7 +1170,7 @@ def sofa_art(x, y, s):
                 rect(40, 220, 30, 40, WOOD_DARK), rect(530, 220, 30, 40, WOOD_DARK)], k=0.22, cast=8)
     body.insert(4, line([(300, 14), (300, 112)], "#5a1f2c90", 4))
     body.insert(5, rect(60, 150, 480, 60, "#2a081020", r=20))
-    return shifted([floor_shadow(-30, 238, 680, 40)] + body, x, y, s)
+    return shifted(floor_shadow(-30, 238, 680, 40) + body, x, y, s)
 
 
 def shelf_art(x, y, w):
@@ -1150,14 +1185,14 @@ def bed_art(x, y, s):
     # The blanket's folds, lit along their top edges.
     a += [line([(260, 170), (400, 160), (600, 176)], "#ffffff40", 4), line([(250, 214), (420, 206), (600, 222)], "#1a2a5a50", 4)]
     a += lit([rect(60, 250, 560, 30, WOOD, WOOD_DARK, 4), rect(600, 100, 40, 200, WOOD, WOOD_DARK, 4)], 0.2, cast=6, cast_least=0)
-    return shifted([floor_shadow(0, 280, 660, 36)] + a, x, y, s)
+    return shifted(floor_shadow(0, 280, 660, 36) + a, x, y, s)
 
 
 def window_art(x, y, w, h):
     """A window on a bright day: the sky paler towards the sill, a sheen on the
     glass, the frame's inner edges in shade."""
     sky = filled(rect(x, y, w, h, "#a8d0f0", "#f4eedc", 10), gradient([(0, "#7fb6e6"), (1, "#d6ecfa")], (x, y), (x, y + h)))
-    return [shadowed(sky, LIGHT.shadow(depth=4)),
+    return [sky,
             poly([(x + w * 0.08, y + h), (x + w * 0.34, y), (x + w * 0.5, y), (x + w * 0.24, y + h)], "#ffffff30"),
             poly([(x + w * 0.58, y + h), (x + w * 0.7, y), (x + w * 0.76, y), (x + w * 0.64, y + h)], "#ffffff24"),
             line([(x + w / 2, y), (x + w / 2, y + h)], "#f4eedc", 8), line([(x, y + h / 2), (x + w, y + h / 2)], "#f4eedc", 8),
@@ -1175,7 +1210,7 @@ def sunbeam(x, y, w, h, reach=360, strength=0x34):
 
 
 # pg1: the door wall. The exit, the shelf with the knife, the clock, the television, the sofa with the remote.
-scene("pg1", wall(WALL) + shelf_art(400, 250, 240) + sofa_art(432, 455, 0.45) + [floor_shadow(715, 584, 320, 26)] +
+scene("pg1", wall(WALL) + shelf_art(400, 250, 240) + sofa_art(432, 455, 0.45) + floor_shadow(715, 584, 320, 26) +
       lit([rect(740, 558, 20, 40, WOOD_DARK), rect(990, 558, 20, 40, WOOD_DARK)], 0.25) + board(720, 508, 310, 50, WOOD, sw=4) +
       shelf_art(664, 227, 215),
       prop("door", "r1_door_view", 150, 110, 0.58),
@@ -1193,8 +1228,8 @@ scene("pg1", wall(WALL) + shelf_art(400, 250, 240) + sofa_art(432, 455, 0.45) + 
 
 # pg2: the bedroom. The plaque by the window, the coat stand, the bookcase, the birdcage, the flowers, the bed,
 # the little chest and the table.
-scene("pg2", wall(WALL2, pool=130) + [sunbeam(130, 40, 170, 150)] + window_art(130, 40, 170, 150) + bed_art(120, 400, 0.55) +
-      [floor_shadow(645, 574, 230, 24), floor_shadow(500, 662, 112, 18), floor_shadow(895, 558, 120, 20)] +
+scene("pg2", wall(WALL2) + [sunbeam(130, 40, 170, 150)] + window_art(130, 40, 170, 150) + bed_art(120, 400, 0.55) +
+      floor_shadow(645, 574, 230, 24) + floor_shadow(500, 662, 112, 18) + floor_shadow(895, 558, 120, 20) +
       lit([rect(940, 510, 30, 60, WOOD_DARK)], 0.25, cast=4, cast_least=0) + board(890, 480, 130, 30) +
       [line([(775, 0), (775, 80)], BRASS_DARK, 4), line([(774, 0), (774, 80)], "#ffe8a070", 1.5)],
       prop("plaque", S.far("r1_gum_view", 0.25, "r1", in_place=True), 150, 210, 0.25),
@@ -1218,8 +1253,8 @@ scene("pg2", wall(WALL2, pool=130) + [sunbeam(130, 40, 170, 150)] + window_art(1
 
 # pg3: the study. The armchair, the cupboard, the planter on the window sill, the egg tray on its shelf,
 # the desk and the safe.
-scene("pg3", wall(WALL3, pool=150) + [sunbeam(150, 60, 220, 170)] + window_art(150, 60, 220, 170) + board(140, 230, 240, 20, "#f4eedc", "#b8ac90", grain=0, sw=1) +
-      shelf_art(640, 240, 260) + [floor_shadow(125, 543, 260, 28), floor_shadow(645, 545, 290, 24)],
+scene("pg3", wall(WALL3) + [sunbeam(150, 60, 220, 170)] + window_art(150, 60, 220, 170) + board(140, 230, 240, 20, "#f4eedc", "#b8ac90", grain=0, sw=1) +
+      shelf_art(640, 240, 260) + floor_shadow(125, 543, 260, 28) + floor_shadow(645, 545, 290, 24),
       prop("armchair", "r1_pillow2_view", 130, 360, 0.5),
       prop("draw_mc", "r1_draw_view", 450, 210, 0.5),
       prop("sr_mc", "r1_hits", 150, 110, 0.6),
@@ -1240,21 +1275,21 @@ scene("s3", closeup(WALL2, 600) + bed_art(20, 200, 1.6), prop("pillow_mc", "r1_p
 scene("s4", closeup(WALL) + shelf_art(250, 420, 600), obj(6, 430, 330, 1.5))
 scene("s5", closeup(WALL) + shelf_art(100, 620, 520), prop("clock", "r1_clock", 160, 100, 1.0), prop("winder", "r1_winder", 300, 530),
       child(None, "r1_clock_note", 760, 200))
-scene("s6", closeup(WALL3) + [sunbeam(150, 40, 850, 400, 180)] + window_art(150, 40, 850, 400) + board(120, 440, 910, 40, "#f4eedc", "#b8ac90", grain=0, sw=1), prop("hits_mc", "r1_hits", 360, 180, 1.2))
-scene("s7", closeup(WALL, 660) + [floor_shadow(350, 655, 450, 30)], prop("door", "r1_door", 360, 30))
-scene("s8", closeup(WALL2, 560) + [floor_shadow(255, 528, 640, 30)], prop("table", "r1_table", 250, 200))
-scene("s9", closeup(WALL2, 600) + [floor_shadow(380, 596, 380, 24)] + board(390, 580, 360, 30), prop("flower_mc", "r1_flower", 440, 180, 1.05))
-scene("s10", closeup(WALL3, 580) + [floor_shadow(310, 568, 550, 36)], prop("armchair", "r1_pillow2", 320, 170, 1.05))
+scene("s6", closeup(WALL3) + [sunbeam(150, 40, 850, 400, 120)] + window_art(150, 40, 850, 400) + board(120, 440, 910, 40, "#f4eedc", "#b8ac90", grain=0, sw=1), prop("hits_mc", "r1_hits", 360, 180, 1.2))
+scene("s7", closeup(WALL, 660) + floor_shadow(350, 655, 450, 30), prop("door", "r1_door", 360, 30))
+scene("s8", closeup(WALL2, 560) + floor_shadow(255, 528, 640, 30), prop("table", "r1_table", 250, 200))
+scene("s9", closeup(WALL2, 600) + floor_shadow(380, 596, 380, 24) + board(390, 580, 360, 30), prop("flower_mc", "r1_flower", 440, 180, 1.05))
+scene("s10", closeup(WALL3, 580) + floor_shadow(310, 568, 550, 36), prop("armchair", "r1_pillow2", 320, 170, 1.05))
 scene("s11", closeup(WALL3) + shelf_art(200, 500, 720), prop("tray", "r1_tray", 260, 280))  # standing on its shelf
-scene("s12", closeup(WALL2, 560) + [floor_shadow(360, 542, 430, 34)], prop("chest", "r1_keybox", 370, 240))
-scene("s13", closeup(WALL2, 640) + [floor_shadow(420, 638, 190, 22)], prop("coat", "r1_dress", 300, 40), obj(12, 640, 420, 1.5))
+scene("s12", closeup(WALL2, 560) + floor_shadow(360, 542, 430, 34), prop("chest", "r1_keybox", 370, 240))
+scene("s13", closeup(WALL2, 640) + floor_shadow(420, 638, 190, 22), prop("coat", "r1_dress", 300, 40), obj(12, 640, 420, 1.5))
 scene("s14", closeup(WALL, 600) + sofa_art(150, 250, 1.4), obj(14, 500, 300, 1.2, name=None))
-scene("s15", closeup(WALL2, 680) + [floor_shadow(250, 652, 650, 30)], prop("bookcase", "r1_booklock", 260, 60))
+scene("s15", closeup(WALL2, 680) + floor_shadow(250, 652, 650, 30), prop("bookcase", "r1_booklock", 260, 60))
 scene("s16", closeup(WALL3), prop("micro", "r1_micro", 340, 100))
-scene("s17", closeup(WALL, 620) + [floor_shadow(230, 598, 700, 30)] + lit([rect(270, 584, 24, 36, WOOD_DARK), rect(866, 584, 24, 36, WOOD_DARK)], 0.25) +
+scene("s17", closeup(WALL, 620) + floor_shadow(230, 598, 700, 30) + lit([rect(270, 584, 24, 36, WOOD_DARK), rect(866, 584, 24, 36, WOOD_DARK)], 0.25) +
       board(230, 546, 700, 40, WOOD, sw=4), prop("tv", "r1_tv", 300, 130))
 scene("s18", closeup(WALL))
-scene("s19", closeup(WALL3, 640) + [floor_shadow(215, 606, 710, 34)], prop("dra", "r1_dra", 220, 200))
+scene("s19", closeup(WALL3, 640) + floor_shadow(215, 606, 710, 34), prop("dra", "r1_dra", 220, 200))
 scene("s20", closeup(WALL2) + [sunbeam(60, 60, 200, 560, 300, 0x28)] + window_art(60, 60, 200, 560), prop("plaque", "r1_gum", 330, 200))
 
 # ---------------------------------------------------------------- the room
@@ -1276,5 +1311,11 @@ room_children = scene_art + scene_children + [
     name_txt,
     child("stop_mc", "room_stop", 0, 0, visible=False)]
 sym("level1", None, room_children, frames=24, cls="level1", labels=LABELS)
+
+# Seen small from across the room a prop's soft shadows would hardly show, and each costs a texture of its
+# own: the hub pages' views of the props keep the light and leave the shadows out.
+for name in S:
+    if name.endswith("_view") and "art" in S[name]:
+        S[name]["art"] = [{k: v for k, v in a.items() if k != "shadow"} for a in S[name]["art"]]
 
 write(OUT, "Room 1: the flat with the golden eggs. Made by tools/room1_art.py; edit that and run it again.", S)
