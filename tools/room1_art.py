@@ -21,9 +21,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, glass, gradient, inventory_children,  # noqa: E402
-                    light_pool, lighter, line, lit_wall, metal, mix, on, poly, prop, rect, rnd, shadowed, target_art, text,
-                    vignette, with_alpha, wood, write)
+from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, gradient, inventory_children,  # noqa: E402
+                    lighter, line, lit_wall, on, poly, prop, rect, rnd, shadowed, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room1.json")
