@@ -21,7 +21,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import Symbols, badge, child, ell, inventory_children, line, on, poly, prop, rect, rnd, target_art, text, write  # noqa: E402
+from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, gradient, inventory_children,  # noqa: E402
+                    lighter, line, lit_wall, on, poly, prop, rect, rnd, shadowed, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room1.json")
@@ -47,6 +48,16 @@ def shifted(art, dx, dy, s=1.0, frames=None):
                 b["size"] = max(8, round(b["size"] * s))
         if "strokeWidth" in b:
             b["strokeWidth"] = max(1, round(b["strokeWidth"] * s, 1))
+        if "gradient" in b:
+            g = dict(b["gradient"])
+            for k in ("from", "to", "centre"):
+                if k in g:
+                    g[k] = [rnd(g[k][0] * s + dx), rnd(g[k][1] * s + dy)]
+            if "radius" in g:
+                g["radius"] = [rnd(v * s) for v in g["radius"]] if isinstance(g["radius"], list) else rnd(g["radius"] * s)
+            b["gradient"] = g
+        if "shadow" in b:
+            b["shadow"] = {k: (rnd(v * s) if k != "color" else v) for k, v in b["shadow"].items()}
         if frames is not None:
             b["frames"] = frames
         out.append(b)
@@ -78,6 +89,121 @@ PINK = "#f08cb8"
 W = 1150  # the scene area; the inventory band lies to the right
 
 
+# ---------------------------------------------------------------- light
+# The flat is lit from high up on the left, where the bedroom's and the study's
+# windows are: one light for every page and close-up, so that every piece of
+# furniture is bright on its upper left, dark on its lower right, and casts its
+# shadow down and to the right.
+LIGHT = Light(1, 0.8, warm="#fff0c8", depth=6)
+
+
+def solid(c):
+    """Whether a fill colour is opaque (the lit pieces leave see-through fills, the press areas, alone)."""
+    return isinstance(c, str) and c.startswith("#") and (len(c) in (4, 7) or c[7:] == "ff")
+
+
+def box_of(s):
+    if "points" in s:
+        xs, ys = [p[0] for p in s["points"]], [p[1] for p in s["points"]]
+        return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+    return s["x"], s["y"], s["w"], s["h"]
+
+
+def whole(g):
+    """A gradient with its ends in whole units (a fraction of a unit changes nothing seen, and the file is smaller)."""
+    g = dict(g)
+    for k in ("from", "to", "centre"):
+        if k in g:
+            g[k] = [round(v) for v in g[k]]
+    if "radius" in g:
+        g["radius"] = [max(1, round(v)) for v in g["radius"]] if isinstance(g["radius"], list) else max(1, round(g["radius"]))
+    return g
+
+
+def drop(s, depth):
+    """The shadow a thing's body casts on the wall behind it, away from the
+    light. Of a box only the band that shows beside it is drawn, in two steps
+    of shade for a soft edge (a copy of the whole outline would be filled under
+    the body for nothing, and a blurred shadow is baked into a texture of its
+    own, which for big furniture costs memory and time); other outlines cast
+    one flat copy."""
+    dx, dy = LIGHT.dx * depth, LIGHT.dy * depth
+    fr = {"frames": s["frames"]} if "frames" in s else {}
+    if s["type"] in ("rect", "roundrect"):
+        x, y, w, h = s["x"], s["y"], s["w"], s["h"]
+        out = []
+        for k, a in ((1.0, 0x20), (0.5, 0x28)):
+            ex, ey = dx * k, dy * k
+            pts = [(x + w, y + ey), (x + w + ex, y + ey), (x + w + ex, y + h + ey), (x + ex, y + h + ey), (x + ex, y + h), (x + w, y + h)]
+            out.append(dict(poly([(rnd(px), rnd(py)) for px, py in pts], with_alpha("#000000", a)), **fr))
+        return out
+    c = {f: v for f, v in s.items() if f not in ("stroke", "strokeWidth", "gradient", "shadow")}
+    c["fill"] = "#00000030"
+    if "points" in c:
+        c["points"] = [[rnd(px + dx), rnd(py + dy)] for px, py in c["points"]]
+    else:
+        c["x"], c["y"] = rnd(c["x"] + dx), rnd(c["y"] + dy)
+    return [c]
+
+
+def lit(art, k=0.2, cast=None, least=0, skip=(), cast_least=15000, bright=True, soft=False):
+    """The shapes with the room's light on them: each opaque fill of a box, an
+    ellipse or a polygon at least `least` in area becomes a gradient, lighter on
+    the side facing the light and darker on the far one (straight across: a
+    straight gradient costs a frame no more than a flat fill). With cast (a
+    depth), the first shape at least cast_least in area (the thing's body) also
+    casts a shadow (drop's; soft, the kit's blurred one, for small things).
+    Shapes whose fill is in skip keep it flat; not bright,
+    the lit side keeps the shape's own colour (light words written over it read
+    as well as ever)."""
+    out, casting = [], bool(cast)
+    for a in art:
+        col = a.get("fill")
+        if a.get("type") not in ("rect", "roundrect", "ellipse", "polygon") or not solid(col) or col in skip:
+            out.append(a)
+            continue
+        x, y, w, h = box_of(a)
+        if w * h < least:
+            out.append(a)
+            continue
+        g = gradient([(0, lighter(col, k) if bright else col), (1, darker(col, k * 1.2))], *LIGHT.across(x, y, w, h))
+        b = filled(a, whole(g))
+        if casting and w * h >= cast_least:
+            if soft:
+                b = shadowed(b, LIGHT.shadow(depth=cast))
+            else:
+                out += drop(a, cast)
+            casting = False  # the thing's body casts the shadow; its parts lie on it
+        out.append(b)
+    return out
+
+
+def lit_by(k=0.2, cast=None, least=2500, skip=(), cast_least=15000, bright=True, soft=False):
+    """A drawing function whose shapes come out lit (see lit): those of some
+    size only, small parts keep their flat fill (they read the same, and the
+    file stays small); so does paper, on which the room's clues are printed,
+    unless told otherwise."""
+    def wrap(draw):
+        def drawn(*a, **kw):
+            return lit(draw(*a, **kw), k, cast, least, skip or (PAPER,), cast_least, bright, soft)
+        return drawn
+    return wrap
+
+
+def grain(x, y, w, h, col, n=2, seed=0):
+    """Only the grain and the lit edge of a wooden surface, to lay over a box already drawn."""
+    return wood(x, y, w, h, col, LIGHT, grain=n, raised=False, seed=seed)[1:]
+
+
+def floor_shadow(x, y, w, h=24, strength=0x70):
+    """The soft dark patch a piece of furniture leaves on the floor, a little to
+    the far side of the light: a faint wide ellipse and a darker one inside it
+    (two flat fills draw far cheaper than a round gradient)."""
+    x += LIGHT.dx * h * 0.6
+    return [ell(rnd(x), y, w, h, with_alpha("#000000", strength // 3)),
+            ell(rnd(x + w * 0.08), rnd(y + h * 0.2), rnd(w * 0.84), rnd(h * 0.6), with_alpha("#000000", strength // 2))]
+
+
 # ---------------------------------------------------------------- common pieces
 
 
@@ -91,10 +217,12 @@ def target(name, w, h):
     return sym(name, target_art(w, h, fill="#ffffff12"))
 
 
+@lit_by(k=0.22)
 def egg_art(x, y, s=1.0):
     return [ell(x, y, 40 * s, 52 * s, GOLD, GOLD_DARK, 3 * s), ell(x + 9 * s, y + 9 * s, 10 * s, 14 * s, "#fff3b0")]
 
 
+@lit_by(k=0.25)
 def knife_art(x, y, s=1.0):
     """A flat scraper knife lying to the right."""
     return [rect(x, y, 46 * s, 18 * s, "#2f5d8a", "#17304a", 2 * s, r=6 * s),
@@ -102,6 +230,7 @@ def knife_art(x, y, s=1.0):
                   (x + 46 * s, y + 17 * s)], "#d8dde2", METAL_DARK, 2 * s)]
 
 
+@lit_by()
 def jewel_box_art(x, y, s=1.0, opened=False):
     """Item 2: a small blue box held shut by a screw in its hasp."""
     a = [rect(x, y + 30 * s, 100 * s, 60 * s, "#2c5aa0", "#14305a", 3 * s, r=6 * s)]
@@ -116,6 +245,7 @@ def jewel_box_art(x, y, s=1.0, opened=False):
     return a
 
 
+@lit_by()
 def slotbox_art(x, y, s=1.0):
     """Item 3: the wooden box with four shaped hollows on its lid."""
     a = [rect(x, y, 100 * s, 70 * s, WOOD_LIGHT, WOOD_DARK, 3 * s, r=6 * s)]
@@ -124,6 +254,7 @@ def slotbox_art(x, y, s=1.0):
     return a
 
 
+@lit_by(k=0.15)
 def token_art(i, hollow=False):
     """The four tokens of the box, 100 x 100: 1 red circle, 2 green triangle, 3 blue square, 4 gold star."""
     fill = "#00000080" if hollow else [RED, GREEN, BLUE, GOLD][i - 1]
@@ -142,6 +273,7 @@ def token_art(i, hollow=False):
     return [poly(pts, fill, dark, 4)]
 
 
+@lit_by(k=0.25)
 def clockkey_art(x, y, s=1.0):
     """Item 4: the clock's winding key, a butterfly bow on a short shaft."""
     return [poly([(x, y), (x + 30 * s, y + 20 * s), (x, y + 40 * s)], BRASS, BRASS_DARK, 2 * s),
@@ -150,12 +282,14 @@ def clockkey_art(x, y, s=1.0):
             rect(x + 22 * s, y + 62 * s, 16 * s, 12 * s, BRASS_DARK)]
 
 
+@lit_by()
 def book_art(x, y, s=1.0):
     return [rect(x, y, 80 * s, 100 * s, "#7a2040", "#3a0c1c", 3 * s, r=4 * s),
             rect(x + 80 * s, y + 4 * s, 8 * s, 92 * s, PAPER, "#8a7a60", 1 * s),
             rect(x + 14 * s, y + 20 * s, 52 * s, 14 * s, GOLD)]
 
 
+@lit_by()
 def shovel_art(x, y, s=1.0):
     """Item 8: a small garden trowel."""
     return [rect(x, y + 12 * s, 50 * s, 14 * s, WOOD_LIGHT, WOOD_DARK, 2 * s, r=6 * s),
@@ -164,6 +298,7 @@ def shovel_art(x, y, s=1.0):
                   (x + 64 * s, y + 34 * s)], METAL, METAL_DARK, 2 * s)]
 
 
+@lit_by(k=0.15)
 def seeds_art(x, y, s=1.0):
     """Item 9: a bag of bird seed."""
     return [poly([(x + 10 * s, y), (x + 70 * s, y), (x + 80 * s, y + 90 * s), (x, y + 90 * s)], "#d9c28a", "#7a6430", 3 * s),
@@ -175,6 +310,7 @@ def token_small(i, x, y, s):
     return shifted(token_art(i), x, y, s)
 
 
+@lit_by(k=0.15)
 def parcel_art(x, y, s=1.0, stage=0):
     """Item 12: a tall parcel in brown paper and string; stage 0..3 as its wrapping comes off."""
     if stage == 0:
@@ -196,6 +332,7 @@ def parcel_art(x, y, s=1.0, stage=0):
     return a + [rect(x - 3 * s, y + 63 * s, 76 * s, 6 * s, "#3a3a3a50", r=3 * s)]  # the line under the tiles
 
 
+@lit_by(k=0.25)
 def batteries_art(x, y, s=1.0):
     return [rect(x, y, 30 * s, 80 * s, "#2a2a2a", "#000000", 2 * s, r=4 * s), rect(x, y, 30 * s, 24 * s, "#d8a020"),
             rect(x + 10 * s, y - 6 * s, 10 * s, 6 * s, METAL),
@@ -203,6 +340,7 @@ def batteries_art(x, y, s=1.0):
             rect(x + 50 * s, y - 6 * s, 10 * s, 6 * s, METAL)]
 
 
+@lit_by()
 def remote_art(x, y, s=1.0, back=False, cover=True, cells=False, lit=False):
     """The television's remote, 60 x 150 at scale 1: its face, or its back with the battery bay."""
     a = [rect(x, y, 60 * s, 150 * s, "#3a3a44", "#15151a", 3 * s, r=12 * s)]
@@ -223,12 +361,14 @@ def remote_art(x, y, s=1.0, back=False, cover=True, cells=False, lit=False):
     return a
 
 
+@lit_by(k=0.3)
 def doorkey_art(x, y, s=1.0):
     return [ell(x, y, 40 * s, 40 * s, GOLD, GOLD_DARK, 3 * s), ell(x + 12 * s, y + 12 * s, 16 * s, 16 * s, "#00000000", GOLD_DARK, 3 * s),
             rect(x + 38 * s, y + 15 * s, 56 * s, 10 * s, GOLD, GOLD_DARK, 2 * s),
             rect(x + 78 * s, y + 24 * s, 8 * s, 14 * s, GOLD, GOLD_DARK, 2 * s), rect(x + 62 * s, y + 24 * s, 8 * s, 10 * s, GOLD, GOLD_DARK, 2 * s)]
 
 
+@lit_by(k=0.3)
 def smallkey_art(x, y, s=1.0):
     """Item 16: the chest's little silver key."""
     return [ell(x, y, 34 * s, 34 * s, "#d0d6dc", METAL_DARK, 3 * s), ell(x + 11 * s, y + 11 * s, 12 * s, 12 * s, "#00000000", METAL_DARK, 3 * s),
@@ -394,6 +534,7 @@ def dials(lock, kind, x, y, step=110):
 
 # ---------------------------------------------------------------- the props
 # pillow_mc: the bed's pillow; under it, the box with the four hollows (item 3)
+@lit_by(k=0.12, cast=8, soft=True)
 def pillow_art():
     return [ell(0, 40, 360, 150, "#00000030", frames=1),
             rect(10, 20, 340, 150, "#f4f0f8", "#9a90b0", 4, r=60, frames=1),
@@ -409,6 +550,7 @@ sym("r1_pillow_view", pillow_art(), [child("object3", "r1_object3", 60, 60, fram
 
 
 # flower_mc: a vase of tulips; lifting the flowers shows the trowel (item 8) in the vase
+@lit_by()
 def flower_art(f):
     a = [poly([(60, 200), (200, 200), (180, 380), (80, 380)], "#3a7ab0", "#1a3a5a", 4),
          rect(50, 190, 160, 22, "#4a8ac0", "#1a3a5a", 3)]
@@ -430,11 +572,14 @@ sym("r1_flower_view", flower_art(1) + flower_art(2), [child("object8", "r1_objec
 
 
 # draw_mc: the cupboard's open shelf; the upturned cup (cup_mc) hides the first golden egg
+@lit_by(cast=8)
 def cupboard_art():
-    return [rect(0, 0, 420, 480, WOOD, WOOD_DARK, 5, r=6), rect(24, 24, 372, 200, "#3a2414"),
-            rect(24, 250, 372, 200, "#3a2414"), rect(20, 222, 380, 12, WOOD_LIGHT)]
+    return [rect(0, 0, 420, 480, WOOD, WOOD_DARK, 5, r=6)] + grain(4, 4, 412, 472, WOOD, 3) + [
+        rect(24, 24, 372, 200, "#3a2414"), rect(24, 250, 372, 200, "#3a2414"), rect(20, 222, 380, 12, WOOD_LIGHT),
+        rect(24, 24, 372, 14, "#00000040"), rect(24, 250, 372, 14, "#00000040")]  # the shelf above shades each back
 
 
+@lit_by(k=0.15, cast=5, soft=True)
 def cup_art(x, y, s=1.0):
     return [poly([(x, y + 130 * s), (x + 20 * s, y), (x + 140 * s, y), (x + 160 * s, y + 130 * s)], "#e8e0d0", "#7a6a50", 4 * s),
             ell(x + 150 * s, y + 40 * s, 40 * s, 56 * s, "#00000000", "#7a6a50", 8 * s),
@@ -452,6 +597,7 @@ sym("r1_draw_view", cupboard_art() + on(cup_art(230, 310, 0.9), 2),
 
 # the coat on its stand (the dress prop): the belt (bk1), then four buttons (dr2_mc .. dr5_mc) undone one by one;
 # the open coat shows the blue box (item 2) in its inner pocket
+@lit_by(cast=8)
 def coat_art():
     a = [rect(190, 0, 20, 600, WOOD_DARK), ell(130, 590, 140, 24, WOOD_DARK), ell(170, -10, 60, 30, WOOD)]
     # closed coat on frames 1..6, open on 7
@@ -482,19 +628,21 @@ sym("r1_object12_drawn", parcel_art(0, 0, 1.2))
 
 
 # the second pillow: the armchair's cushion; under it, the chest's little key (item 16)
+@lit_by(cast=8)
 def armchair_art():
     return [rect(0, 60, 80, 300, "#4a6a8a", "#1a2a3a", 4, r=20), rect(420, 60, 80, 300, "#4a6a8a", "#1a2a3a", 4, r=20),
             rect(40, 0, 420, 240, "#5a7a9a", "#1a2a3a", 4, r=30), rect(60, 220, 380, 130, "#5a7a9a", "#1a2a3a", 4, r=16),
             rect(40, 350, 20, 50, WOOD_DARK), rect(440, 350, 20, 50, WOOD_DARK)]
 
 
+@lit_by(cast=5)
 def cushion_art(f):
     if f == 1:
         return [rect(80, 170, 340, 90, "#e0a040", "#7a5010", 4, r=30, frames=1)]
     return [rect(250, 20, 240, 90, "#e0a040", "#7a5010", 4, r=30, frames=2)]
 
 
-sym("r1_cushion", [rect(0, 0, 340, 90, "#e0a040", "#7a5010", 4, r=30), line([(170, 10), (170, 80)], "#b07820", 3)])
+sym("r1_cushion", lit([rect(0, 0, 340, 90, "#e0a040", "#7a5010", 4, r=30)], cast=5, soft=True) + [line([(170, 10), (170, 80)], "#b07820", 3)])
 sym("r1_object16_drawn", smallkey_art(0, 14, 1.2))
 sym("r1_pillow2", armchair_art() + cushion_art(2),
     [child("pillow", "r1_cushion", 80, 170, frames=1, buttonMode=True),
@@ -505,6 +653,7 @@ sym("r1_pillow2_view", armchair_art() + cushion_art(2),
 
 
 # the book of item 7: opened, its pages show the bookcase's four dials
+@lit_by()
 def open_book_art():
     a = [rect(-330, -200, 660, 420, "#7a2040", "#3a0c1c", 5, r=10),
          rect(-310, -185, 300, 390, PAPER, "#8a7a60", 2), rect(10, -185, 300, 390, PAPER, "#8a7a60", 2),
@@ -517,7 +666,7 @@ def open_book_art():
     return a
 
 
-sym("r1_book_cover", [rect(-200, -240, 400, 480, "#7a2040", "#3a0c1c", 5, r=10), rect(-140, -150, 280, 60, GOLD),
+sym("r1_book_cover", lit([rect(-200, -240, 400, 480, "#7a2040", "#3a0c1c", 5, r=10)]) + [rect(-140, -150, 280, 60, GOLD),
                       text(-140, -138, 280, "SKY", 36, "#3a0c1c", bold=True),
                       starshape(-50, -20, 1.0, GOLD)[0]])
 sym("r1_book", on(open_book_art(), 2), [child("book", "r1_book_cover", 0, 0, frames=1, buttonMode=True)],
@@ -528,26 +677,26 @@ sym("r1_book", on(open_book_art(), 2), [child("book", "r1_book_cover", 0, 0, fra
 sym("r1_note4245", [rect(-150, -90, 300, 180, PAPER, "#8a7a60", 3)] +
     sum([shifted(dial_face(0, 0, fill="#f4eedc") + [text(0, 18, 100, str(d), 56, INK, bold=True)], -140 + 70 * i, -45, 0.68)
          for i, d in enumerate([4, 2, 4, 5])], []) + [text(-150, 40, 300, "the desk drawer", 22, INK)])
-sym("r1_nest3", [rect(-170, -110, 340, 220, "#8a3a6a", "#4a1438", 5, r=8, frames=1),
+sym("r1_nest3", lit([rect(-170, -110, 340, 220, "#8a3a6a", "#4a1438", 5, r=8, frames=1),
                  rect(-150, -90, 300, 180, "#6a2a50", frames=1),
                  text(-170, -20, 340, "open the lid", 26, "#f4e0f0", frames=1),
-                 rect(-180, -120, 360, 240, "#8a3a6a", "#4a1438", 5, r=8, frames=2)],
+                 rect(-180, -120, 360, 240, "#8a3a6a", "#4a1438", 5, r=8, frames=2)], 0.15),
     [child(None, "r1_note4245", 0, 0, frames=2)], frames=2, cls="l1_wrap")
-sym("r1_nest1", [rect(-230, -170, 460, 340, "#e9d7a8", "#8a7240", 4, r=6, frames=1),
+sym("r1_nest1", lit([rect(-230, -170, 460, 340, "#e9d7a8", "#8a7240", 4, r=6, frames=1),
                  line([(-200, -140), (200, 140)], "#c9b27a", 3, frames=1), line([(200, -140), (-200, 140)], "#c9b27a", 3, frames=1),
-                 rect(-230, -170, 460, 340, "#e9d7a8", "#8a7240", 4, r=6, frames=2)],
+                 rect(-230, -170, 460, 340, "#e9d7a8", "#8a7240", 4, r=6, frames=2)], 0.15),
     [child("nest3_mc", "r1_nest3", 0, 0, frames=2, buttonMode=True)], frames=2, cls="l1_wrap")
-sym("r1_nest", [rect(-260, -200, 520, 400, "#b08a58", "#6a4e2a", 5, frames=1),
+sym("r1_nest", lit([rect(-260, -200, 520, 400, "#b08a58", "#6a4e2a", 5, frames=1),
                 line([(0, -200), (0, 200)], "#e8dcc0", 10, frames=1), line([(-260, 0), (260, 0)], "#e8dcc0", 10, frames=1),
                 ell(-30, -30, 60, 60, "#e8dcc0", frames=1),
-                rect(-270, -210, 540, 420, "#b08a58", "#6a4e2a", 5, frames=2)],
+                rect(-270, -210, 540, 420, "#b08a58", "#6a4e2a", 5, frames=2)], 0.15),
     [child("nest1_mc", "r1_nest1", 0, 0, frames=2, buttonMode=True)], frames=2, cls="l1_wrap")
 
 
 # the remote in item 14's panel: turn it over, slide off the cover, put in batteries, cover on, turn it over
 sym("r1_remote_face", [rect(-60, -10, 180, 320, "#00000000")] + remote_art(0, 0, 2.0))
 sym("r1_remote_back", [rect(-60, -10, 180, 320, "#00000000")] + remote_art(0, 0, 2.0, back=True))
-sym("r1_remote_cover", [rect(-20, -20, 136, 240, "#00000000"), rect(0, 0, 96, 200, "#4a4a56", "#15151a", 4, r=8)])
+sym("r1_remote_cover", lit([rect(-20, -20, 136, 240, "#00000000"), rect(0, 0, 96, 200, "#4a4a56", "#15151a", 4, r=8)]))
 sym("r1_bat_bay", [rect(0, 0, 96, 200, "#ffffff10", "#ffe08a", 3, r=8)])
 sym("r1_remote", on(remote_art(0, 0, 2.0, back=True, cover=False), 3) +
     on(remote_art(0, 0, 2.0, back=True, cover=False, cells=True), 4) +
@@ -565,6 +714,7 @@ sym("r1_remote", on(remote_art(0, 0, 2.0, back=True, cover=False), 3) +
 
 
 # the planter (the hits prop): dig its soil with the trowel and find the bag of bird seed (item 9)
+@lit_by(cast=6, bright=False)
 def planter_art():
     a = [poly([(0, 120), (400, 120), (370, 300), (30, 300)], "#b05a30", "#5a2a10", 5), rect(-10, 100, 420, 30, "#c06a3a", "#5a2a10", 4)]
     # The plants stay when the soil is dug: the hole opens among them.
@@ -615,6 +765,7 @@ sym("r1_hitg", cage_art(), [child("hitg", "r1_feeder", 270, 340, frames=1, butto
 
 
 # the little chest (the key prop): the silver key opens it on the third egg
+@lit_by(cast=8)
 def chest_art():
     a = [rect(0, 120, 400, 200, "#6a4a8a", "#2a1a3a", 5, r=10)]
     a += on([rect(-6, 60, 412, 80, "#7a5a9a", "#2a1a3a", 5, r=10), rect(180, 110, 40, 50, BRASS, BRASS_DARK, 3),
@@ -631,6 +782,7 @@ sym("r1_keybox", chest_art(), [child("hit_key", "r1_lockplate", 145, 80, frames=
 
 
 # the plaque by the window (the gum prop): scraped clean of its gum, it shows the table's three dials
+@lit_by(cast=6, skip=("#e8dcb8", INK))
 def plaque_art():
     a = [rect(0, 0, 520, 300, "#c8b88a", "#6a5a30", 6, r=16), rect(20, 20, 480, 260, "#e8dcb8", "#8a7a50", 2, r=10)]
     # Under the gum the plaque is printed: the ink corners of its shapes show at the blobs' rims, and
@@ -653,6 +805,7 @@ sym("r1_gum", plaque_art(), plaque_clue + [child("gum", "r1_gumspot", 40, 50, fr
 
 
 # item 2's box in its panel (the hit_mc prop): the knife turns its screw and the lid lifts on the clock key
+@lit_by()
 def jbox_frames():
     a = on(jewel_box_art(-175, -110, 3.5), [1, 2])
     a += on([line([(-20, 26), (20, 26)], METAL_DARK, 6)], 1)
@@ -683,6 +836,7 @@ def hand(length, width, col, offset):
             poly(body, col, "#101010", 2), ell(-14, -14, 28, 28, "#202020")]
 
 
+@lit_by(cast=8)
 def clock_face():
     a = [rect(-40, -40, 480, 560, WOOD, WOOD_DARK, 6, r=30), ell(0, 0, 400, 400, PAPER, "#3a2a1a", 6)]
     for h in range(12):
@@ -695,8 +849,8 @@ def clock_face():
 sym("r1_small_hand", hand(110, 22, "#202020", SMALL_OFFSET), frames=2)
 sym("r1_big_hand", hand(160, 12, "#3a3a3a", BIG_OFFSET), frames=2)
 sym("r1_clock", on(clock_face(), [1, 2]) +
-    on([rect(-40, -40, 480, 560, WOOD, WOOD_DARK, 6, r=30), ell(0, 0, 400, 400, "#2a1a10", "#3a2a1a", 6),
-        ell(-150, 60, 110, 360, PAPER, "#3a2a1a", 4)], 3),  # the face swung open, clear of the options button
+    on(lit([rect(-40, -40, 480, 560, WOOD, WOOD_DARK, 6, r=30), ell(0, 0, 400, 400, "#2a1a10", "#3a2a1a", 6),
+           ell(-150, 60, 110, 360, PAPER, "#3a2a1a", 4)], cast=8, skip=(PAPER,)), 3),  # the face swung open, clear of the options button
     # The small hand lies over the big one, so a finger anywhere along it takes the small hand,
     # even where the big hand's grip reaches around the pivot.
     [child("b_mc", "r1_big_hand", 200, 200, rotation=161, frames=[[1, 2]]),
@@ -704,6 +858,7 @@ sym("r1_clock", on(clock_face(), [1, 2]) +
      child("object5", "r1_object5", 155, 155, frames=3, buttonMode=True)], frames=3, cls="l1_clock")
 
 
+@lit_by(cast=5)
 def winder_art():
     a = [rect(0, 0, 200, 120, WOOD, WOOD_DARK, 4, r=10), ell(70, 30, 60, 60, "#1a1008", BRASS, 5)]
     a += on(shifted(clockkey_art(0, 0), 70, -20, 1.0), 2)
@@ -717,7 +872,8 @@ sym("r1_winder", winder_art(), [child("hit1", "r1_keyhole", 45, 10, frames=1, bu
 
 def clock_sketch():
     """The note pinned under the clock: a clock face at a quarter to three."""
-    a = [rect(0, 0, 240, 280, PAPER, "#8a7a60", 3), ell(110, -8, 20, 20, RED)]
+    # The paper stands a little off the wall, pinned at its top.
+    a = drop(rect(0, 0, 240, 280, PAPER), 5) + [rect(0, 0, 240, 280, PAPER, "#8a7a60", 3), ell(110, -8, 20, 20, RED)]
     a += [ell(30, 30, 180, 180, "#ffffff", INK, 4)]
     for h in range(12):
         ang = math.radians(-90 + 30 * h)
@@ -733,10 +889,13 @@ sym("r1_clock_note", clock_sketch())
 
 
 # the television (the TV prop): the working remote turns it on, and it shows the safe's code
+@lit_by(k=0.15, cast=8, skip=("#8a8a90", "#1a3a6a", "#d0d0d8", PAPER))
 def tv_art():
     a = [rect(0, 0, 560, 360, "#1a1a1e", "#000000", 6, r=18), rect(30, 30, 500, 280, "#0a0a0c", "#303036", 3),
          rect(240, 360, 80, 40, "#2a2a2e"), rect(160, 396, 240, 20, "#2a2a2e", r=6),
          ell(500, 322, 20, 20, "#501010")]
+    # Off, the dark glass catches the room's light in a broad slant.
+    a += on([poly([(80, 310), (250, 30), (330, 30), (160, 310)], "#ffffff10"), poly([(190, 310), (360, 30), (380, 30), (210, 310)], "#ffffff0c")], 1)
     a += on([rect(30, 30, 500, 280, "#8a8a90")] + [rect(40 + 37 * (k % 13), 40 + 30 * (k // 13), 20, 8, "#d0d0d8") for k in range(117)], 2)
     a += on([rect(30, 30, 500, 280, "#1a3a6a"), ell(500, 322, 20, 20, "#30e040"),
              text(30, 42, 500, "SAFE CODE", 36, "#fff6d8", bold=True)] +
@@ -750,6 +909,7 @@ sym("r1_tv", tv_art(), [child("tv_mc", "r1_tvsensor", 380, 230, frames=1, button
 
 
 # the bookcase (the book lock): four sky dials on its secret compartment; the book goes in, item 11 comes out
+@lit_by(cast=8, least=5000)
 def bookcase_art():
     a = [rect(0, 0, 620, 600, WOOD, WOOD_DARK, 6), rect(20, 20, 580, 150, "#3a2414"), rect(20, 430, 580, 150, "#3a2414")]
     cols = ["#7a2040", "#2a5a8a", "#3a7a3a", "#8a6a2a", "#5a3a7a"]
@@ -757,6 +917,10 @@ def bookcase_art():
         a.append(rect(30 + 35 * k, 40 + (k % 3) * 8, 30, 130 - (k % 3) * 8, cols[k % 5], "#1a1010", 2))
         if k != 7:
             a.append(rect(30 + 35 * k, 450 + (k % 2) * 10, 30, 130 - (k % 2) * 10, cols[(k + 2) % 5], "#1a1010", 2))
+    # One wash of light over each row of spines: bright towards the light, in the shelf's shade at the far end.
+    for y in (20, 430):
+        a.append(filled(rect(20, y, 580, 150, "#000"), whole(gradient([(0, "#ffffff30"), (0.5, "#ffffff00"), (1, "#00000060")],
+                                                                       *LIGHT.across(20, y, 580, 150)))))
     a += on([rect(20, 190, 580, 220, "#5a3a20", WOOD_DARK, 4)], [1, 2])
     a += on(shifted(book_art(0, 0), 270, 210, 1.6), 2)
     a += on([rect(20, 190, 580, 220, "#1a1008", WOOD_DARK, 4)], 3)
@@ -768,8 +932,10 @@ sym("r1_booklock", bookcase_art(), dials("l1_bookdials", "r1_dial3", 90, 250) + 
 
 
 # the desk (dra): its drawer is held by four number dials; open, it holds the batteries (item 13)
+@lit_by(cast=8)
 def desk_art():
     a = [rect(0, 0, 700, 40, WOOD_LIGHT, WOOD_DARK, 5), rect(20, 40, 40, 380, WOOD_DARK), rect(640, 40, 40, 380, WOOD_DARK)]
+    a += grain(3, 3, 694, 34, WOOD_LIGHT, 2, seed=1)
     a += on([rect(90, 50, 520, 170, WOOD, WOOD_DARK, 4)], [1, 2])
     a += on([rect(120, 190, 460, 40, "#3a2414")], 2)
     a += on([rect(60, 120, 580, 230, WOOD, WOOD_DARK, 4), rect(80, 130, 540, 120, "#3a2414")], 3)
@@ -781,6 +947,7 @@ sym("r1_dra", desk_art(), dials("l1_drawerdials", "r1_dial5", 135, 85) + [child(
 
 
 # the wall safe (micro): a keypad of nine digits; open, it holds the gold star (item 15)
+@lit_by(k=0.25, cast=8)
 def safe_art():
     a = [rect(0, 0, 460, 520, "#5a6068", "#20242a", 6, r=16)]
     a += on([rect(30, 30, 400, 460, "#6a7078", "#20242a", 4, r=10)], [1, 2])
@@ -812,10 +979,10 @@ sym("r1_micro_view", safe_art() + on([rect(65 + 115 * (d % 3), 60 + 115 * (d // 
 sym("r1_eggcup", [rect(0, 0, 140, 140, "#ffffff10", "#ffe08a", 3, r=16, frames=1),
                   ell(20, 70, 100, 60, "#e8e0d0", "#7a6a50", 4)] + on(egg_art(40, 20, 1.5), 2), frames=2)
 # Full, the cup board stands tilted up behind its base, the eggs still in their cups, over the hollow it hid.
-tray_up = [rect(0, -10, 600, 110, "#9a8a70", "#4a3a20", 5, r=20)]
+tray_up = lit([rect(0, -10, 600, 110, "#9a8a70", "#4a3a20", 5, r=20)], cast=6)
 for j in range(3):
     tray_up += [ell(60 + 190 * j, 20, 100, 50, "#e8e0d0", "#7a6a50", 4)] + egg_art(80 + 190 * j, -24, 1.5)
-sym("r1_tray", [rect(0, 100, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=[1, 2])] + on(tray_up, 2) + [
+sym("r1_tray", lit([rect(0, 100, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=[1, 2])], cast=6) + on(tray_up, 2) + [
                 rect(40, 120, 520, 100, "#3a2a14", frames=2),
                 text(0, -34, 500, "three cups, three eggs", 36, INK, bold=True, frames=1)],
     [child("s%d" % j, "r1_eggcup", 40 + 190 * (j - 1), 30, frames=1, buttonMode=True) for j in range(1, 4)] +
@@ -823,6 +990,7 @@ sym("r1_tray", [rect(0, 100, 600, 120, "#9a8a70", "#4a3a20", 5, r=20, frames=[1,
 
 
 # item 3's box in its panel: four hollows, each for one token; full, its lid opens on the door key (item 19)
+@lit_by(cast=8)
 def slotbox_big():
     a = [rect(-350, -200, 700, 400, WOOD_LIGHT, WOOD_DARK, 6, r=16)]
     a += on(sum([shifted(token_art(i + 1, hollow=True), -300 + 160 * i, -60, 1.2) for i in range(4)], []), 1)
@@ -836,10 +1004,12 @@ sym("r1_box4", slotbox_big(),
 
 
 # the way out (the exit door): the golden key turns, the door opens on daylight
+@lit_by(cast=10, skip=("#fff4c0",))
 def door_art():
     a = [rect(0, 0, 420, 640, "#4a2c18", "#2a1408", 6)]
     a += on([rect(20, 20, 380, 620, "#8a5a30", "#3a2010", 4), rect(60, 60, 300, 240, "#7a4a26", "#3a2010", 3),
-             rect(60, 340, 300, 240, "#7a4a26", "#3a2010", 3), ell(330, 320, 40, 40, BRASS, BRASS_DARK, 3)], [1, 3])
+             rect(60, 340, 300, 240, "#7a4a26", "#3a2010", 3), ell(330, 320, 40, 40, BRASS, BRASS_DARK, 3)] +
+            grain(64, 64, 292, 232, "#7a4a26", 3) + grain(64, 344, 292, 232, "#7a4a26", 3, seed=2), [1, 3])
     a += on(doorkey_art(300, 300, 1.0), 2)
     a += on([poly([(20, 20), (120, 60), (120, 600), (20, 640)], "#8a5a30", "#3a2010", 4), rect(120, 20, 280, 620, "#fff4c0")], 3)
     a += on([rect(20, 20, 380, 620, "#fff4c0"), poly([(20, 20), (-40, 0), (-40, 660), (20, 640)], "#8a5a30", "#3a2010", 4),
@@ -853,9 +1023,10 @@ sym("r1_door", door_art(), [child("hit_key", "r1_door_lock", 270, 260, frames=1,
 
 
 # the table (its drawer holds puzzle1; open, the book, item 7)
+@lit_by(cast=8)
 def table_art():
     a = [rect(0, 0, 640, 40, WOOD_LIGHT, WOOD_DARK, 5), rect(30, 40, 40, 300, WOOD_DARK), rect(570, 40, 40, 300, WOOD_DARK),
-         rect(90, 40, 460, 160, WOOD, WOOD_DARK, 4)]
+         rect(90, 40, 460, 160, WOOD, WOOD_DARK, 4)] + grain(3, 3, 634, 34, WOOD_LIGHT, 2)
     a += on([rect(110, 60, 420, 120, "#3a2414")], [2, 3])
     return a
 
@@ -923,24 +1094,40 @@ sym("r1_panel_mc", [rect(0, 0, W, 720, "#000000a0")])
 
 
 # ---------------------------------------------------------------- scenes
-def wall(col, horizon=520):
-    a = [rect(0, 0, W, horizon, col)]
+def edge_shade(strength=0x60, top=44, side=84):
+    """The scene's edges in shade, the far one from the light the darker: three
+    straight fades along the top and the sides (a round vignette over the whole
+    scene is cut into many pieces; these are a few corners each)."""
+    dark, clear = with_alpha("#000000", strength), "#00000000"
+    fade = lambda x, y, w, h, a, b, col: filled(rect(x, y, w, h, "#000"), gradient([(0, col), (1, clear)], a, b))
+    return [fade(0, 0, side, 720, (0, 0), (side, 0), with_alpha("#000000", strength * 2 // 3)),
+            fade(W - side, 0, side, 720, (W, 0), (W - side, 0), dark),
+            fade(0, 0, W, top, (0, 0), (0, top), with_alpha("#000000", strength * 2 // 3))]
+
+
+def wall(col, horizon=520, pool=None):
+    """A hub page's backdrop: the papered wall lit from the left, its skirting,
+    the boards going back into the room and the page's edges in shade."""
+    a = lit_wall(0, 0, W, horizon, lighter(col, 0.1), LIGHT, glow=False)
     for x in range(0, W, 80):
         a.append(rect(x, 0, 36, horizon, "#ffffff10"))
-    a += [rect(0, horizon - 20, W, 20, SKIRT), rect(0, horizon, W, 720 - horizon, FLOOR)]
+    a += deep_floor(0, horizon, W, 720 - horizon, lighter(FLOOR, 0.1), LIGHT)
     for y in range(horizon + 40, 720, 50):
-        a.append(line([(0, y), (W, y)], FLOOR_LINE, 2))
-    return a
+        a.append(line([(0, y), (W, y)], with_alpha(FLOOR_LINE, 0xb0), 2))
+    a += [filled(rect(0, horizon - 20, W, 20, SKIRT), gradient([(0, lighter(SKIRT, 0.2)), (1, darker(SKIRT, 0.25))], (0, horizon - 20), (0, horizon)))]
+    return a + edge_shade(0x50)
 
 
 def closeup(col=WALL, horizon=None):
-    a = [rect(0, 0, W, 720, col)]
+    """A close-up's backdrop: a stretch of the same wall, lit from the left, the
+    floor (when the close-up reaches down to it) and the edges in shade."""
+    a = lit_wall(0, 0, W, horizon or 720, lighter(col, 0.1), LIGHT, glow=False)
     for x in range(0, W, 110):
-        a.append(rect(x, 0, 50, 720, "#ffffff0c"))
+        a.append(rect(x, 0, 50, horizon or 720, "#ffffff0c"))
     if horizon:
-        a += [rect(0, horizon, W, 720 - horizon, FLOOR), rect(0, horizon, W, 10, WOOD_DARK)]
-    a += [rect(0, 0, W, 30, "#00000028"), rect(0, 690, W, 30, "#00000028")]
-    return a
+        a += deep_floor(0, horizon, W, 720 - horizon, lighter(FLOOR, 0.1), LIGHT)
+        a.append(filled(rect(0, horizon, W, 10, WOOD_DARK), gradient([(0, WOOD), (1, WOOD_DARK)], (0, horizon), (0, horizon + 10))))
+    return a + edge_shade(0x60)
 
 
 LABELS = {"pg1": 2, "pg2": 3, "pg3": 4}
@@ -968,31 +1155,62 @@ arrow("r1_left", True)
 arrow("r1_right", False)
 
 
+def board(x, y, w, h, col=WOOD_LIGHT, edge=WOOD_DARK, grain=1, sw=3, raised=True, seed=0):
+    """A plank of wood as the kit draws it (grain, a lit edge, a shadow behind), outlined as the room's furniture is."""
+    a = wood(x, y, w, h, col, LIGHT, grain=grain, raised=raised, seed=seed)
+    a[0] = dict(a[0], stroke=edge, strokeWidth=sw)
+    return a
+
+
 def sofa_art(x, y, s):
-    return shifted([rect(0, 60, 600, 160, "#8a3a4a", "#3a1018", 5, r=30), rect(20, 0, 560, 120, "#9a4a5a", "#3a1018", 5, r=30),
-                    rect(-20, 60, 80, 170, "#7a2a3a", "#3a1018", 5, r=24), rect(540, 60, 80, 170, "#7a2a3a", "#3a1018", 5, r=24),
-                    rect(40, 220, 30, 40, WOOD_DARK), rect(530, 220, 30, 40, WOOD_DARK)], x, y, s)
+    # Plush: each cushion rounded by the light, the seat's front in shade, a seam down the back.
+    body = lit([rect(0, 60, 600, 160, "#8a3a4a", "#3a1018", 5, r=30), rect(20, 0, 560, 120, "#9a4a5a", "#3a1018", 5, r=30),
+                rect(-20, 60, 80, 170, "#7a2a3a", "#3a1018", 5, r=24), rect(540, 60, 80, 170, "#7a2a3a", "#3a1018", 5, r=24),
+                rect(40, 220, 30, 40, WOOD_DARK), rect(530, 220, 30, 40, WOOD_DARK)], k=0.22, cast=8)
+    body.insert(4, line([(300, 14), (300, 112)], "#5a1f2c90", 4))
+    body.insert(5, rect(60, 150, 480, 60, "#2a081020", r=20))
+    return shifted(floor_shadow(-30, 238, 680, 40) + body, x, y, s)
 
 
 def shelf_art(x, y, w):
-    return [rect(x, y, w, 20, WOOD_LIGHT, WOOD_DARK, 3), poly([(x + 20, y + 20), (x + 40, y + 20), (x + 20, y + 50)], WOOD_DARK),
-            poly([(x + w - 40, y + 20), (x + w - 20, y + 20), (x + w - 20, y + 50)], WOOD_DARK)]
+    return board(x, y, w, 20) + lit([poly([(x + 20, y + 20), (x + 40, y + 20), (x + 20, y + 50)], WOOD_DARK),
+                                     poly([(x + w - 40, y + 20), (x + w - 20, y + 20), (x + w - 20, y + 50)], WOOD_DARK)], 0.25)
 
 
 def bed_art(x, y, s):
-    return shifted([rect(0, 0, 60, 300, WOOD, WOOD_DARK, 4), rect(60, 140, 560, 120, "#e8e0f0", "#8a80a0", 4, r=14),
-                    rect(220, 120, 400, 150, "#6a80c0", "#2a3a6a", 4, r=14), rect(60, 250, 560, 30, WOOD, WOOD_DARK, 4),
-                    rect(600, 100, 40, 200, WOOD, WOOD_DARK, 4)], x, y, s)
+    sheet, blanket = "#e8e0f0", "#6a80c0"
+    a = lit([rect(0, 0, 60, 300, WOOD, WOOD_DARK, 4)], 0.2, cast=8, cast_least=0)
+    a += lit([rect(60, 140, 560, 120, sheet, "#8a80a0", 4, r=14), rect(220, 120, 400, 150, blanket, "#2a3a6a", 4, r=14)], 0.15, cast=6)
+    # The blanket's folds, lit along their top edges.
+    a += [line([(260, 170), (400, 160), (600, 176)], "#ffffff40", 4), line([(250, 214), (420, 206), (600, 222)], "#1a2a5a50", 4)]
+    a += lit([rect(60, 250, 560, 30, WOOD, WOOD_DARK, 4), rect(600, 100, 40, 200, WOOD, WOOD_DARK, 4)], 0.2, cast=6, cast_least=0)
+    return shifted(floor_shadow(0, 280, 660, 36) + a, x, y, s)
 
 
 def window_art(x, y, w, h):
-    return [rect(x, y, w, h, "#a8d0f0", "#f4eedc", 10), line([(x + w / 2, y), (x + w / 2, y + h)], "#f4eedc", 8),
-            line([(x, y + h / 2), (x + w, y + h / 2)], "#f4eedc", 8)]
+    """A window on a bright day: the sky paler towards the sill, a sheen on the
+    glass, the frame's inner edges in shade."""
+    sky = filled(rect(x, y, w, h, "#a8d0f0", "#f4eedc", 10), gradient([(0, "#7fb6e6"), (1, "#d6ecfa")], (x, y), (x, y + h)))
+    return [sky,
+            poly([(x + w * 0.08, y + h), (x + w * 0.34, y), (x + w * 0.5, y), (x + w * 0.24, y + h)], "#ffffff30"),
+            poly([(x + w * 0.58, y + h), (x + w * 0.7, y), (x + w * 0.76, y), (x + w * 0.64, y + h)], "#ffffff24"),
+            line([(x + w / 2, y), (x + w / 2, y + h)], "#f4eedc", 8), line([(x, y + h / 2), (x + w, y + h / 2)], "#f4eedc", 8),
+            rect(x + 5, y + 5, w - 10, h - 10, "#00000000", "#00000022", 3)]
+
+
+def sunbeam(x, y, w, h, reach=360, strength=0x34):
+    """The window's light slanting into the room: the window's shape swept
+    along the light's way, warm at the glass, gone by the end of its reach."""
+    dx, dy = LIGHT.dx * reach, LIGHT.dy * reach
+    pts = [(x, y), (x + w, y), (x + w + dx, y + dy), (x + w + dx, y + h + dy), (x + dx, y + h + dy), (x, y + h)]
+    g = gradient([(0, with_alpha(LIGHT.warm, strength)), (1, with_alpha(LIGHT.warm, 0))],
+                 (x + w / 2, y + h / 2), (x + w / 2 + dx, y + h / 2 + dy))
+    return filled(poly([(rnd(px), rnd(py)) for px, py in pts], "#000"), whole(g))
 
 
 # pg1: the door wall. The exit, the shelf with the knife, the clock, the television, the sofa with the remote.
-scene("pg1", wall(WALL) + shelf_art(400, 250, 240) + sofa_art(432, 455, 0.45) +
-      [rect(720, 508, 310, 50, WOOD, WOOD_DARK, 4), rect(740, 558, 20, 40, WOOD_DARK), rect(990, 558, 20, 40, WOOD_DARK)] +
+scene("pg1", wall(WALL) + shelf_art(400, 250, 240) + sofa_art(432, 455, 0.45) + floor_shadow(715, 584, 320, 26) +
+      lit([rect(740, 558, 20, 40, WOOD_DARK), rect(990, 558, 20, 40, WOOD_DARK)], 0.25) + board(720, 508, 310, 50, WOOD, sw=4) +
       shelf_art(664, 227, 215),
       prop("door", "r1_door_view", 150, 110, 0.58),
       child("sobj6_mc", "r1_object6", 440, 200, scale=0.9),
@@ -1009,8 +1227,10 @@ scene("pg1", wall(WALL) + shelf_art(400, 250, 240) + sofa_art(432, 455, 0.45) +
 
 # pg2: the bedroom. The plaque by the window, the coat stand, the bookcase, the birdcage, the flowers, the bed,
 # the little chest and the table.
-scene("pg2", wall(WALL2) + window_art(130, 40, 170, 150) + bed_art(120, 400, 0.55) +
-      [rect(890, 480, 130, 30, WOOD_LIGHT, WOOD_DARK, 3), rect(940, 510, 30, 60, WOOD_DARK), line([(775, 0), (775, 80)], BRASS_DARK, 4)],
+scene("pg2", wall(WALL2) + [sunbeam(130, 40, 170, 150)] + window_art(130, 40, 170, 150) + bed_art(120, 400, 0.55) +
+      floor_shadow(645, 574, 230, 24) + floor_shadow(500, 662, 112, 18) + floor_shadow(895, 558, 120, 20) +
+      lit([rect(940, 510, 30, 60, WOOD_DARK)], 0.25, cast=4, cast_least=0) + board(890, 480, 130, 30) +
+      [line([(775, 0), (775, 80)], BRASS_DARK, 4), line([(774, 0), (774, 80)], "#ffe8a070", 1.5)],
       prop("plaque", S.far("r1_gum_view", 0.25, "r1", in_place=True), 150, 210, 0.25),
       prop("rock", "r1_rock", 320, 80, 0.5),
       prop("bookcase", "r1_booklock_view", 520, 100, 0.3),
@@ -1032,7 +1252,8 @@ scene("pg2", wall(WALL2) + window_art(130, 40, 170, 150) + bed_art(120, 400, 0.5
 
 # pg3: the study. The armchair, the cupboard, the planter on the window sill, the egg tray on its shelf,
 # the desk and the safe.
-scene("pg3", wall(WALL3) + window_art(150, 60, 220, 170) + [rect(140, 230, 240, 20, "#f4eedc")] + shelf_art(640, 240, 260),
+scene("pg3", wall(WALL3) + [sunbeam(150, 60, 220, 170)] + window_art(150, 60, 220, 170) + board(140, 230, 240, 20, "#f4eedc", "#b8ac90", grain=0, sw=1) +
+      shelf_art(640, 240, 260) + floor_shadow(125, 543, 260, 28) + floor_shadow(645, 545, 290, 24),
       prop("armchair", "r1_pillow2_view", 130, 360, 0.5),
       prop("draw_mc", "r1_draw_view", 450, 210, 0.5),
       prop("sr_mc", "r1_hits", 150, 110, 0.6),
@@ -1053,21 +1274,22 @@ scene("s3", closeup(WALL2, 600) + bed_art(20, 200, 1.6), prop("pillow_mc", "r1_p
 scene("s4", closeup(WALL) + shelf_art(250, 420, 600), obj(6, 430, 330, 1.5))
 scene("s5", closeup(WALL) + shelf_art(100, 620, 520), prop("clock", "r1_clock", 160, 100, 1.0), prop("winder", "r1_winder", 300, 530),
       child(None, "r1_clock_note", 760, 200))
-scene("s6", closeup(WALL3) + window_art(150, 40, 850, 400) + [rect(120, 440, 910, 40, "#f4eedc")], prop("hits_mc", "r1_hits", 360, 180, 1.2))
-scene("s7", closeup(WALL, 660), prop("door", "r1_door", 360, 30))
-scene("s8", closeup(WALL2, 560), prop("table", "r1_table", 250, 200))
-scene("s9", closeup(WALL2, 600) + [rect(390, 580, 360, 30, WOOD_LIGHT, WOOD_DARK, 3)], prop("flower_mc", "r1_flower", 440, 180, 1.05))
-scene("s10", closeup(WALL3, 580), prop("armchair", "r1_pillow2", 320, 170, 1.05))
+scene("s6", closeup(WALL3) + [sunbeam(150, 40, 850, 400, 120)] + window_art(150, 40, 850, 400) + board(120, 440, 910, 40, "#f4eedc", "#b8ac90", grain=0, sw=1), prop("hits_mc", "r1_hits", 360, 180, 1.2))
+scene("s7", closeup(WALL, 660) + floor_shadow(350, 655, 450, 30), prop("door", "r1_door", 360, 30))
+scene("s8", closeup(WALL2, 560) + floor_shadow(255, 528, 640, 30), prop("table", "r1_table", 250, 200))
+scene("s9", closeup(WALL2, 600) + floor_shadow(380, 596, 380, 24) + board(390, 580, 360, 30), prop("flower_mc", "r1_flower", 440, 180, 1.05))
+scene("s10", closeup(WALL3, 580) + floor_shadow(310, 568, 550, 36), prop("armchair", "r1_pillow2", 320, 170, 1.05))
 scene("s11", closeup(WALL3) + shelf_art(200, 500, 720), prop("tray", "r1_tray", 260, 280))  # standing on its shelf
-scene("s12", closeup(WALL2, 560), prop("chest", "r1_keybox", 370, 240))
-scene("s13", closeup(WALL2, 640), prop("coat", "r1_dress", 300, 40), obj(12, 640, 420, 1.5))
+scene("s12", closeup(WALL2, 560) + floor_shadow(360, 542, 430, 34), prop("chest", "r1_keybox", 370, 240))
+scene("s13", closeup(WALL2, 640) + floor_shadow(420, 638, 190, 22), prop("coat", "r1_dress", 300, 40), obj(12, 640, 420, 1.5))
 scene("s14", closeup(WALL, 600) + sofa_art(150, 250, 1.4), obj(14, 500, 300, 1.2, name=None))
-scene("s15", closeup(WALL2, 680), prop("bookcase", "r1_booklock", 260, 60))
+scene("s15", closeup(WALL2, 680) + floor_shadow(250, 652, 650, 30), prop("bookcase", "r1_booklock", 260, 60))
 scene("s16", closeup(WALL3), prop("micro", "r1_micro", 340, 100))
-scene("s17", closeup(WALL, 620), prop("tv", "r1_tv", 300, 130))
+scene("s17", closeup(WALL, 620) + floor_shadow(230, 598, 700, 30) + lit([rect(270, 584, 24, 36, WOOD_DARK), rect(866, 584, 24, 36, WOOD_DARK)], 0.25) +
+      board(230, 546, 700, 40, WOOD, sw=4), prop("tv", "r1_tv", 300, 130))
 scene("s18", closeup(WALL))
-scene("s19", closeup(WALL3, 640), prop("dra", "r1_dra", 220, 200))
-scene("s20", closeup(WALL2) + window_art(60, 60, 200, 560), prop("plaque", "r1_gum", 330, 200))
+scene("s19", closeup(WALL3, 640) + floor_shadow(215, 606, 710, 34), prop("dra", "r1_dra", 220, 200))
+scene("s20", closeup(WALL2) + [sunbeam(60, 60, 200, 560, 300, 0x28)] + window_art(60, 60, 200, 560), prop("plaque", "r1_gum", 330, 200))
 
 # ---------------------------------------------------------------- the room
 # The egg count over the eggs' slot ("3Eggs"): a dark pill with the count drawn in it.
@@ -1088,5 +1310,11 @@ room_children = scene_art + scene_children + [
     name_txt,
     child("stop_mc", "room_stop", 0, 0, visible=False)]
 sym("level1", None, room_children, frames=24, cls="level1", labels=LABELS)
+
+# Seen small from across the room a prop's soft shadows would hardly show, and each costs a texture of its
+# own: the hub pages' views of the props keep the light and leave the shadows out.
+for name in S:
+    if name.endswith("_view") and "art" in S[name]:
+        S[name]["art"] = [{k: v for k, v in a.items() if k != "shadow"} for a in S[name]["art"]]
 
 write(OUT, "Room 1: the flat with the golden eggs. Made by tools/room1_art.py; edit that and run it again.", S)
