@@ -24,9 +24,10 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (Light, RoomArt, Symbols, badge, child, count_text, darker, deep_floor, ell,  # noqa: E402
-                    filled, glass, gradient, item_tile, key_art, keyhole_art, lens_art, lighter, light_pool, line,
-                    lit_wall, numbered_states, on, poly, prop, rect, rounded, shadowed, shifted, text, vignette,
+                    filled, glass, gradient, item_tile, key_art, keyhole_art, lighter, light_pool, line,
+                    lit_wall, numbered_states, on, poly, prop, rect, rounded, shadowed, text, vignette,
                     with_alpha, wood, write)
+from level_light import Lit, by_frame, coarse, is_grain, moved, outlined  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "modules", "level6", "art.json")
@@ -62,75 +63,8 @@ LEVER_COLOURS = [RED, YELLOW, "#d8d8d8", "#202020", "#2f5f9e"]  # lever 4, black
 
 
 # ---------------------------------------------------------------- the window's light on the shapes
-# Shapes smaller than this (in their own units) are drawn flat: a gradient on
-# them would hardly show, and every gradient costs the download bytes.
-SMALL = 1600
-
-
-def _box(s):
-    """The box a shape fills: its own, or around its points."""
-    if "points" in s:
-        xs, ys = [p[0] for p in s["points"]], [p[1] for p in s["points"]]
-        return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
-    return s["x"], s["y"], s["w"], s["h"]
-
-
-def lit(s, up=0.16, down=0.28):
-    """A filled shape in the window's light: lighter on its side facing the
-    window, its own paint in the middle, darker away from it."""
-    x, y, w, h = _box(s)
-    if w * h < SMALL:
-        return s
-    col = s["fill"]
-    a, b = LIGHT.across(x, y, w, h)
-    return filled(s, gradient([(0, lighter(col, up)), (1, darker(col, down))], start=a, end=b))
-
-
-def shiny(s):
-    """A filled shape of polished metal or glossy bakelite: a bright band a
-    third of the way in from the lit side, dark towards the far edge."""
-    x, y, w, h = _box(s)
-    col = s["fill"]
-    a, b = LIGHT.across(x, y, w, h)
-    if w * h < SMALL:   # too small for the band to show: lit from one side only
-        return filled(s, gradient([(0, lighter(col, 0.4)), (1, darker(col, 0.3))], start=a, end=b))
-    return filled(s, gradient([(0, darker(col, 0.15)), (0.3, lighter(col, 0.55)), (0.5, col), (1, darker(col, 0.4))], start=a, end=b))
-
-
-def polished(art):
-    """Every solidly filled shape of a small metal thing (a key) made shiny."""
-    return [shiny(a) if len(a.get("fill", "")) == 7 else a for a in art]
-
-
-def cast(s, depth=None):
-    """The shape casting its soft shadow away from the window (a small one
-    casts none: it would not show)."""
-    x, y, w, h = _box(s)
-    return s if w * h < SMALL else shadowed(s, LIGHT.shadow(depth))
-
-
-def floor_shadow(x, y, w, h, strength=0x80):
-    """The soft dark patch on the floor under something standing on it, pushed
-    a little away from the window."""
-    cx, cy = x + w / 2 + LIGHT.dx * LIGHT.depth, y + h / 2
-    g = gradient([(0, with_alpha("#000000", strength)), (0.55, with_alpha("#000000", strength // 2)), (1, "#00000000")],
-                 centre=(cx, cy), radius=(w / 2, h / 2))
-    return filled(ell(cx - w / 2, cy - h / 2, w, h, "#000"), g)
-
-
-def moved(art, dx, dy, frames=None):
-    """shifted(), with each gradient's points moved along with its shape (a
-    shadow is relative to its shape and goes with it anyway)."""
-    out = shifted(art, dx, dy, frames)
-    for b in out:
-        g = b.get("gradient")
-        if g:
-            g = dict(g)
-            for k in ("from", "to", "centre"):
-                if k in g:
-                    g[k] = [g[k][0] + dx, g[k][1] + dy]
-            b["gradient"] = g
-    return out
+K = Lit(LIGHT)
+lit, shiny, polished, cast, floor_shadow = K.lit, K.shiny, K.polished, K.cast, K.floor_shadow
 
 
 def lens(cx, cy, r, col, rim="#3a3a3a", glowing=False, raised=False):
@@ -144,33 +78,6 @@ def lens(cx, cy, r, col, rim="#3a3a3a", glowing=False, raised=False):
     a += [cast(ring, 4) if raised else ring, filled(ell(cx - r, cy - r, 2 * r, 2 * r, col), face),
           ell(cx - r * 0.6, cy - r * 0.7, r * 0.6, r * 0.45, "#ffffff80" if glowing else "#ffffff50")]
     return a
-
-
-def by_frame(*frames_art):
-    """A symbol's art from what each of its frames 1, 2, ... draws: what they
-    all begin with written once, for every frame, the rest on its own frames
-    (frames that draw the same are written once for them all). The file stays
-    small however rich the shared part is."""
-    n = 0
-    while all(len(f) > n for f in frames_art) and all(f[n] == frames_art[0][n] for f in frames_art):
-        n += 1
-    out = list(frames_art[0][:n])
-    groups = []
-    for k, f in enumerate(frames_art, 1):
-        for rest, ks in groups:
-            if rest == f[n:]:
-                ks.append(k)
-                break
-        else:
-            groups.append((f[n:], [k]))
-    for rest, ks in groups:
-        out += on(rest, ks[0] if len(ks) == 1 else ks)
-    return out
-
-
-def outlined(x, y, w, h, stroke, sw, r=None):
-    """Only the outline of a box, drawn over lit wood."""
-    return rect(x, y, w, h, "#00000000", stroke, sw, r=r)
 
 
 # ---------------------------------------------------------------- the track picture (the diagram's four tiles)
@@ -654,13 +561,10 @@ sym("level6_logpage", logpage_art(), [child("lens2", "level6_lens2", 87, -73, bu
 R.panel(1, [child("logpage", "level6_logpage", 0, 10)])
 
 
-GRAIN_POINTS = 9   # wood() draws each line of its grain through nine points
-
-
 def wordless(symbol):
     """A view symbol without its words (scaled into the main view they would be
     too small to read) nor its wood's grain (too fine to see at that size)."""
-    S[symbol]["art"] = [a for a in S[symbol]["art"] if a["type"] != "text" and not (a["type"] == "line" and len(a["points"]) == GRAIN_POINTS)]
+    S[symbol]["art"] = [a for a in S[symbol]["art"] if a["type"] != "text" and not is_grain(a)]
 
 
 for v in ("level6_board_view", "level6_cupboard_view", "level6_levers_view", "level6_routeboard_view"):
@@ -780,25 +684,5 @@ R.finish()
 for name, symbol in S.items():
     for shape_ in symbol.get("art", []) + [c["shape"] for c in symbol.get("children", []) if "shape" in c]:
         assert shape_["type"] != "text" or shape_["size"] >= 18, (name, shape_["text"])
-
-def coarse(tree):
-    """The symbol table with the light's numbers kept as coarse as the eye
-    sees them: a gradient's ends and radius to the unit, a shadow's offset and
-    blur and the grain's wobble to a tenth. Fewer digits for the download."""
-    if isinstance(tree, list):
-        return [coarse(v) for v in tree]
-    if not isinstance(tree, dict):
-        return tree
-    out = {k: coarse(v) for k, v in tree.items()}
-    g = out.get("gradient")
-    if g:
-        out["gradient"] = dict(g, **{k: [round(v) for v in g[k]] if isinstance(g[k], list) else round(g[k])
-                                     for k in ("from", "to", "centre", "radius") if k in g})
-    if "shadow" in out:
-        out["shadow"] = {k: (round(v, 1) if isinstance(v, float) else v) for k, v in out["shadow"].items()}
-    if out.get("type") == "line" and len(out.get("points", [])) == GRAIN_POINTS:   # a grain line of wood()
-        out["points"] = [[round(v, 1) for v in p] for p in out["points"]]
-    return out
-
 
 write(OUT, "Level 6: the signal box at Varnholt junction. Made by tools/level6_art.py; edit that and run it again.", coarse(rounded(S)))
