@@ -188,7 +188,7 @@ def stove_art(x, y, s, lit_=True):
 
 
 def scuttle_art(x, y, s):
-    return [cast(lit(poly([(x, y), (x + 200 * s, y - 20 * s), (x + 220 * s, y + 130 * s), (x + 20 * s, y + 140 * s)], "#2a2c30", "#111214", 3), 0.25, 0.3)),
+    return [lit(poly([(x, y), (x + 200 * s, y - 20 * s), (x + 220 * s, y + 130 * s), (x + 20 * s, y + 140 * s)], "#2a2c30", "#111214", 3), 0.25, 0.3),
             ell(x + 10 * s, y - 40 * s, 190 * s, 70 * s, "#151515")] + [
         lit(ell(x + (20 + 34 * i) * s, y - (30 - 8 * (i % 2)) * s, 40 * s, 30 * s, "#262626"), 0.3, 0.2) for i in range(5)] + [
         rect(x + 80 * s, y - 70 * s, 60 * s, 12 * s, "#00000000", IRON_LIGHT, 6)]
@@ -216,7 +216,7 @@ sym("level6_drawer", drawer_art(), [child("handle", "level6_handle", 120, 44, fr
 
 
 def desk_top(x, y, w):
-    return wood(x, y, w, 30, WOOD_LIGHT, LIGHT, grain=2) + [outlined(x, y, w, 30, WOOD_DARK, 3)]
+    return wood(x, y, w, 30, WOOD_LIGHT, LIGHT, grain=2, raised=False) + [outlined(x, y, w, 30, WOOD_DARK, 3)]
 
 
 def desk_body(x, y, w, h):
@@ -229,7 +229,7 @@ def telephone_art(x, y, s):
 
 
 def register_art(x, y, s):
-    a = [cast(lit(rect(x, y, 220 * s, 150 * s, PAPER, "#00000060", 2, r=8), 0.3, 0.08), 4)]
+    a = [lit(rect(x, y, 220 * s, 150 * s, PAPER, "#00000060", 2, r=8), 0.3, 0.08)]
     for i in range(6):
         a.append(line([(x + 14 * s, y + (26 + 20 * i) * s), (x + 206 * s, y + (26 + 20 * i) * s)], "#8a7c60", 2))
     return a + [line([(x + 80 * s, y + 14 * s), (x + 80 * s, y + 140 * s)], "#b0413e", 2)]
@@ -244,7 +244,7 @@ def board_frame(lit_):
                                                                    rect(20, 20, BOARD_W - 40, 60, "#1c232b", r=6),
                                                                    text(20, 32, BOARD_W - 40, "VARNHOLT JUNCTION", 26, "#f4f1e6", bold=True)]
     # the dark field the tiles lie in, sunk into the board
-    a += [shadowed(rect(100, 96, 360, 360, "#11181f", "#000000", 3), LIGHT.shadow(-3, 6, "#ffffff30"))]
+    a += [rect(100, 96, 360, 360, "#11181f", "#000000", 3), line([(100, 457), (461, 457), (461, 96)], "#ffffff30", 2)]
     # the hatch below the diagram, where the board keeps its spare lens
     return a
 
@@ -307,7 +307,7 @@ def cupboard_closed():
         outlined(0, 0, CUP_W, CUP_H, WOOD_DARK, 5, r=8), line([(CUP_W / 2, 10), (CUP_W / 2, CUP_H - 10)], WOOD_DARK, 4),
         rect(24, 24, CUP_W / 2 - 44, CUP_H - 48, "#00000000", "#00000030", 3, r=6),
         rect(CUP_W / 2 + 20, 24, CUP_W / 2 - 44, CUP_H - 48, "#00000000", "#00000030", 3, r=6),
-        cast(rect(60, 40, 360, 50, "#1c232b", r=6), 3), text(60, 50, 360, "LAMP ROOM STORES", 24, "#f4f1e6", bold=True)]
+        rect(60, 40, 360, 50, "#1c232b", r=6), text(60, 50, 360, "LAMP ROOM STORES", 24, "#f4f1e6", bold=True)]
 
 
 def cupboard_open():
@@ -334,7 +334,7 @@ sym("level6_lock", [cast(lit(rect(-20, -20, 400, 160, "#1c232b", BRASS, 4, r=16)
 sym("level6_cupboard", on(cupboard_closed(), 1) + on(cupboard_open(), 2),
     [child("level6_lock", "level6_lock", 60, 220, frames=1),
      child("object3", "level6_object3", 150, 130, frames=2, buttonMode=True)], frames=2)
-sym("level6_cupboard_view", on(cupboard_closed() + [cast(lit(rect(40, 200, 400, 160, "#1c232b", BRASS, 4, r=16), 0.2, 0.2))] +
+sym("level6_cupboard_view", on(cupboard_closed() + [lit(rect(40, 200, 400, 160, "#1c232b", BRASS, 4, r=16), 0.2, 0.2)] +
                                [a for i in range(3) for a in moved(dial_state(1), 60 + 130 * i, 220)], 1) + on(cupboard_open(), 2), frames=2)
 
 
@@ -354,8 +354,8 @@ def grip_art(col):
 def frame_art(pulled):
     a = [cast(lit(rect(0, 0, 960, 520, "#5b636d", "#111", 4, r=10), 0.18, 0.3), 9), shiny(rect(0, 470, 960, 50, IRON_LIGHT, "#111", 3))]
     for i, x in enumerate(LEVER_X):
-        a += [shadowed(rect(x - 18, SLOT_TOP, 36, SLOT_BOTTOM - SLOT_TOP, "#0c0d0f", "#50555c", 2, r=10), LIGHT.shadow(-2, 3, "#ffffff40")),
-              cast(rect(x - 46, 440, 92, 28, PAPER, INK, 2, r=4), 2), text(x - 46, 441, 92, str(i + 1), 22, INK, bold=True)]
+        a += [rect(x - 18, SLOT_TOP, 36, SLOT_BOTTOM - SLOT_TOP, "#0c0d0f", "#50555c", 2, r=10),
+              rect(x - 46, 440, 92, 28, PAPER, INK, 2, r=4), text(x - 46, 441, 92, str(i + 1), 22, INK, bold=True)]
         if i != 3:
             a += moved(grip_art(LEVER_COLOURS[i]), x - 50, GRIP_UP)
     x4 = LEVER_X[3]
@@ -459,7 +459,7 @@ sym("level6_maze", [lit(rect(0, 0, MAZE_W, MAZE_H, FIELD), 0.12, 0.12)] + maze_t
 
 def routeboard_frame():
     return wood(0, 0, 1000, 520, "#5a4028", LIGHT, grain=8, r=12) + [outlined(0, 0, 1000, 520, WOOD_DARK, 5, r=12),
-                                                                    cast(rect(20, 16, 640, 48, "#1c232b", r=6), 3),
+                                                                    rect(20, 16, 640, 48, "#1c232b", r=6),
                                                                     text(20, 26, 640, "ROUTE BOARD: RUN THE TRAIN 1, 2, 3", 24, "#f4f1e6", bold=True)]
 
 
@@ -512,7 +512,7 @@ def door_leaf(w, h, panels=2):
     ph = (h - 40 * (panels + 1)) / panels
     for i in range(panels):
         py = 40 + i * (ph + 40)
-        a += [shadowed(lit(rect(24, py, w - 48, ph, WOOD, WOOD_DARK, 2, r=4), 0.1, 0.2), LIGHT.shadow(-3, 5, "#00000050")),
+        a += [lit(rect(24, py, w - 48, ph, WOOD, WOOD_DARK, 2, r=4), 0.1, 0.2),
               rect(34, py + 10, w - 68, ph - 20, "#00000000", "#00000030", 2, r=3)]
     a += [cast(shiny(ell(w - 46, h / 2 - 14, 28, 28, BRASS, "#00000060", 2)), 4)]
     return a
@@ -520,7 +520,7 @@ def door_leaf(w, h, panels=2):
 
 def door_frame(w, h, beyond=None):
     """The door's frame, and what shows through it with the door open."""
-    a = [cast(lit(rect(-14, -14, w + 28, h + 14, WOOD_DARK, r=4), 0.2, 0.3))]
+    a = [lit(rect(-14, -14, w + 28, h + 14, WOOD_DARK, r=4), 0.2, 0.3)]   # flush with the wall: its leaf casts the shadow
     if beyond:
         a.append(filled(rect(0, 0, w, h, beyond), gradient([(0, "#0e0804"), (1, "#3a2616")], start=(0, 0), end=(w, h))))
     return a
@@ -546,7 +546,7 @@ sym("level6_door", by_frame(door_closed, door_closed, door_ajar, door_open),
 # ---------------------------------------------------------------- the logbook's panel
 def logpage_art():
     """The logbook's open page, kept left of the panel's close button."""
-    a = [cast(rect(-340, -170, 620, 390, PAPER, "#8a7c60", 3, r=8), 6),
+    a = [rect(-340, -170, 620, 390, PAPER, "#8a7c60", 3, r=8),
          filled(rect(-34, -166, 8, 382, "#000"), gradient([(0, "#8a7c6000"), (0.5, "#8a7c6050"), (1, "#8a7c6000")], start=(-34, 0), end=(-26, 0))),
          line([(-30, -166), (-30, 216)], "#b8a880", 3)]
     a += [text(-340, -156, 310, "The diagram, as set", 22, INK, bold=True)] + whole_picture(-312, -116, 0.75)
@@ -604,7 +604,7 @@ def outside(x, y, w, h):
 def window(x, y, w, h, frame, view, bars=2):
     """The box's window: its painted frame, the sky and the view, the glass's
     sheen over them, glazing bars and a sill casting its shadow on the wall."""
-    a = [cast(lit(rect(x - 10, y - 10, w + 20, h + 20, frame, r=4), 0.3, 0.2)),
+    a = [lit(rect(x - 10, y - 10, w + 20, h + 20, frame, r=4), 0.3, 0.2),
          filled(rect(x, y, w, h, "#9fc8e8"), gradient([(0, "#80b4e0"), (1, "#d4ecf8")], start=(x, y), end=(x, y + h * 0.6)))] + view
     a += glass(x, y, w, h, "#e0f0fa", LIGHT)[1:]   # its sheen and rim: a tint would only grey the view
     for i in range(1, bars + 1):
@@ -631,7 +631,7 @@ def bg1_art():
     a += telephone_art(236, 380, 0.45) + register_art(330, 400, 0.38)
     a += [shiny(rect(320, 300, 110, 8, IRON)), shiny(rect(320, 300, 8, 30, IRON))]   # the lantern's bracket
     a += [floor_shadow(990, 494, 170, 36)]
-    a += [cast(lit(rect(982, 108, 150, 400, WOOD_DARK, r=4), 0.2, 0.3))]
+    a += [lit(rect(982, 108, 150, 400, WOOD_DARK, r=4), 0.2, 0.3)]
     a += moved(door_leaf(126, 380), 994, 120)
     a += [floor_shadow(826, 262, 140, 24, 0x60)]   # under the cupboard, on the wall
     a += [floor_shadow(476, 512, 340, 40, 0x60)]   # the lever frame's foot
