@@ -27,7 +27,7 @@ from artkit import (Light, RoomArt, Symbols, badge, child, count_text, darker, d
                     filled, glass, gradient, item_tile, key_art, keyhole_art, lighter, light_pool, line,
                     lit_wall, numbered_states, on, poly, prop, rect, rounded, shadowed, text, vignette,
                     with_alpha, wood, write)
-from level_light import Lit, by_frame, coarse, is_grain, moved, outlined  # noqa: E402
+from level_light import Lit, by_frame, coarse, flat, is_grain, moved, outlined  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "modules", "level6", "art.json")
@@ -684,5 +684,11 @@ R.finish()
 for name, symbol in S.items():
     for shape_ in symbol.get("art", []) + [c["shape"] for c in symbol.get("children", []) if "shape" in c]:
         assert shape_["type"] != "text" or shape_["size"] >= 18, (name, shape_["text"])
+
+# What is drawn afresh in most frames stays flat: the band's icons, the
+# logbook's panel (parked beside the stage while shut), and the route board's
+# train and the buttons drawn over it while it runs, and lever 4's grip.
+flat(S, ["level6_obj%d" % k for k in range(1, 5)] + ["level6_lens2", "level6_logpage", "level6_train", "level6_grip"] +
+     ["level6_arrow%d" % d for d in range(1, 5)])
 
 write(OUT, "Level 6: the signal box at Varnholt junction. Made by tools/level6_art.py; edit that and run it again.", coarse(rounded(S)))

@@ -32,7 +32,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (Light, RoomArt, Symbols, badge, child, count_text, ell, filled, glass,  # noqa: E402
                     gradient, item_tile, key_art, keyhole_art, light_pool, line, numbered_states, on, poly, prop,
                     rect, rounded, star, text, tiled_floor, vignette, wood, write)
-from level_light import Lit, by_frame, coarse, is_grain, moved, outlined  # noqa: E402
+from level_light import Lit, by_frame, coarse, flat, is_grain, moved, outlined  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "modules", "level7", "art.json")
@@ -762,5 +762,9 @@ R.finish()
 for name, symbol in S.items():
     for shape_ in symbol.get("art", []) + [c["shape"] for c in symbol.get("children", []) if "shape" in c]:
         assert shape_["type"] != "text" or shape_["size"] >= 18, (name, shape_["text"])
+
+# What is drawn afresh in most frames stays flat: the band's icons and the
+# panels' pages (parked beside the stage while shut).
+flat(S, ["level7_obj%d" % k for k in range(1, 7)] + ["level7_packet2", "level7_catpage", "level7_notepage"])
 
 write(OUT, "Level 7: the palm house at Varnholt. Made by tools/level7_art.py; edit that and run it again.", coarse(rounded(S)))

@@ -108,6 +108,32 @@ def by_frame(*frames_art):
     return out
 
 
+def _mean_colour(stops):
+    """The colour a gradient's stops average to (alpha too)."""
+    parts = [[int(c[i:i + 2], 16) for i in range(1, len(c), 2)] + ([255] if len(c) == 7 else []) for _, c in stops]
+    r, g, b, a = [round(sum(p[i] for p in parts) / len(parts)) for i in range(4)]
+    return "#%02x%02x%02x" % (r, g, b) + ("" if a == 255 else "%02x" % a)
+
+
+def flat(symbols, names):
+    """The named symbols drawn flat: each gradient by the colour it averages
+    to, no shadows. For what the game draws afresh in most frames (the band's
+    icons, the panels parked beside the stage, a piece that moves), where a
+    gradient is laid out again every frame instead of once into the kept
+    picture of the scene."""
+    for name in names:
+        sym = symbols[name]
+        art = []
+        for a in sym.get("art", []):
+            a = {k: v for k, v in a.items() if k != "shadow"}
+            if "gradient" in a:
+                g = a.pop("gradient")
+                a = dict(a, fill=_mean_colour(g["stops"]))
+            art.append(a)
+        if art:
+            sym["art"] = art
+
+
 def is_grain(a):
     return a["type"] == "line" and len(a["points"]) == GRAIN_POINTS
 
