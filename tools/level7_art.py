@@ -2,9 +2,16 @@
 """Draws level 7 (the palm house at Varnholt) and writes modules/level7/art.json.
 
 This script is the source of the level's art: edit it and run it again
-(python3 tools/level7_art.py). Everything is drawn from plain shapes over the
-shape kit (artkit.py); symbol names start with level7_, instance names are the
-ones modules/level7/room.json drives.
+(python3 tools/level7_art.py). Everything is drawn over the shape kit
+(artkit.py), in the sun that comes through the glass from high on the right:
+shafts of it falling across the house, wood with its grain, shining iron and
+glass, soft shadows falling down to the left, the tiles going back and the
+scene's edges darkened. Symbol names start with level7_, instance names are
+the ones modules/level7/room.json drives.
+
+The clues (the flowers' outlines and colours, the beds, the orchids, the
+seedlings' leaves, the dials' numbers) are drawn flat, with no light laid over
+them, so that they read as well as ever.
 
 What the player reads off the pictures:
 - the gardener's notebook draws the four beds of the planting board, each with
@@ -22,9 +29,10 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import (RoomArt, Symbols, badge, card_art, child, closeup_backdrop, count_text, door_art,  # noqa: E402
-                    doorway_art, ell, item_tile, key_art, keyhole_art, line, numbered_states, on, poly, prop,
-                    rect, rounded, shifted, star, text, tiled_floor, write)
+from artkit import (Light, RoomArt, Symbols, badge, child, count_text, ell, filled, glass,  # noqa: E402
+                    gradient, item_tile, key_art, keyhole_art, light_pool, line, numbered_states, on, poly, prop,
+                    rect, rounded, star, text, tiled_floor, vignette, wood, write)
+from level_light import Lit, by_frame, coarse, flat, is_grain, moved, outlined  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "modules", "level7", "art.json")
@@ -32,7 +40,12 @@ OUT = os.path.join(HERE, "..", "modules", "level7", "art.json")
 S = Symbols()
 sym = S.sym
 LABELS = {"bg1": 1, "s1": 2, "s2": 3, "s3": 4, "s4": 5, "s5": 6, "s6": 7, "s7": 8, "s8": 9}
-R = RoomArt(S, "level7", LABELS)
+# The sun stands high on the right of the palm house: its light falls down to
+# the left through every scene and close-up, so all shadows agree.
+LIGHT = Light(-0.85, 1, warm="#fff8d8", depth=7)
+R = RoomArt(S, "level7", LABELS, light=LIGHT)
+K = Lit(LIGHT)
+lit, shiny, polished, cast, floor_shadow = K.lit, K.shiny, K.polished, K.cast, K.floor_shadow
 
 # ---------------------------------------------------------------- palette
 SKY = "#cfe6e0"          # the light through the glass
@@ -141,9 +154,19 @@ LEDGE_Y = 420
 
 
 def board_frame():
-    return [rect(0, 0, BOARD_W, BOARD_H, WOOD, WOOD_DARK, 5, r=10), rect(20, 20, BOARD_W - 40, 380, CHALKBOARD, "#1a2420", 3, r=6),
-            rect(10, LEDGE_Y - 10, BOARD_W - 20, 22, WOOD_LIGHT, WOOD_DARK, 3, r=4),
-            line([(40, 380), (70, 360), (90, 378)], "#ffffff30", 3)]
+    return wood(0, 0, BOARD_W, BOARD_H, WOOD, LIGHT, grain=6, r=10) + [
+        outlined(0, 0, BOARD_W, BOARD_H, WOOD_DARK, 5, r=10),
+        # the slate, rubbed paler where the sun falls on it
+        shadowed_in(filled(rect(20, 20, BOARD_W - 40, 380, CHALKBOARD, "#1a2420", 3, r=6),
+                           gradient([(0, "#3a4f46"), (1, "#223029")], start=(BOARD_W - 20, 20), end=(20, 400))))] + wood(
+        10, LEDGE_Y - 10, BOARD_W - 20, 22, WOOD_LIGHT, LIGHT, grain=1, r=4) + [
+        outlined(10, LEDGE_Y - 10, BOARD_W - 20, 22, WOOD_DARK, 3, r=4), line([(40, 380), (70, 360), (90, 378)], "#ffffff30", 3)]
+
+
+def shadowed_in(s):
+    """A sunk face (a slate in its frame, a dark field): its rim catches a thin
+    line of light on the side away from the sun."""
+    return dict(s, shadow={"dx": round(-LIGHT.dx * 3, 1), "dy": round(-LIGHT.dy * 3, 1), "blur": 5, "color": "#ffffff30"})
 
 
 def plan_drawn(x, y, s, filled, ink_flowers=False):
@@ -160,11 +183,12 @@ def plan_drawn(x, y, s, filled, ink_flowers=False):
 
 
 def toolbox(opened):
-    a = [rect(470, 440, 200, 70, WOOD_DARK, "#2a1a0c", 3, r=6)]
+    a = [cast(lit(rect(470, 440, 200, 70, WOOD_DARK, "#2a1a0c", 3, r=6), 0.25, 0.3), 5)]
     if opened:
-        a += [rect(480, 450, 180, 50, "#1c120a"), poly([(470, 440), (670, 440), (690, 410), (450, 410)], WOOD_LIGHT, "#2a1a0c", 3)]
+        a += [filled(rect(480, 450, 180, 50, "#1c120a"), gradient([(0, "#0a0604"), (1, "#2a1c10")], start=(0, 450), end=(0, 500))),
+              lit(poly([(470, 440), (670, 440), (690, 410), (450, 410)], WOOD_LIGHT, "#2a1a0c", 3), 0.25, 0.2)]
     else:
-        a += [rect(550, 466, 40, 18, BRASS, BRASS_DARK, 2, r=4)]
+        a += [shiny(rect(550, 466, 40, 18, BRASS, BRASS_DARK, 2, r=4))]
     return a
 
 
@@ -174,11 +198,11 @@ sym("level7_plan", None,
     [child("brush", "level7_brush", 10, LEDGE_Y - 50 - PLAN_AT[1], visible=False)])
 board_solved = board_frame() + plan_drawn(PLAN_AT[0], PLAN_AT[1], 1, True) + toolbox(True)
 sym("level7_shut_box", [rect(0, 0, 200, 80, "#00000000")])
-sym("level7_board", on(board_frame() + toolbox(False), 1) + on(board_solved, 2),
+sym("level7_board", by_frame(board_frame() + toolbox(False), board_solved),
     [child("level7_plan", "level7_plan", *PLAN_AT, frames=1),
      child("box", "level7_shut_box", 470, 430, frames=1, buttonMode=True),
      child("object5", "level7_object5", 520, 430, frames=2, buttonMode=True)], frames=2)
-sym("level7_board_view", on(board_frame() + plan_drawn(PLAN_AT[0], PLAN_AT[1], 1, False) + toolbox(False), 1) + on(board_solved, 2), frames=2)
+sym("level7_board_view", by_frame(board_frame() + plan_drawn(PLAN_AT[0], PLAN_AT[1], 1, False) + toolbox(False), board_solved), frames=2)
 S["level7_board_view"]["art"] = [dict(a, stroke="#e8efe8") if a.get("stroke") == INK else a for a in S["level7_board_view"]["art"]]
 
 
@@ -186,7 +210,7 @@ S["level7_board_view"]["art"] = [dict(a, stroke="#e8efe8") if a.get("stroke") ==
 def orchid(kind, col):
     """An orchid in its pot, 110 x 150: purple or pink, with spots, stripes or plain petals."""
     a = [rect(0, 0, 110, 150, "#00000000"),
-         poly([(25, 110), (85, 110), (78, 148), (32, 148)], "#b5603e", "#6a3020", 2), rect(20, 104, 70, 10, "#c8744e", "#6a3020", 2),
+         lit(poly([(25, 110), (85, 110), (78, 148), (32, 148)], "#b5603e", "#6a3020", 2), 0.3, 0.3), rect(20, 104, 70, 10, "#c8744e", "#6a3020", 2),
          line([(55, 106), (55, 50)], LEAF_DARK, 4), poly([(55, 104), (20, 92), (30, 86)], LEAF), poly([(55, 104), (92, 90), (84, 84)], LEAF)]
     cx, cy = 55, 40
     petals = [ell(cx - 38, cy - 14, 40, 28, col), ell(cx - 2, cy - 14, 40, 28, col), ell(cx - 16, cy - 38, 32, 36, col), ell(cx - 14, cy - 2, 28, 34, col)]
@@ -216,18 +240,21 @@ STAGE_W_, STAGE_H_ = 760, 520
 
 
 def staging_frame():
-    a = [rect(0, 0, STAGE_W_, 24, WOOD_LIGHT, WOOD_DARK, 3)]
+    a = wood(0, 0, STAGE_W_, 24, WOOD_LIGHT, LIGHT, grain=1) + [outlined(0, 0, STAGE_W_, 24, WOOD_DARK, 3)]
     for y in (170, 340):
-        a += [rect(0, y, STAGE_W_, 20, WOOD_LIGHT, WOOD_DARK, 3)]
-    a += [rect(10, 0, 20, STAGE_H_, WOOD, WOOD_DARK, 2), rect(STAGE_W_ - 30, 0, 20, STAGE_H_, WOOD, WOOD_DARK, 2)]
+        a += wood(0, y, STAGE_W_, 20, WOOD_LIGHT, LIGHT, grain=1, seed=y) + [outlined(0, y, STAGE_W_, 20, WOOD_DARK, 3)]
+    for x in (10, STAGE_W_ - 30):
+        a += wood(x, 0, 20, STAGE_H_, WOOD, LIGHT, grain=1, seed=x) + [outlined(x, 0, 20, STAGE_H_, WOOD_DARK, 2)]
     return a
 
 
 def staging_drawer(opened):
     if opened:
-        return [rect(200, 380, 360, 40, "#1c120a"), poly([(180, 420), (580, 420), (610, 500), (150, 500)], WOOD_LIGHT, WOOD_DARK, 3),
-                poly([(190, 420), (570, 420), (590, 490), (170, 490)], "#3a2616")]
-    return [rect(200, 380, 360, 110, WOOD_LIGHT, WOOD_DARK, 3, r=6), rect(330, 420, 100, 24, BRASS, BRASS_DARK, 2, r=10)]
+        return [filled(rect(200, 380, 360, 40, "#1c120a"), gradient([(0, "#0a0604"), (1, "#2a1c10")], start=(0, 380), end=(0, 420))),
+                cast(lit(poly([(180, 420), (580, 420), (610, 500), (150, 500)], WOOD_LIGHT, WOOD_DARK, 3), 0.2, 0.25)),
+                filled(poly([(190, 420), (570, 420), (590, 490), (170, 490)], "#3a2616"), gradient([(0, "#24170c"), (1, "#4a321c")], start=(0, 420), end=(0, 490)))]
+    return wood(200, 380, 360, 110, WOOD_LIGHT, LIGHT, grain=3, r=6) + [outlined(200, 380, 360, 110, WOOD_DARK, 3, r=6),
+                                                                      cast(shiny(rect(330, 420, 100, 24, BRASS, BRASS_DARK, 2, r=10)), 3)]
 
 
 SHELF_XY = [(40 + 145 * (i % 5), 20 if i < 5 else 190) for i in range(10)]   # two shelves of five
@@ -236,14 +263,14 @@ SHELF_XY = [(40 + 145 * (i % 5), 20 if i < 5 else 190) for i in range(10)]   # t
 def placed_orchids(s=1.0, x=0, y=0):
     a = []
     for slot, k in enumerate(SHELF_ORDER):
-        a += shifted(orchid(*ORCHIDS[k]), x + SHELF_XY[slot][0], y + SHELF_XY[slot][1])
+        a += moved(orchid(*ORCHIDS[k]), x + SHELF_XY[slot][0], y + SHELF_XY[slot][1])
     return a
 
 
 sym("level7_holder", None, [child("o%d" % k, "level7_orchid%d" % k, *SHELF_XY[slot], buttonMode=True) for slot, k in enumerate(SHELF_ORDER)])
 sym("level7_pick", None, [child("puz", "level7_holder", 0, 0)])
 sym("level7_shut_drawer", [rect(0, 0, 360, 110, "#00000000")])
-sym("level7_staging", on(staging_frame() + staging_drawer(False), 1) + on(staging_frame() + staging_drawer(True), 2),
+sym("level7_staging", by_frame(staging_frame() + staging_drawer(False), staging_frame() + staging_drawer(True)),
     [child("level7_pick", "level7_pick", 0, 0, frames=1),
      child("drawer", "level7_shut_drawer", 200, 380, frames=1, buttonMode=True),
      child("orchids", "level7_orchids_done", 0, 0, frames=2),
@@ -252,7 +279,7 @@ sym("level7_staging", on(staging_frame() + staging_drawer(False), 1) + on(stagin
 
 # ---------------------------------------------------------------- seed packets and the items
 def packet(x, y, s, flower):
-    a = [rect(x, y, 70 * s, 92 * s, KRAFT, "#7a5a30", 2, r=4 * s), poly([(x, y), (x + 70 * s, y), (x + 35 * s, y + 18 * s)], "#b58a58", "#7a5a30", 2),
+    a = [lit(rect(x, y, 70 * s, 92 * s, KRAFT, "#7a5a30", 2, r=4 * s), 0.2, 0.2), poly([(x, y), (x + 70 * s, y), (x + 35 * s, y + 18 * s)], "#b58a58", "#7a5a30", 2),
          rect(x + 10 * s, y + 28 * s, 50 * s, 56 * s, PAPER, "#7a5a30", 1.5, r=3 * s)]
     return a + FLOWER[flower](x + 35 * s, y + 48 * s, 0.9 * s, INK, stem=False)
 
@@ -276,17 +303,20 @@ sym("level7_obj1", item_tile() + on(packets_icon(1), 1) + on(packets_icon(2), 2)
 
 
 def trowel(x, y, s):
-    return [rect(x, y - 7 * s, 40 * s, 14 * s, WOOD_LIGHT, WOOD_DARK, 2, r=6 * s), rect(x + 40 * s, y - 3 * s, 14 * s, 6 * s, "#8d939a"),
-            poly([(x + 54 * s, y - 16 * s), (x + 100 * s, y - 12 * s), (x + 118 * s, y), (x + 100 * s, y + 12 * s), (x + 54 * s, y + 16 * s)], "#b8bec4", "#5d666e", 2)]
+    return [shiny(rect(x, y - 7 * s, 40 * s, 14 * s, WOOD_LIGHT, WOOD_DARK, 2, r=6 * s)), rect(x + 40 * s, y - 3 * s, 14 * s, 6 * s, "#8d939a"),
+            shiny(poly([(x + 54 * s, y - 16 * s), (x + 100 * s, y - 12 * s), (x + 118 * s, y), (x + 100 * s, y + 12 * s), (x + 54 * s, y + 16 * s)], "#b8bec4", "#5d666e", 2))]
 
 
 def notebook(x, y, s, open_=False):
-    return [rect(x, y, 80 * s, 100 * s, "#3f6a4a", "#1a3020", 3, r=6 * s), rect(x + 6 * s, y, 8 * s, 100 * s, "#23402c"),
+    return [lit(rect(x, y, 80 * s, 100 * s, "#3f6a4a", "#1a3020", 3, r=6 * s), 0.2, 0.3), rect(x + 6 * s, y, 8 * s, 100 * s, "#23402c"),
             rect(x + 22 * s, y + 18 * s, 46 * s, 30 * s, PAPER, r=3 * s)] + tulip(x + 45 * s, y + 32 * s, 0.45 * s, INK, stem=False)
 
 
-def catalogue_card(x, y, s, with_packet):
-    a = card_art(x, y, 96 * s, 70 * s, "#f6f0de")
+def catalogue_card(x, y, s, with_packet, icon=False):
+    """The catalogue's card; as the band's icon it casts no shadow (the band is
+    drawn again whenever anything in the scene moves)."""
+    card = rect(x, y, 96 * s, 70 * s, "#f6f0de", "#00000060", 2, r=8)
+    a = [card if icon else cast(card, 3)]
     for i, fl in enumerate(("tulip", "daisy", "bell")):
         a += FLOWER[fl](x + (18 + 30 * i) * s, y + 24 * s, 0.5 * s, COLOUR_OF[fl], stem=False)
     if with_packet:
@@ -306,34 +336,37 @@ def handwheel(cx, cy, r, spoke_col="#c8302a"):
 KEY_GOLD = "#c9a24a"
 sym("level7_obj2", item_tile() + trowel(12, 54, 0.72))
 sym("level7_obj3", item_tile() + notebook(16, 6, 0.9) + badge(62, 60, 36))
-sym("level7_obj4", item_tile() + on(catalogue_card(6, 18, 0.95, True), 1) + on(catalogue_card(6, 18, 0.95, False), 2) + badge(62, 62, 36), frames=2)
+sym("level7_obj4", item_tile() + on(catalogue_card(6, 18, 0.95, True, icon=True), 1) + on(catalogue_card(6, 18, 0.95, False, icon=True), 2) +
+    badge(62, 62, 36), frames=2)
 sym("level7_obj5", item_tile() + handwheel(52, 52, 34))
-sym("level7_obj6", item_tile() + key_art(28, 50, 0.95, KEY_GOLD, BRASS_DARK) + [poly([(70, 66), (92, 70), (80, 92)], LEAF, LEAF_DARK, 2)])
+sym("level7_obj6", item_tile() + polished(key_art(28, 50, 0.95, KEY_GOLD, BRASS_DARK)) + [poly([(70, 66), (92, 70), (80, 92)], LEAF, LEAF_DARK, 2)])
 R.inventory(6)
 
 sym("level7_object2", [rect(-10, -40, 150, 80, "#00000000")] + trowel(0, 0, 1.1))
 sym("level7_object3", [rect(-10, -10, 124, 150, "#00000000")] + notebook(0, 0, 1.3))
 sym("level7_object4", [rect(-10, -10, 160, 120, "#00000000")] + catalogue_card(0, 0, 1.45, False))
 sym("level7_object5", [rect(-60, -60, 120, 120, "#00000000")] + handwheel(0, 0, 44))
-sym("level7_object6", [rect(-26, -40, 140, 80, "#00000000")] + key_art(0, 0, 1.3, KEY_GOLD, BRASS_DARK) + [poly([(70, 10), (104, 16), (86, 44)], LEAF, LEAF_DARK, 2)])
+sym("level7_object6", [rect(-26, -40, 140, 80, "#00000000")] + polished(key_art(0, 0, 1.3, KEY_GOLD, BRASS_DARK)) + [poly([(70, 10), (104, 16), (86, 44)], LEAF, LEAF_DARK, 2)])
 sym("level7_orchids_done", placed_orchids() + [rect(SHELF_XY[s][0], SHELF_XY[s][1], 110, 150, "#fff6d830", "#fff6d8", 5, r=12)
                                                  for s, k in enumerate(SHELF_ORDER) if k <= 3])
 
 
 # ---------------------------------------------------------------- the potting bench (s1)
 def pot(x, y, s, col="#b5603e"):
-    return [poly([(x, y), (x + 80 * s, y), (x + 70 * s, y + 70 * s), (x + 10 * s, y + 70 * s)], col, "#6a3020", 2),
-            rect(x - 6 * s, y - 8 * s, 92 * s, 14 * s, "#c8744e", "#6a3020", 2)]
+    return [cast(lit(poly([(x, y), (x + 80 * s, y), (x + 70 * s, y + 70 * s), (x + 10 * s, y + 70 * s)], col, "#6a3020", 2), 0.3, 0.3), 5 * s),
+            lit(rect(x - 6 * s, y - 8 * s, 92 * s, 14 * s, "#c8744e", "#6a3020", 2), 0.3, 0.2)]
 
 
 def bench_art(x, y, w, s=1.0):
-    a = [rect(x, y, w, 26 * s, WOOD_LIGHT, WOOD_DARK, 3), rect(x + 20 * s, y + 26 * s, 20 * s, 200 * s, WOOD, WOOD_DARK, 2),
-         rect(x + w - 40 * s, y + 26 * s, 20 * s, 200 * s, WOOD, WOOD_DARK, 2), rect(x + 20 * s, y + 150 * s, w - 40 * s, 16 * s, WOOD, WOOD_DARK, 2)]
-    return a
+    a = []
+    for lx in (x + 20 * s, x + w - 40 * s):   # the legs, then the stretcher between them
+        a += wood(lx, y + 26 * s, 20 * s, 200 * s, WOOD, LIGHT, grain=1, seed=lx) + [outlined(lx, y + 26 * s, 20 * s, 200 * s, WOOD_DARK, 2)]
+    a += wood(x + 20 * s, y + 150 * s, w - 40 * s, 16 * s, WOOD, LIGHT, grain=1, raised=False) + [outlined(x + 20 * s, y + 150 * s, w - 40 * s, 16 * s, WOOD_DARK, 2)]
+    return a + wood(x, y, w, 26 * s, WOOD_LIGHT, LIGHT, grain=2) + [outlined(x, y, w, 26 * s, WOOD_DARK, 3)]
 
 
 def sack(x, y, s):
-    return [poly([(x, y + 120 * s), (x + 10 * s, y + 20 * s), (x + 40 * s, y), (x + 90 * s, y + 10 * s), (x + 110 * s, y + 120 * s)], "#c2a878", "#7a6440", 3),
+    return [cast(lit(poly([(x, y + 120 * s), (x + 10 * s, y + 20 * s), (x + 40 * s, y), (x + 90 * s, y + 10 * s), (x + 110 * s, y + 120 * s)], "#c2a878", "#7a6440", 3), 0.25, 0.3)),
             ell(x + 20 * s, y - 6 * s, 70 * s, 24 * s, SOIL)]
 
 
@@ -350,7 +383,7 @@ def fern(cx, cy, s):
 
 
 def brick_wall(x, y, w, h):
-    a = [rect(x, y, w, h, BRICK, BRICK_DARK, 3)]
+    a = [lit(rect(x, y, w, h, BRICK, BRICK_DARK, 3), 0.15, 0.25)]
     for j, by in enumerate(range(int(y) + 30, int(y + h), 30)):
         a.append(line([(x, by), (x + w, by)], BRICK_DARK, 2))
     for j, by in enumerate(range(int(y), int(y + h), 30)):
@@ -360,17 +393,18 @@ def brick_wall(x, y, w, h):
 
 
 def bed_art(dug):
-    a = brick_wall(0, 120, 760, 200) + [rect(0, 100, 760, 30, "#7a3a2a", BRICK_DARK, 3)]
-    a += [ell(10, 70, 740, 80, SOIL)] + fern(90, 110, 1.0) + fern(660, 110, 1.0)
+    a = brick_wall(0, 120, 760, 200) + [cast(lit(rect(0, 100, 760, 30, "#7a3a2a", BRICK_DARK, 3), 0.25, 0.3), 5)]
+    a += [filled(ell(10, 70, 740, 80, SOIL), gradient([(0, "#5e4230"), (1, "#3a281a")], centre=(380, 100), radius=(370, 50)))]
+    a += fern(90, 110, 1.0) + fern(660, 110, 1.0)
     if dug:
-        a += [ell(260, 60, 260, 80, SOIL_DARK), ell(520, 40, 140, 60, "#5a3e2a"),
-              rect(310, 50, 160, 60, "#6f7a80", "#3a4248", 3, r=6), poly([(310, 50), (470, 50), (490, 10), (300, 10)], "#8d9aa0", "#3a4248", 3)]
+        a += [ell(260, 60, 260, 80, SOIL_DARK), lit(ell(520, 40, 140, 60, "#5a3e2a"), 0.2, 0.3),
+              cast(shiny(rect(310, 50, 160, 60, "#6f7a80", "#3a4248", 3, r=6)), 5), lit(poly([(310, 50), (470, 50), (490, 10), (300, 10)], "#8d9aa0", "#3a4248", 3), 0.3, 0.2)]
     else:
-        a += [ell(280, 30, 220, 90, "#5a3e2a", SOIL_DARK, 3), line([(330, 60), (360, 50), (390, 62)], SOIL_DARK, 3)]
+        a += [cast(lit(ell(280, 30, 220, 90, "#5a3e2a", SOIL_DARK, 3), 0.25, 0.3), 5), line([(330, 60), (360, 50), (390, 62)], SOIL_DARK, 3)]
     return a
 
 
-sym("level7_bed", on(bed_art(False), 1) + on(bed_art(True), 2),
+sym("level7_bed", by_frame(bed_art(False), bed_art(True)),
     [R.tg("hitobj1", 280, 20, 220, 110) | {"frames": 1},
      child("object3", "level7_object3", 326, -10, frames=2, buttonMode=True)], frames=2)
 
@@ -382,20 +416,22 @@ VALVE = (740, 170)   # the wheel's centre, in the cistern's coordinates
 
 
 def tank_art(f):
-    a = [rect(0, 0, TANK_W, TANK_H, "#cfe2e8", IRON, 8, r=6)]
+    a = [cast(filled(rect(0, 0, TANK_W, TANK_H, "#cfe2e8", IRON, 8, r=6), gradient([(0, "#e4f2f6"), (1, "#b4ccd4")], start=(0, 0), end=(0, TANK_H))), 9)]
     top = WATER[f]
     if top < TANK_H:
-        a += [rect(8, top, TANK_W - 16, TANK_H - 8 - top, "#4f8fb0c0"), rect(8, top, TANK_W - 16, 8, "#9fd0e8")]
-    a += [rect(0, 0, TANK_W, TANK_H, "#ffffff00", IRON, 8, r=6), line([(TANK_W / 3, 0), (TANK_W / 3, TANK_H)], IRON, 6),
-          line([(TANK_W * 2 / 3, 0), (TANK_W * 2 / 3, TANK_H)], IRON, 6), poly([(30, 30), (70, 30), (30, 200)], "#ffffff40")]
+        # the water deepening towards the tank's floor
+        a += [filled(rect(8, top, TANK_W - 16, TANK_H - 8 - top, "#4f8fb0c0"), gradient([(0, "#5f9fc0c0"), (1, "#2f6a8ad8")], start=(0, top), end=(0, TANK_H))),
+              rect(8, top, TANK_W - 16, 8, "#9fd0e8")]
+    a += [glass(0, 0, TANK_W, TANK_H, "#cfe2e8", LIGHT, r=6)[1], rect(0, 0, TANK_W, TANK_H, "#ffffff00", IRON, 8, r=6),
+          line([(TANK_W / 3, 0), (TANK_W / 3, TANK_H)], IRON, 6), line([(TANK_W * 2 / 3, 0), (TANK_W * 2 / 3, TANK_H)], IRON, 6)]
     a += [rect(214, 270, 112, 140, "#ffffff30", "#e8f4f8", 4, r=14), rect(228, 254, 84, 22, "#8d939a", "#3a3e44", 2, r=4)]
     if f < 4:   # the packet in its jar, out of reach under the water
         a += packet(235, 300, 1.0, "daisy")
     if f == 4:
         a += [ell(60, 396, 440, 20, "#6a7a70"), ell(120, 390, 60, 16, "#8a9a90"), ell(380, 392, 80, 14, "#7a8a80")]
     # the pipe from the tank's foot to the valve, and the drain below it
-    a += [rect(TANK_W, 360, VALVE[0] - TANK_W, 36, IRON_LIGHT, IRON, 3), rect(VALVE[0] - 18, VALVE[1], 36, 228, IRON_LIGHT, IRON, 3),
-          rect(VALVE[0] - 40, VALVE[1] + 40, 80, 40, IRON, "#111", 3, r=6), rect(VALVE[0] + 18, 396, 90, 30, IRON_LIGHT, IRON, 3),
+    a += [shiny(rect(TANK_W, 360, VALVE[0] - TANK_W, 36, IRON_LIGHT, IRON, 3)), cast(shiny(rect(VALVE[0] - 18, VALVE[1], 36, 228, IRON_LIGHT, IRON, 3)), 5),
+          cast(shiny(rect(VALVE[0] - 40, VALVE[1] + 40, 80, 40, IRON, "#111", 3, r=6)), 4), shiny(rect(VALVE[0] + 18, 396, 90, 30, IRON_LIGHT, IRON, 3)),
           ell(VALVE[0] - 10, VALVE[1] - 10, 20, 20, "#1b1d20")]
     if f >= 3:
         a += [rect(VALVE[0] + 104, 404, 30, 16, "#4f8fb0"), ell(VALVE[0] + 100, 440, 70, 24, "#4f8fb090")]
@@ -421,12 +457,12 @@ def rotated_wheel():
 
 sym("level7_jar", [rect(0, 0, 112, 156, "#00000000")])   # the jar under the water, pressed: it says it is out of reach
 sym("level7_wheel", [ell(-80, -80, 160, 160, "#00000000")] + handwheel(0, 0, 70))
-sym("level7_cistern", [a for f in range(1, 5) for a in on(tank_art(f), f)],
+sym("level7_cistern", by_frame(*[tank_art(f) for f in range(1, 5)]),
     [R.tg("hitobj2", VALVE[0] - 60, VALVE[1] - 60, 120, 120) | {"frames": 1},
      child("wheel", "level7_wheel", *VALVE, frames=2, buttonMode=True),
      child("jar", "level7_jar", 214, 254, frames=[[1, 3]]),
      child("packet3", "level7_packet3", 235, 300, frames=4, buttonMode=True)], frames=4)
-sym("level7_cistern_view", on(tank_art(1), 1) + on(tank_art(4), 2), frames=2)
+sym("level7_cistern_view", by_frame(tank_art(1), tank_art(4)), frames=2)
 
 
 # ---------------------------------------------------------------- the propagator (s6)
@@ -452,24 +488,26 @@ def stake(x, y, flower):
 
 
 def propagator_art(f):
-    a = [rect(0, 300, 760, 40, WOOD, WOOD_DARK, 3), rect(40, 340, 24, 160, WOOD_DARK), rect(696, 340, 24, 160, WOOD_DARK)]
-    a += [rect(0, 220, 760, 90, WOOD_LIGHT, WOOD_DARK, 4, r=6)]
+    a = [cast(lit(rect(40, 340, 24, 160, WOOD_DARK), 0.3, 0.2)), cast(lit(rect(696, 340, 24, 160, WOOD_DARK), 0.3, 0.2))]
+    a += wood(0, 300, 760, 40, WOOD, LIGHT, grain=2) + [outlined(0, 300, 760, 40, WOOD_DARK, 3)]
+    a += wood(0, 220, 760, 90, WOOD_LIGHT, LIGHT, grain=3, r=6) + [outlined(0, 220, 760, 90, WOOD_DARK, 4, r=6)]
     for i, fl in enumerate(PROP_STAKES):
         x = 80 + 230 * i
-        a += [rect(x, 200, 150, 40, SOIL, SOIL_DARK, 2, r=6)]
+        a += [lit(rect(x, 200, 150, 40, SOIL, SOIL_DARK, 2, r=6), 0.2, 0.3)]
         if f == 2:
             a += [ell(x + 40 + 26 * j, 210, 10, 8, "#e8d8a0") for j in range(3)]
         if f == 3:
             a += seedling(x + 70, 214, LEAVES[fl])
         a += stake(x + 156, 150, fl)
     # the glass lid, propped open
-    a += [poly([(0, 220), (760, 220), (740, 20), (20, 20)], "#ffffff22", "#e8efe8", 4)]
+    a += [filled(poly([(0, 220), (760, 220), (740, 20), (20, 20)], "#ffffff22", "#e8efe8", 4),
+                 gradient([(0, "#ffffff50"), (0.4, "#ffffff18"), (1, "#ffffff08")], start=(760, 20), end=(0, 220)))]
     return a
 
 
-sym("level7_propagator", [a for f in range(1, 4) for a in on(propagator_art(f), f)],
+sym("level7_propagator", by_frame(*[propagator_art(f) for f in range(1, 4)]),
     [R.tg("hitobj3", 70, 170, 620, 110) | {"frames": 1}], frames=3)
-sym("level7_propagator_view", on(propagator_art(1), 1) + on(propagator_art(3), 2), frames=2)
+sym("level7_propagator_view", by_frame(propagator_art(1), propagator_art(3)), frames=2)
 
 
 # ---------------------------------------------------------------- the seed cabinet and its dials (s7)
@@ -492,37 +530,43 @@ def dial_state(k):
 numbered_states(S, "level7_dial", 5, dial_state, 120, 140, back=[rect(0, 0, 120, 140, "#00000000")])
 
 
-def cabinet_closed():
-    a = [rect(0, 0, CAB_W, CAB_H, WOOD, WOOD_DARK, 5, r=8)]
+def cabinet_top():
+    """The cabinet's body and its eight little seed drawers."""
+    a = wood(0, 0, CAB_W, CAB_H, WOOD, LIGHT, grain=5, r=8) + [outlined(0, 0, CAB_W, CAB_H, WOOD_DARK, 5, r=8)]
     for r_ in range(2):
         for c in range(4):
-            a += [rect(24 + 120 * c, 24 + 70 * r_, 110, 58, WOOD_LIGHT, WOOD_DARK, 2, r=4), ell(70 + 120 * c, 46 + 70 * r_, 16, 14, BRASS)]
-    a += [rect(30, 180, CAB_W - 60, 330, "#6e4a28", WOOD_DARK, 3, r=6)]
+            a += [lit(rect(24 + 120 * c, 24 + 70 * r_, 110, 58, WOOD_LIGHT, WOOD_DARK, 2, r=4), 0.2, 0.25),
+                  shiny(ell(70 + 120 * c, 46 + 70 * r_, 16, 14, BRASS))]
+    return a
+
+
+def cabinet_closed():
+    a = cabinet_top()
+    a += [shadowed_in(lit(rect(30, 180, CAB_W - 60, 330, "#6e4a28", WOOD_DARK, 3, r=6), 0.1, 0.25))]
     for i, fl in enumerate(DIAL_FLOWERS):
         a += [rect(70 + 130 * i, 200, 100, 80, PAPER, "#8a7c60", 2, r=6)] + FLOWER[fl](120 + 130 * i, 240, 1.2, INK, stem=False)
     return a
 
 
 def cabinet_open():
-    a = [rect(0, 0, CAB_W, CAB_H, WOOD, WOOD_DARK, 5, r=8)]
-    for r_ in range(2):
-        for c in range(4):
-            a += [rect(24 + 120 * c, 24 + 70 * r_, 110, 58, WOOD_LIGHT, WOOD_DARK, 2, r=4), ell(70 + 120 * c, 46 + 70 * r_, 16, 14, BRASS)]
-    a += [rect(30, 180, CAB_W - 60, 330, "#24160c", WOOD_DARK, 3, r=6), poly([(30, 180), (-70, 210), (-70, 480), (30, 510)], "#6e4a28", WOOD_DARK, 3),
-          rect(60, 430, 400, 14, WOOD_LIGHT, WOOD_DARK, 2)]
+    a = cabinet_top()
+    a += [filled(rect(30, 180, CAB_W - 60, 330, "#24160c", WOOD_DARK, 3, r=6), gradient([(0, "#0e0804"), (1, "#2e1c10")], start=(0, 180), end=(0, 510))),
+          cast(lit(poly([(30, 180), (-70, 210), (-70, 480), (30, 510)], "#6e4a28", WOOD_DARK, 3), 0.05, 0.3))]
+    a += wood(60, 430, 400, 14, WOOD_LIGHT, LIGHT, grain=1)
     for i in range(3):   # empty seed jars on the shelf
-        a += [rect(80 + 120 * i, 360, 70, 70, "#ffffff20", "#c8d8d8", 3, r=10), rect(88 + 120 * i, 350, 54, 14, "#8d939a", "#3a3e44", 2, r=3)]
-    a += [ell(CAB_W / 2 - 8, 220, 16, 16, BRASS)]
+        a += glass(80 + 120 * i, 360, 70, 70, "#ffffff", LIGHT, r=10)[:2] + [rect(80 + 120 * i, 360, 70, 70, "#00000000", "#c8d8d8", 3, r=10),
+                                                                            shiny(rect(88 + 120 * i, 350, 54, 14, "#8d939a", "#3a3e44", 2, r=3))]
+    a += [shiny(ell(CAB_W / 2 - 8, 220, 16, 16, BRASS))]
     return a
 
 
-sym("level7_lock", [rect(-16, -16, 412, 172, "#3a2a18", BRASS, 4, r=14)],
+sym("level7_lock", [cast(lit(rect(-16, -16, 412, 172, "#3a2a18", BRASS, 4, r=14), 0.2, 0.2))],
     [child("z%d" % i, "level7_dial", 130 * (i - 1), 0, buttonMode=True) for i in range(1, 4)])
-sym("level7_cabinet", on(cabinet_closed(), 1) + on(cabinet_open(), 2),
+sym("level7_cabinet", by_frame(cabinet_closed(), cabinet_open()),
     [child("level7_lock", "level7_lock", 60, 310, frames=1),
      child("object6", "level7_object6", 220, 280, frames=2, buttonMode=True)], frames=2)
-sym("level7_cabinet_view", on(cabinet_closed() + [rect(44, 294, 412, 172, "#3a2a18", BRASS, 4, r=14)] +
-                              [a for i in range(3) for a in shifted(dial_state(1), 60 + 130 * i, 310)], 1) + on(cabinet_open(), 2), frames=2)
+sym("level7_cabinet_view", by_frame(cabinet_closed() + [lit(rect(44, 294, 412, 172, "#3a2a18", BRASS, 4, r=14), 0.2, 0.2)] +
+                                   [a for i in range(3) for a in moved(dial_state(1), 60 + 130 * i, 310)], cabinet_open()), frames=2)
 
 
 # ---------------------------------------------------------------- the door to the garden (s8)
@@ -530,26 +574,38 @@ DOOR_W, DOOR_H = 320, 560
 
 
 def garden_view(x, y, w, h):
-    return [rect(x, y, w, h, "#a8d8f0"), rect(x, y + h * 0.55, w, h * 0.45, "#7fae5a"), ell(x + 20, y + h * 0.38, 140, 120, "#4f8a3a"),
-            ell(x + w - 140, y + h * 0.3, 150, 140, "#3f7a32"), poly([(x + w * 0.4, y + h), (x + w * 0.6, y + h), (x + w * 0.52, y + h * 0.56), (x + w * 0.48, y + h * 0.56)], "#d8c8a0")]
+    return [filled(rect(x, y, w, h, "#a8d8f0"), gradient([(0, "#80bce0"), (1, "#d8eef8")], start=(x, y), end=(x, y + h * 0.55))),
+            filled(rect(x, y + h * 0.55, w, h * 0.45, "#7fae5a"), gradient([(0, "#6c9a4a"), (1, "#8cbc66")], start=(x, y + h * 0.55), end=(x, y + h))),
+            lit(ell(x + 20, y + h * 0.38, 140, 120, "#4f8a3a"), 0.2, 0.25),
+            lit(ell(x + w - 140, y + h * 0.3, 150, 140, "#3f7a32"), 0.2, 0.25), poly([(x + w * 0.4, y + h), (x + w * 0.6, y + h), (x + w * 0.52, y + h * 0.56), (x + w * 0.48, y + h * 0.56)], "#d8c8a0")]
 
 
 def glass_door(x, y, w, h):
-    a = [rect(x - 14, y - 14, w + 28, h + 14, IRON, r=4), rect(x, y, w, h, "#f4f6f2", IRON, 3)]
+    a = [lit(rect(x - 14, y - 14, w + 28, h + 14, IRON, r=4), 0.3, 0.2), cast(lit(rect(x, y, w, h, "#f4f6f2", IRON, 3), 0.05, 0.12))]
     for j in range(3):
         for i in range(2):
             gx, gy = x + 24 + i * (w - 36) / 2, y + 24 + j * (h * 0.62 - 24) / 3
             a += [rect(gx, gy, (w - 60) / 2, (h * 0.62 - 96) / 3, ("#a8d8f0", "#8cc07a", "#7fae5a")[j], IRON, 2)]
-    a += [rect(x + 24, y + h * 0.68, w - 48, h * 0.28, "#e4e8e2", IRON, 2, r=4)]
+    # one sheen across all the door's panes
+    a += [glass(x + 24, y + 24, w - 48, h * 0.62 - 72, "#ffffff", LIGHT)[1]]
+    a += [shadowed_in(lit(rect(x + 24, y + h * 0.68, w - 48, h * 0.28, "#e4e8e2", IRON, 2, r=4), 0.05, 0.15))]
     return a
 
 
-door_closed = glass_door(0, 0, DOOR_W, DOOR_H) + keyhole_art(DOOR_W - 40, DOOR_H / 2 + 50, 0.8, BRASS) + [ell(DOOR_W - 54, DOOR_H / 2 - 14, 28, 28, BRASS, "#00000060", 2)]
-door_ajar = doorway_art(DOOR_W, DOOR_H, IRON, "#2a3a2a") + garden_view(0, 0, DOOR_W, DOOR_H)[:3] + [
-    poly([(0, 0), (DOOR_W * 0.6, 40), (DOOR_W * 0.6, DOOR_H - 40), (0, DOOR_H)], "#f4f6f2", IRON, 3)]
-door_open = doorway_art(DOOR_W, DOOR_H, IRON, "#2a3a2a") + garden_view(0, 0, DOOR_W, DOOR_H)
+def doorway(w, h, frame, beyond):
+    """The open doorway: its iron frame, the dark beyond and the daylight falling in on the floor."""
+    return [lit(rect(-14, -14, w + 28, h + 14, frame, r=4), 0.3, 0.2),   # flush with the wall: no shadow of its own
+            filled(rect(0, 0, w, h, beyond), gradient([(0, "#1a261a"), (1, "#3a4a3a")], start=(w, 0), end=(0, h))),
+            filled(poly([(0, h), (w, h), (w + 60, h + 40), (-60, h + 40)], "#000"), gradient([(0, "#fff8d870"), (1, "#fff8d800")], start=(0, h), end=(0, h + 40)))]
+
+
+door_closed = glass_door(0, 0, DOOR_W, DOOR_H) + keyhole_art(DOOR_W - 40, DOOR_H / 2 + 50, 0.8, BRASS) + [
+    cast(shiny(ell(DOOR_W - 54, DOOR_H / 2 - 14, 28, 28, BRASS, "#00000060", 2)), 3)]
+door_ajar = doorway(DOOR_W, DOOR_H, IRON, "#2a3a2a") + garden_view(0, 0, DOOR_W, DOOR_H)[:3] + [
+    cast(lit(poly([(0, 0), (DOOR_W * 0.6, 40), (DOOR_W * 0.6, DOOR_H - 40), (0, DOOR_H)], "#f4f6f2", IRON, 3), 0.05, 0.2))]
+door_open = doorway(DOOR_W, DOOR_H, IRON, "#2a3a2a") + garden_view(0, 0, DOOR_W, DOOR_H)
 sym("level7_knob", [rect(0, 0, 80, 80, "#00000000")])
-sym("level7_door", on(door_closed, 1) + on(door_closed, 2) + on(door_ajar, 3) + on(door_open, 4),
+sym("level7_door", by_frame(door_closed, door_closed, door_ajar, door_open),
     [child("knob", "level7_knob", DOOR_W - 80, DOOR_H / 2 - 80, frames=1, buttonMode=True),
      R.tg("hitobj4", DOOR_W - 90, DOOR_H / 2 + 4, 100, 96) | {"frames": 1}], frames=4)
 
@@ -559,7 +615,7 @@ def notebook_page():
     """Panel 1: the gardener's notebook open on the planting plan and the orchid to pick."""
     a = [rect(-370, -200, 660, 420, PAPER, "#8a7c60", 3, r=8), line([(-40, -196), (-40, 216)], "#b8a880", 3)]
     a += plan_drawn(-380, -196, 0.58, False, ink_flowers=True)
-    a += shifted(orchid("spots", PURPLE), -20 + 60, -150)
+    a += moved(orchid("spots", PURPLE), -20 + 60, -150)
     for i in range(3):   # three tally strokes: three of them
         a.append(line([(170 + 22 * i, -110), (170 + 22 * i, -40)], INK, 6))
     a.append(ell(20, -170, 180, 190, "#00000000", INK, 3))
@@ -577,7 +633,7 @@ def catalogue_page():
         a += [rect(cx - 60, -120, 120, 170, "#ffffff", "#c8b890", 2, r=8)] + FLOWER[fl](cx, -60, 2.2, COLOUR_OF[fl])
         a += [rect(cx - 50, 70, 100, 100, PAPER, "#8a7c60", 2, r=6)] + FLOWER[fl](cx, 120, 1.6, INK, stem=False)
         a += [poly([(cx - 10, 52), (cx + 10, 52), (cx, 66)], "#8a7c60")]
-    a += [rect(140, -110, 120, 24, "#a8acb0", "#5d666e", 2, r=6)]   # the clip the packet hangs from
+    a += [shiny(rect(140, -110, 120, 24, "#a8acb0", "#5d666e", 2, r=6))]   # the clip the packet hangs from
     return a
 
 
@@ -588,34 +644,60 @@ sym("level7_notepage", notebook_page())
 
 
 def wordless(symbol):
-    S[symbol]["art"] = [a for a in S[symbol]["art"] if a["type"] != "text"]
+    """A view symbol without its words (scaled into the main view they would be
+    too small to read) nor its wood's grain (too fine to see at that size)."""
+    S[symbol]["art"] = [a for a in S[symbol]["art"] if a["type"] != "text" and not is_grain(a)]
 
 
-for v in ("level7_cabinet_view",):
+for v in ("level7_cabinet_view", "level7_board_view", "level7_propagator_view"):
     wordless(v)
 
 
 # ---------------------------------------------------------------- the scenes
 def glasshouse_wall(width=1150, horizon=560):
     """The glass walls: panes of sky between white iron bars, palms showing through, a brick plinth."""
-    a = [rect(0, 0, width, 720, SKY)]
-    a += [ell(-80, 120, 360, 300, "#9cc8a8"), ell(820, 80, 420, 320, "#9cc8a8"), ell(400, 200, 300, 220, "#b0d4b8")]
+    a = [filled(rect(0, 0, width, 720, SKY), gradient([(0, "#a4d0e4"), (0.7, SKY), (1, "#e2f2ea")], start=(0, 0), end=(0, horizon)))]
+    # the palms outside, lit on their sunny side
+    for x, y, w, h, col in ((-80, 120, 360, 300, "#9cc8a8"), (820, 80, 420, 320, "#9cc8a8"), (400, 200, 300, 220, "#b0d4b8")):
+        a.append(filled(ell(x, y, w, h, col), gradient([(0, mix_(col, "#e8f6dc", 0.35)), (1, mix_(col, "#5a9070", 0.3))],
+                                                        centre=(x + w * 0.7, y + h * 0.3), radius=(w * 0.8, h * 0.8))))
     for x in range(0, width + 1, 96):
         a.append(rect(x - 4, 0, 8, horizon, GLASS_BAR))
     for y in (150, 320):
         a.append(rect(0, y - 3, width, 6, GLASS_BAR))
+    a += sun_shafts(width, horizon)
     a += brick_wall(0, horizon - 70, width, 70)
     a += tiled_floor(0, horizon, width, 720 - horizon, TILE_B, TILE_A, 60)
+    # the tiles going back into the house: darker far off, under the plinth's shadow
+    a += [filled(rect(0, horizon, width, 720 - horizon, "#000"), gradient([(0, "#00000070"), (0.5, "#00000020"), (1, "#00000000")],
+                                                                        start=(0, horizon), end=(0, 720))),
+          light_pool(width * 0.4, horizon + (720 - horizon) * 0.6, width * 0.32, (720 - horizon) * 0.5, LIGHT.warm, 0x50)]
     a += [rect(0, horizon, width, 8, BRICK_DARK)]
-    a += [rect(0, 0, width, 40, "#00000018"), rect(0, 680, width, 40, "#00000030")]
+    return a + [vignette(width, 720, strength=0x80)]
+
+
+def mix_(a, b, k):
+    """The colour k of the way from a to b."""
+    pa, pb = [int(a[i:i + 2], 16) for i in (1, 3, 5)], [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(round(x + (y - x) * k) for x, y in zip(pa, pb))
+
+
+def sun_shafts(width, horizon):
+    """Broad shafts of sun falling through the glass roof, slanting down to
+    the left as the light goes, brightest where they come in."""
+    a = []
+    run = horizon * LIGHT.dx / LIGHT.dy   # how far a shaft slants from the roof to the floor
+    for x0, w in ((width * 0.55, 150), (width * 0.8, 90), (width * 0.25, 110)):
+        pts = [(x0, 0), (x0 + w, 0), (x0 + w + run, horizon), (x0 + run, horizon)]
+        a.append(filled(poly(pts, "#000"), gradient([(0, "#fffbe890"), (0.6, "#fffbe830"), (1, "#fffbe800")], start=(x0, 0), end=(x0 + run, horizon))))
     return a
 
 
 def palm(cx, base, s):
-    a = [poly([(cx - 14 * s, base), (cx + 14 * s, base), (cx + 6 * s, base - 300 * s), (cx - 6 * s, base - 300 * s)], "#8a6a3a", "#5a4020", 2)]
+    a = [cast(lit(poly([(cx - 14 * s, base), (cx + 14 * s, base), (cx + 6 * s, base - 300 * s), (cx - 6 * s, base - 300 * s)], "#8a6a3a", "#5a4020", 2), 0.3, 0.3))]
     top = (cx, base - 300 * s)
     for dx, dy in ((-160, 40), (-120, -40), (0, -90), (120, -40), (160, 40), (-60, 80), (60, 80)):
-        a += [poly([top, (top[0] + dx * s * 0.5, top[1] + dy * s * 0.5 - 30 * s), (top[0] + dx * s, top[1] + dy * s)], LEAF, LEAF_DARK, 2)]
+        a += [lit(poly([top, (top[0] + dx * s * 0.5, top[1] + dy * s * 0.5 - 30 * s), (top[0] + dx * s, top[1] + dy * s)], LEAF, LEAF_DARK, 2), 0.3, 0.25)]
     return a
 
 
@@ -624,9 +706,11 @@ def bg1_art():
     # the roof's curved ribs
     for x in (0, 380, 760):
         a.append(poly([(x, 0), (x + 380, 0), (x + 380, 14), (x, 14)], IRON))
-    a += palm(560, 470, 1.1)
-    a += bench_art(24, 420, 250, 0.7) + pot(40, 398, 0.35) + pot(80, 398, 0.35) + pot(210, 398, 0.35)
-    a += [rect(380, 520, 300, 80, BRICK, BRICK_DARK, 3), ell(386, 506, 288, 30, SOIL)] + fern(440, 520, 0.5) + fern(620, 520, 0.5)
+    a += [floor_shadow(500, 456, 130, 30)] + palm(560, 470, 1.1)
+    a += [floor_shadow(14, 562, 250, 26)] + bench_art(24, 420, 250, 0.7) + pot(40, 398, 0.35) + pot(80, 398, 0.35) + pot(210, 398, 0.35)
+    a += [floor_shadow(364, 584, 320, 36), cast(lit(rect(380, 520, 300, 80, BRICK, BRICK_DARK, 3), 0.2, 0.3)),
+          filled(ell(386, 506, 288, 30, SOIL), gradient([(0, "#5e4230"), (1, "#3a281a")], centre=(530, 521), radius=(144, 15)))]
+    a += fern(440, 520, 0.5) + fern(620, 520, 0.5)
     return a
 
 
@@ -650,8 +734,8 @@ R.scene("bg1", bg1_art(),
         R.hs("hit7", "bg1", 820, 140, 150, 156),
         R.hs("hit8", "bg1", 990, 130, 150, 260))
 
-R.scene("s1", closeup(600) + bench_art(120, 380, 900) + sack(860, 240, 1.0) + pot(180, 320, 0.8) + pot(260, 300, 1.0, "#a85838") +
-        [rect(600, 120, 260, 14, WOOD_DARK), rect(640, 134, 8, 40, IRON), rect(780, 134, 8, 40, IRON)],
+R.scene("s1", closeup(600) + [floor_shadow(90, 604, 940, 40)] + bench_art(120, 380, 900) + sack(860, 240, 1.0) + pot(180, 320, 0.8) +
+        pot(260, 300, 1.0, "#a85838") + wood(600, 120, 260, 14, WOOD_DARK, LIGHT, grain=1) + [rect(640, 134, 8, 40, IRON), rect(780, 134, 8, 40, IRON)],
         child("object2", "level7_object2", 620, 330, buttonMode=True),
         child("packet1", "level7_packet1", 420, 270, buttonMode=True))
 R.scene("s2", closeup(620),
@@ -668,8 +752,9 @@ R.scene("s7", closeup(640),
         prop("cabinet", "level7_cabinet", 315, 90))
 R.scene("s8", closeup(640),
         prop("door", "level7_door", 415, 80))
-sym("level7_staging_view", on(staging_frame() + placed_orchids() + staging_drawer(False), 1) +
-    on(staging_frame() + S["level7_orchids_done"]["art"] + staging_drawer(True), 2), frames=2)
+sym("level7_staging_view", by_frame(staging_frame() + placed_orchids() + staging_drawer(False),
+                                   staging_frame() + S["level7_orchids_done"]["art"] + staging_drawer(True)), frames=2)
+wordless("level7_staging_view")
 sym("level7_door_view", door_closed)
 R.finish()
 
@@ -678,4 +763,8 @@ for name, symbol in S.items():
     for shape_ in symbol.get("art", []) + [c["shape"] for c in symbol.get("children", []) if "shape" in c]:
         assert shape_["type"] != "text" or shape_["size"] >= 18, (name, shape_["text"])
 
-write(OUT, "Level 7: the palm house at Varnholt. Made by tools/level7_art.py; edit that and run it again.", rounded(S))
+# What is drawn afresh in most frames stays flat: the band's icons and the
+# panels' pages (parked beside the stage while shut).
+flat(S, ["level7_obj%d" % k for k in range(1, 7)] + ["level7_packet2", "level7_catpage", "level7_notepage"])
+
+write(OUT, "Level 7: the palm house at Varnholt. Made by tools/level7_art.py; edit that and run it again.", coarse(rounded(S)))
