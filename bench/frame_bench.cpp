@@ -148,10 +148,19 @@ Game& game() {
 
 sdl::RenderPaths paths() { return {ESCAPE_SOURCE_ASSETS, {ESCAPE_SOURCE_ASSETS "/fonts"}}; }
 
+// A state drawn again and again is measured as a window stands once it has
+// drawn it a few times: its texts and shadows cached and its kept picture made
+// (the picture is made on the second frame of a still scene). Timed from the
+// first frame, each round would carry one or two frames drawn from nothing,
+// tens of milliseconds over a few thousand copies of a picture.
+void settle(sdl::Offscreen& off, const Stage& stage) {
+    for (int i = 0; i < 4; ++i) off.render(stage);
+}
+
 void BM_BusiestFrame(benchmark::State& state) {
     Game& g = game();
     sdl::Offscreen off(paths());
-    off.render(g.ctx.stage);  // fills the text cache
+    settle(off, g.ctx.stage);
     for (auto _ : state) off.render(g.ctx.stage);
 }
 
@@ -170,7 +179,7 @@ void BM_BusiestFrameRedrawnBelow(benchmark::State& state) {
 void BM_BusiestFrameRawSdl(benchmark::State& state) {
     Game& g = game();
     sdl::Offscreen off(paths());
-    for (int i = 0; i < 4; ++i) off.render(g.ctx.stage);  // as the measured loop stands after its first rounds
+    settle(off, g.ctx.stage);  // as the measured loop stands after its first rounds
     calls.clear();
     triangles = 0;
     recording = true;
@@ -324,14 +333,14 @@ ChainGame& busiest(const std::string& chain) {
 void busiestFrame(benchmark::State& state, const std::string& chain) {
     ChainGame& g = busiest(chain);
     sdl::Offscreen off(paths());
-    off.render(g.ctx.stage);
+    settle(off, g.ctx.stage);
     for (auto _ : state) off.render(g.ctx.stage);
 }
 
 // The SDL calls of one frame of the state, noted; `fromNothing`: the kept
 // pictures forgotten first.
 void record(sdl::Offscreen& off, ChainGame& g, bool fromNothing) {
-    for (int i = 0; i < 4; ++i) off.render(g.ctx.stage);  // as the measured loop stands after its first rounds
+    settle(off, g.ctx.stage);  // as the measured loop stands after its first rounds
     if (fromNothing) off.renderer().forgetStill();
     calls.clear();
     triangles = 0;
