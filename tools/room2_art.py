@@ -13,8 +13,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, glass, gradient, inventory_children,  # noqa: E402
-                    key_art as kit_key_art, light_pool, lighter, line, lit_wall, metal, on, poly, prop, rect, rnd, room_controls,
-                    shadowed, shifted, target_art, text, vignette, with_alpha, wood, write)
+                    key_art as kit_key_art, light_pool, lighter, line, lit_wall, on, poly, prop, rect, rnd, room_controls,
+                    shadowed, shifted, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room2.json")
@@ -105,6 +105,18 @@ def grain(x, y, w, h, col, n=3, seed=0):
 def cast(s, depth=None, blur=None):
     """The shape casting its soft shadow away from the window."""
     return shadowed(s, LIGHT.shadow(depth, blur))
+
+
+def edge_shade(w=1150, h=720, depth=150, strength=0x70):
+    """A gentle vignette: the scene's edges shaded in towards the middle, the
+    corners, where two edges meet, the darkest. Four strips of one linear
+    gradient each, which the software renderer fills row by row at little
+    more than the cost of a flat fill (a radial one over the whole scene costs
+    it many pieces a row)."""
+    dark, clear = with_alpha("#000000", strength), "#00000000"
+    strips = [((0, 0, w, depth), (0, 0), (0, depth)), ((0, h - depth, w, depth), (0, h), (0, h - depth)),
+              ((0, 0, depth, h), (0, 0), (depth, 0)), ((w - depth, 0, depth, h), (w, 0), (w - depth, 0))]
+    return [filled(rect(*box, "#000"), gradient([(0, dark), (1, clear)], start=a, end=b)) for box, a, b in strips]
 
 
 def floor_shadow(x, y, w, h, strength=0x70):
@@ -383,12 +395,11 @@ def boxx_art():
     a += on(grain(-200, -60, 400, 190, WOOD_LIGHT, 4), 1)
     lids = {2: -20, 3: -70, 4: -130, 5: -150}
     for f, lift in lids.items():
-        a += [lit(rect(-200, -60, 400, 190, WOOD_LIGHT, WOOD_DARK, 4, frames=f))]
-        a += on(grain(-200, 10, 400, 120, WOOD_LIGHT, 3), f)
-        a += [sunk(rect(-188, -50, 376, 60, "#2a1a10", frames=f)),
+        a += [lit(rect(-200, -60, 400, 190, WOOD_LIGHT, WOOD_DARK, 4, frames=f)),
+              sunk(rect(-188, -50, 376, 60, "#2a1a10", frames=f)),
               lit(poly([(-210, -60), (210, -60), (200, -60 + lift), (-200, -60 + lift)], WOOD, WOOD_DARK, 4, frames=f))]
-        a += on(BOXX_PLATE, f)
-    return a
+    # the open box's front, below the lid and the dark inside on every frame
+    return a + on(grain(-200, 10, 400, 120, WOOD_LIGHT, 3) + BOXX_PLATE, [[2, 5]])
 
 
 # the lock plate on the box's front wall, just under the rim of the open box
@@ -923,7 +934,7 @@ def closeup(wall=WALL, horizon=None, tint=None, glow=True, extra=()):
     a += list(extra)
     if tint:
         a.append(rect(0, 0, W, 720, tint))
-    return a + [vignette(W, 720, strength=0x80, clear=0.5)]
+    return a + edge_shade()
 
 
 def wood_top(x, y, w, h, col=WOOD_LIGHT, grain=2, seed=0):
@@ -950,7 +961,7 @@ def bg1_art():
     a += wood_top(615, 428, 170, 18, grain=1, seed=3)                     # the side table under the books
     a += [floor_shadow(836, 476, 330, 40, 0x90),                          # under the cupboard
           floor_shadow(800, 484, 110, 20)]                                # under the lamp's foot
-    a.append(vignette(W, 720, strength=0x80, clear=0.55))
+    a += edge_shade(strength=0x60)
     return a
 
 
