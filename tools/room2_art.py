@@ -13,7 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, glass, gradient, inventory_children,  # noqa: E402
-                    key_art as kit_key_art, light_pool, lighter, line, lit_wall, on, poly, prop, rect, rnd, room_controls,
+                    key_art as kit_key_art, light_pool, lighter, line, mix, on, poly, prop, rect, rnd, room_controls,
                     shadowed, shifted, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -46,6 +46,19 @@ HOT = "#ffffff"
 # down across the room to the right: every scene and close-up is lit by this
 # one light, so every shadow falls the same way.
 LIGHT = Light(1, 0.7, warm="#ffd898", depth=7)
+SHADE = "#3c2412"  # what the study's shadows darken towards: a warm brown, never grey
+
+
+def warm_wall(x, y, w, h, col, glow=True):
+    """A wall with the window's light across it: warm on the light's side,
+    shaded towards brown (not black, which greys a wall) on the far one, and,
+    if glow, the pool of daylight where it falls."""
+    a, b = LIGHT.across(x, y, w, h)
+    art = [filled(rect(x, y, w, h, col), gradient([(0, mix(col, LIGHT.warm, 0.3)), (0.5, col), (1, mix(col, SHADE, 0.25))],
+                                                  start=a, end=b))]
+    if glow:
+        art.append(light_pool(x + w * 0.25, y + h * 0.35, w * 0.35, h * 0.45, LIGHT.warm, 0x30))
+    return art
 
 
 def box_of(s):
@@ -113,7 +126,7 @@ def edge_shade(w=1150, h=720, depth=150, strength=0x70):
     gradient each, which the software renderer fills row by row at little
     more than the cost of a flat fill (a radial one over the whole scene costs
     it many pieces a row)."""
-    dark, clear = with_alpha("#000000", strength), "#00000000"
+    dark, clear = with_alpha(SHADE, strength), with_alpha(SHADE, 0)
     strips = [((0, 0, w, depth), (0, 0), (0, depth)), ((0, h - depth, w, depth), (0, h), (0, h - depth)),
               ((0, 0, depth, h), (0, 0), (depth, 0)), ((w - depth, 0, depth, h), (w, 0), (w - depth, 0))]
     return [filled(rect(*box, "#000"), gradient([(0, dark), (1, clear)], start=a, end=b)) for box, a, b in strips]
@@ -905,7 +918,7 @@ W = 1150  # the scene area; the inventory band lies to the right
 def wall_and_floor(horizon=500, wall=WALL, floor=FLOOR):
     """The study's wall in the window's light, its panelled wainscot, and the
     floor going back to the foot of the wall."""
-    a = lit_wall(0, 0, W, horizon, darker(wall, 0.05), LIGHT)
+    a = warm_wall(0, 0, W, horizon, wall)
     # wallpaper stripes, kept faint
     for x in range(0, W, 64):
         a.append(rect(x, 0, 28, horizon - 110, "#ffffff0c"))
@@ -925,7 +938,7 @@ def closeup(wall=WALL, horizon=None, tint=None, glow=True, extra=()):
     """A close view: one stretch of wall in the window's light (and floor below
     the horizon, if any), the furniture of its backdrop (extra), all fading
     darker towards the edges."""
-    a = lit_wall(0, 0, W, horizon or 720, darker(wall, 0.08), LIGHT, glow=glow)
+    a = warm_wall(0, 0, W, horizon or 720, wall, glow=glow)
     for x in range(0, W, 96):
         a.append(rect(x, 0, 42, horizon or 720, "#ffffff0a"))
     if horizon:
@@ -934,7 +947,7 @@ def closeup(wall=WALL, horizon=None, tint=None, glow=True, extra=()):
     a += list(extra)
     if tint:
         a.append(rect(0, 0, W, 720, tint))
-    return a + edge_shade()
+    return a + edge_shade(strength=0x68)
 
 
 def wood_top(x, y, w, h, col=WOOD_LIGHT, grain=2, seed=0):
