@@ -178,7 +178,8 @@ def target(name, w, h):
 # ---------------------------------------------------------------- item art (105 x 105)
 def key_art(cx, cy, s, col, dark):
     """A key lying to the right, bow at (cx, cy), s = scale."""
-    return lit_all(kit_key_art(cx, cy, s, col, dark, hole="#00000000"), shiny)
+    bow, hole, blade, *bits = kit_key_art(cx, cy, s, col, dark, hole="#00000000")
+    return [shiny(bow), hole, shiny(blade)] + bits  # the bits are too small to show a shine
 
 
 def catch_art(x, y, w, h):
@@ -189,7 +190,7 @@ def catch_art(x, y, w, h):
             ell(x + w * 0.06, y + h * 0.4, w * 0.1, w * 0.1, BRASS_DARK),
             ell(x + w * 0.84, y + h * 0.4, w * 0.1, w * 0.1, BRASS_DARK),
             rect(x + w * 0.3, y + h * 0.12, w * 0.4, h * 0.78, "#ecc95e", BRASS_DARK, sw, r=h * 0.12),
-            ell(x + w / 2 - h * 0.14, y + h * 0.48, h * 0.28, h * 0.28, "#b8891f", BRASS_DARK, sw)], shiny)
+            ell(x + w / 2 - h * 0.14, y + h * 0.48, h * 0.28, h * 0.28, "#b8891f", BRASS_DARK, sw)], shiny, keep=(BRASS_DARK, "#b8891f"))
 
 
 def smallbox_art(x, y, w, h, col, dark, opened=False, latch=False):
@@ -204,9 +205,9 @@ def smallbox_art(x, y, w, h, col, dark, opened=False, latch=False):
                catch_art(x + w * 0.36, y + h * 0.2, w * 0.28, h * 0.26)
     else:
         art += [rect(x - 3, y + h * 0.1, w + 6, h * 0.26, col, dark, 3),
-                shiny(rect(x + w / 2 - 6, y + h * 0.33, 12, 16, BRASS, BRASS_DARK, 2)),
+                rect(x + w / 2 - 6, y + h * 0.33, 12, 16, BRASS, BRASS_DARK, 2),
                 ell(x + w / 2 - 3, y + h * 0.36, 6, 6, "#1c120b")]
-    return lit_all(art)
+    return lit_all(art, keep=(BRASS, "#1c120b"))
 
 
 def card_back(x, y, w, h, col):
@@ -362,13 +363,13 @@ def handle_art():
     a = [cast(shiny(rect(0, 0, 420, 320, METAL, METAL_DARK, 4, r=14)), 6),
          rect(12, 12, 396, 296, "#00000000", "#ffffff50", 2, r=10)]
     for i in range(4):
-        a.append(sunk(ell([14, 394][i % 2], [14, 294][i // 2], 12, 12, METAL_DARK)))
+        a.append(ell([14, 394][i % 2], [14, 294][i // 2], 12, 12, METAL_DARK))
     for i in range(3):
         x = 40 + 120 * i
         # socket, and the lamp over it that lights once the button is in
         a += [sunk(rect(x - 4, 96, 108, 108, "#3e454b", r=16)),
-              sunk(ell(x + 38, 34, 24, 24, "#5a2020", "#222222", 2)),
-              glaze(ell(x + 38, 34, 24, 24, "#5cff7a", "#222222", 2, frames=[[i + 2, 4]])),
+              ell(x + 38, 34, 24, 24, "#5a2020", "#222222", 2),
+              ell(x + 38, 34, 24, 24, "#5cff7a", "#222222", 2, frames=[[i + 2, 4]]),
               lit(ell(x, 100, 100, 100, "#c0392b", "#5e1811", 4, frames=[[1, i + 1]]), 0.05, 0.3),
               filled(ell(x + 16, 112, 68, 60, "#e06b5b", frames=[[1, i + 1]]),
                      gradient([(0, "#f08a7c"), (1, "#e06b5b00")], start=(x + 30, 112), end=(x + 50, 172))),
@@ -498,7 +499,7 @@ def cup_art(body, rim, motif):
     a = [floor_shadow(20, 396, 340, 44, 0x80),
          glaze(poly([(70, 40), (310, 40), (350, 120), (360, 300), (320, 410), (60, 410), (20, 300), (30, 120)], body, "#2a1a10", 4)),
          glaze(rect(50, 20, 280, 40, rim, "#2a1a10", 4, r=12))]
-    a += lit_all(motif)
+    a += motif
     a += [rect(80, 110, 220, 220, "#f3ecd8", "#2a1a10", 4, r=10, frames=1),
           rect(80, 110, 220, 220, "#1a0f08", "#2a1a10", 4, r=10, frames=2),
           rect(90, 120, 200, 200, "#2a1a10", frames=2),
@@ -754,8 +755,8 @@ def lock_art():
     # bow swinging clockwise from below the keyhole round to its left, and stays
     # the key the player held all the way round.
     for f, turn in {2: 0, 3: 45, 4: 90, 5: 90, 6: 90}.items():
-        a += [shiny(poly(turned([(291, 196), (309, 196), (309, 304), (291, 304)], turn), "#b8c7d6", "#44566a", 3, frames=f)),
-              shiny(poly(turned([(278, 300), (322, 300), (322, 316), (278, 316)], turn), "#b8c7d6", "#44566a", 3, frames=f))]
+        a += [poly(turned([(291, 196), (309, 196), (309, 304), (291, 304)], turn), "#b8c7d6", "#44566a", 3, frames=f),
+              poly(turned([(278, 300), (322, 300), (322, 316), (278, 316)], turn), "#b8c7d6", "#44566a", 3, frames=f)]
         (bx, by), = turned([(300, 376)], turn)
         a += [ell(bx - r, by - r, 2 * r, 2 * r, fill, *edge, frames=f)
               for r, fill, edge in ((60, "#b8c7d6", ("#44566a", 4)), (28, "#44566a", ()), (22, "#d64541", ()))]
