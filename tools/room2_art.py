@@ -973,7 +973,7 @@ def bg1_art():
     a += wood_top(330, 430, 290, 24, grain=2, seed=2)                     # the desk
     a += [cast(lit(rect(630, 446, 14, 90, WOOD_DARK)), 4), cast(lit(rect(756, 446, 14, 90, WOOD_DARK)), 4)]
     a += wood_top(615, 428, 170, 18, grain=1, seed=3)                     # the side table under the books
-    a += [floor_shadow(836, 476, 330, 40, 0x90),                          # under the cupboard
+    a += [floor_shadow(826, 476, 312, 40, 0x90),                          # under the cupboard
           floor_shadow(800, 484, 110, 20)]                                # under the lamp's foot
     a += edge_shade(strength=0x60)
     return a
