@@ -812,9 +812,9 @@ def books_art():
         x = 14 + i * 60
         # in the dark the spines are only a row of leather; in lamplight they
         # show their code on a plain pale ground, as readable as can be
-        a += [cast(lit(rect(x, 10, 52, 140, "#4b4a52", "#1c1b20", 3, frames=1)), 4),
+        a += [lit(rect(x, 10, 52, 140, "#4b4a52", "#1c1b20", 3, frames=1)),
               line([(x + 4, 30), (x + 48, 30)], "#c9a24380", 3, frames=1), line([(x + 4, 128), (x + 48, 128)], "#c9a24380", 3, frames=1),
-              cast(rect(x, 10, 52, 140, "#e9e0c8", "#3a2a1a", 3, frames=2), 4),
+              rect(x, 10, 52, 140, "#e9e0c8", "#3a2a1a", 3, frames=2),
               text(x, 14, 52, str(i + 1), 22, "#3a2a1a", bold=True, frames=2)]
     return a
 
@@ -959,8 +959,8 @@ def wood_top(x, y, w, h, col=WOOD_LIGHT, grain=2, seed=0):
 def bg1_art():
     a = wall_and_floor()
     a += [filled(rect(0, 0, W, 26, "#a8946c"), gradient([(0, "#bba780"), (1, "#8f7c57")], start=(0, 0), end=(0, 26))),  # cornice
-          cast(lit(rect(118, 36, 188, 194, WOOD_DARK, r=6)), 5),          # the tile door's frame
-          cast(shiny(rect(122, 264, 186, 172, "#6c737a", r=6)), 5),       # the mechanism's wall plate
+          lit(rect(118, 36, 188, 194, WOOD_DARK, r=6)),                   # the tile door's frame
+          shiny(rect(122, 264, 186, 172, "#6c737a", r=6)),                # the mechanism's wall plate
           shiny(rect(196, 436, 36, 44, METAL_DARK)),                       # the pipe and valve
           floor_shadow(168, 494, 96, 26),
           cast(shiny(ell(176, 476, 76, 34, METAL, METAL_DARK, 3)), 3)]
@@ -1064,7 +1064,7 @@ scene("s6", closeup(),
 scene("s43", closeup("#b9a47c"),
       prop("puzzswap", "r2_puzzswap", 335, 80, 1.1),
       tg("hitobj6", "s43", 335 + 240 * 1.1 - 60, 80 + 430 * 1.1 - 60, 120, 120))
-scene("s7", closeup("#c8b58e", extra=[cast(lit(rect(380, 100, 400, 430, WOOD_DARK, r=8)), 8)]),
+scene("s7", closeup("#c8b58e", extra=[lit(rect(380, 100, 400, 430, WOOD_DARK, r=8))]),
       prop("puzzswap", "r2_puzzswap_view", 400, 120, 0.75),
       hs("hita4", "s7", 390, 110, 380, 410))
 scene("s8", closeup(horizon=520),
