@@ -2,7 +2,9 @@
 """Draws room 2 (the study with the hidden door) and writes assets/room2.json.
 
 This script is the source of the room's art: edit it and run it again
-(python3 tools/room2_art.py). Everything is drawn from plain shapes.
+(python3 tools/room2_art.py). Everything is drawn from plain shapes, lit
+by the one light of the room (LIGHT below): daylight from a window off to
+the upper left, so every gradient and shadow agrees.
 Internal symbol names start with r2_; instance names are the ones the
 room's code drives.
 """
@@ -151,8 +153,6 @@ def perspective_boards(y0, y1, width, col, rows=6, seams=12):
     return art
 
 
-
-
 BADGE_Y = {"top": lambda h: 6, "middle": lambda h: h / 2 - 19, "bottom": lambda h: h - 44}
 
 
@@ -187,10 +187,11 @@ def catch_art(x, y, w, h):
     the tab that a thumb presses to let the lid go."""
     sw = max(1, round(w / 40, 1))
     return lit_all([rect(x, y, w, h, BRASS, BRASS_DARK, sw, r=h * 0.15),
-            ell(x + w * 0.06, y + h * 0.4, w * 0.1, w * 0.1, BRASS_DARK),
-            ell(x + w * 0.84, y + h * 0.4, w * 0.1, w * 0.1, BRASS_DARK),
-            rect(x + w * 0.3, y + h * 0.12, w * 0.4, h * 0.78, "#ecc95e", BRASS_DARK, sw, r=h * 0.12),
-            ell(x + w / 2 - h * 0.14, y + h * 0.48, h * 0.28, h * 0.28, "#b8891f", BRASS_DARK, sw)], shiny, keep=(BRASS_DARK, "#b8891f"))
+                    ell(x + w * 0.06, y + h * 0.4, w * 0.1, w * 0.1, BRASS_DARK),
+                    ell(x + w * 0.84, y + h * 0.4, w * 0.1, w * 0.1, BRASS_DARK),
+                    rect(x + w * 0.3, y + h * 0.12, w * 0.4, h * 0.78, "#ecc95e", BRASS_DARK, sw, r=h * 0.12),
+                    ell(x + w / 2 - h * 0.14, y + h * 0.48, h * 0.28, h * 0.28, "#b8891f", BRASS_DARK, sw)],
+                   shiny, keep=(BRASS_DARK, "#b8891f"))  # the plate and the tab shine; the rivets and the button are small
 
 
 def smallbox_art(x, y, w, h, col, dark, opened=False, latch=False):
