@@ -52,15 +52,18 @@ SHADE = "#3c2412"  # what the study's shadows darken towards: a warm brown, neve
 
 
 def warm_wall(x, y, w, h, col, glow=True):
-    """A wall with the window's light across it: warm on the light's side,
-    shaded towards brown (not black, which greys a wall) on the far one, and,
-    if glow, the pool of daylight where it falls."""
-    a, b = LIGHT.across(x, y, w, h)
-    art = [filled(rect(x, y, w, h, col), gradient([(0, mix(col, LIGHT.warm, 0.3)), (0.5, col), (1, mix(col, SHADE, 0.25))],
-                                                  start=a, end=b))]
-    if glow:
-        art.append(light_pool(x + w * 0.25, y + h * 0.35, w * 0.35, h * 0.45, LIGHT.warm, 0x30))
-    return art
+    """A wall in the window's light, as one shape: brightest and warmest where
+    the daylight falls on it, up towards the window, and shading off towards
+    brown (not black, which greys a wall) at its far edges, like a vignette.
+    A dark wall (glow False: the inside of a cupboard) takes only a hint of
+    the light. One opaque gradient costs a redraw no more than the flat wall
+    it replaces, where a pool of light and shaded edges laid over it would
+    each blend over much of the screen again."""
+    near = mix(col, LIGHT.warm, 0.32 if glow else 0.08)
+    far = mix(col, SHADE, 0.38) if glow else darker(col, 0.4)
+    g = gradient([(0, near), (0.45, col), (1, far)],
+                 centre=(x + w / 2 - LIGHT.dx * w * 0.24, y + h / 2 - LIGHT.dy * h * 0.3), radius=(w * 0.85, h * 1.1))
+    return [filled(rect(x, y, w, h, col), g)]
 
 
 def box_of(s):
@@ -78,11 +81,15 @@ def solid(s):
 
 
 def lit(s, hi=0.2, lo=0.3, col=None):
-    """The shape filled with its colour in the room's light: brighter on the
-    side facing the window, darker on the far one."""
+    """The shape filled with its colour in the room's light: warmer and
+    brighter on the side facing the window (towards the daylight's colour,
+    not white, which would wash it out), darker on the far one. A negative hi
+    or lo turns that side the other way (a hollow's lit side is in shadow)."""
     col = col or s["fill"]
+    near = mix(col, LIGHT.warm, hi) if hi >= 0 else darker(col, -hi)
+    far = darker(col, lo) if lo >= 0 else lighter(col, -lo)
     a, b = LIGHT.across(*box_of(s))
-    return filled(s, gradient([(0, lighter(col, hi)), (0.55, col), (1, darker(col, lo))], start=a, end=b))
+    return filled(s, gradient([(0, near), (0.55, col), (1, far)], start=a, end=b))
 
 
 def shiny(s, col=None):
@@ -122,16 +129,12 @@ def cast(s, depth=None, blur=None):
     return shadowed(s, LIGHT.shadow(depth, blur))
 
 
-def edge_shade(w=1150, h=720, depth=150, strength=0x70):
-    """A gentle vignette: the scene's edges shaded in towards the middle, the
-    corners, where two edges meet, the darkest. Four strips of one linear
-    gradient each, which the software renderer fills row by row at little
-    more than the cost of a flat fill (a radial one over the whole scene costs
-    it many pieces a row)."""
-    dark, clear = with_alpha(SHADE, strength), with_alpha(SHADE, 0)
-    strips = [((0, 0, w, depth), (0, 0), (0, depth)), ((0, h - depth, w, depth), (0, h), (0, h - depth)),
-              ((0, 0, depth, h), (0, 0), (depth, 0)), ((w - depth, 0, depth, h), (w, 0), (w - depth, 0))]
-    return [filled(rect(*box, "#000"), gradient([(0, dark), (1, clear)], start=a, end=b)) for box, a, b in strips]
+def near_edge(w=1150, h=720, depth=90, strength=0x60):
+    """The floor's near edge at the foot of the picture shading off, as the
+    wall's edges do: one strip of a gradient that runs down, which even the
+    software renderer fills a row at a time in one colour."""
+    return [filled(rect(0, h - depth, w, depth, "#000"),
+                   gradient([(0, with_alpha(SHADE, 0)), (1, with_alpha(SHADE, strength))], start=(0, h - depth), end=(0, h)))]
 
 
 def floor_shadow(x, y, w, h, strength=0x70):
@@ -924,7 +927,7 @@ def wall_and_floor(horizon=500, wall=WALL, floor=FLOOR):
     # wallpaper stripes, kept faint
     for x in range(0, W, 64):
         a.append(rect(x, 0, 28, horizon - 110, "#ffffff0c"))
-    a += wood(0, horizon - 110, W, 110, darker(WAINSCOT, 0.1), LIGHT, grain=3, raised=False)
+    a += [lit(rect(0, horizon - 110, W, 110, WAINSCOT), 0.25, 0.3)] + grain(0, horizon - 110, W, 110, WAINSCOT, 3)
     for x in range(18, W - 100, 144):
         a.append(rect(x, horizon - 94, 112, 78, "#00000000", with_alpha(darker(WAINSCOT, 0.35), 0xa0), 2, r=3))
         a.append(line([(x + 2, horizon - 92), (x + 110, horizon - 92)], with_alpha(lighter(WAINSCOT, 0.45), 0x90), 2))
@@ -949,7 +952,7 @@ def closeup(wall=WALL, horizon=None, tint=None, glow=True, extra=()):
     a += list(extra)
     if tint:
         a.append(rect(0, 0, W, 720, tint))
-    return a + edge_shade(strength=0x68)
+    return a + (near_edge() if horizon else [])
 
 
 def wood_top(x, y, w, h, col=WOOD_LIGHT, grain=2, seed=0):
@@ -976,7 +979,7 @@ def bg1_art():
     a += wood_top(615, 428, 170, 18, grain=1, seed=3)                     # the side table under the books
     a += [floor_shadow(826, 476, 312, 40, 0x90),                          # under the cupboard
           floor_shadow(800, 484, 110, 20)]                                # under the lamp's foot
-    a += edge_shade(strength=0x60)
+    a += near_edge()
     return a
 
 
@@ -1047,7 +1050,7 @@ scene("s2", closeup("#3a2616", glow=False, extra=[sunk(rect(160, 170, 830, 430, 
                                                   lit(rect(160, 560, 830, 40, WOOD, WOOD_DARK, 4))] + grain(160, 560, 830, 40, WOOD, 2)),
       obj(1, 450, 350))
 scene("s3", closeup(WOOD_LIGHT, extra=wood(0, 120, W, 600, "#9a6a40", LIGHT, grain=7, raised=False) +
-                   [light_pool(420, 420, 460, 220, LIGHT.warm, 0x30)] + wood(0, 110, W, 16, WOOD_DARK, LIGHT, grain=0)),
+                   wood(0, 110, W, 16, WOOD_DARK, LIGHT, grain=0)),
       obj(2, 300, 300, 1.2), obj(14, 700, 280, 1.2))
 shelf_bg = closeup(extra=[cast(lit(poly([(100, 510), (140, 510), (100, 570)], WOOD_DARK)), 6),
                           cast(lit(poly([(1010, 510), (1050, 510), (1050, 570)], WOOD_DARK)), 6)] +
