@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, glass, gradient, inventory_children,  # noqa: E402
+from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, gradient, inventory_children,  # noqa: E402
                     key_art as kit_key_art, light_pool, lighter, line, mix, on, poly, prop, rect, rnd, room_controls,
                     shadowed, shifted, target_art, text, with_alpha, wood, write)
 
@@ -605,11 +605,20 @@ sym("r2_puzzswap_view", tiledoor_art() + [rect(45 + 98 * (i % 4), 45 + 107 * (i 
 SCREWS = [(20, 20), (320, 20), (20, 440), (320, 440)]
 
 
+def mirror_glass(s):
+    """A pane of glass or mirror in the room's light, its sheen part of its fill."""
+    col = s["fill"]
+    a, b = LIGHT.across(*box_of(s))
+    return filled(s, gradient([(0, lighter(col, 0.3)), (0.3, lighter(col, 0.6)), (0.45, col), (1, darker(col, 0.2))], start=a, end=b))
+
+
 def mirror_art():
     return [cast(shiny(rect(0, 0, 400, 520, "#c9a243", "#6b5216", 5, r=18)), 6),
             rect(14, 14, 372, 492, "#00000000", "#f6e08a90", 2, r=12),
             sunk(rect(30, 30, 340, 460, "#1a1008", frames=2)),
-            lit(rect(30, 30, 340, 460, "#9fc3cf", "#6b5216", 3, r=8, frames=1), 0.35, 0.25)] + on(glass(30, 30, 340, 460, "#dff0f6", LIGHT, r=8), 1) + [
+            # the glass: its sheen is in its own fill, a bright band across it from the
+            # window's side, so the mirror costs no more to draw than a flat pane
+            mirror_glass(rect(30, 30, 340, 460, "#9fc3cf", "#6b5216", 3, r=8, frames=1)),
             poly([(60, 60), (160, 60), (60, 200)], "#ffffff50", frames=1),
             poly([(250, 470), (340, 470), (340, 360)], "#ffffff30", frames=1),
             shiny(poly([(370, 30), (430, 60), (430, 500), (370, 490)], "#b08a30", "#6b5216", 3, frames=2))]
