@@ -703,11 +703,17 @@ void readAll(Parser& p, dom::object symbols, const std::function<const Symbol*(s
 
 std::vector<std::string> SymbolLibrary::loadText(std::string_view text, const std::string& fileName) {
     Parser p{fileName, {}, assetDir};
-    if (!jsonDepthWithin(text, kMaxJsonDepth))
-        return {fileName + ": (top): nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+    const std::string tooDeep = fileName + ": (top): nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    // The parser refuses nesting past the limit on its way through; only a
+    // file it refuses is looked at again, for the place of its fault (and is
+    // first checked for depth, as the second reader would go down with it).
     dom::parser parser;
     dom::element doc;
-    if (auto err = parser.parse(text.data(), text.size()).get(doc)) return {syntaxFault(text, fileName, err)};
+    if (parser.allocate(text.size(), kMaxJsonDepth) != simdjson::SUCCESS) return {fileName + ": not enough memory to read it"};
+    if (auto err = parser.parse(text.data(), text.size()).get(doc)) {
+        if (err == simdjson::DEPTH_ERROR || !jsonDepthWithin(text, kMaxJsonDepth)) return {tooDeep};
+        return {syntaxFault(text, fileName, err)};
+    }
     dom::object top, symbols;
     if (doc.get_object().get(top) || top["symbols"].get_object().get(symbols)) return {fileName + ": missing field 'symbols'"};
     static constexpr std::array<std::string_view, 2> kTopFields = {"symbols", "comment"};

@@ -106,6 +106,8 @@ TEST(Library, HostileNumbersAndNestingAreRefusedAtLoad) {
          "assets/shell.json: symbols.a.art[0].size: expected a number from 0 to 1000"},
         {"JSON 20,000 deep", R"({"symbols": {"a": {"comment": )" + std::string(20000, '[') + std::string(20000, ']') + "}}}",
          "assets/shell.json: (top): nested deeper than 64 levels"},
+        {"JSON 20,000 deep and cut short", R"({"symbols": {"a": {"comment": )" + std::string(20000, '['),
+         "assets/shell.json: (top): nested deeper than 64 levels"},
         {"a chain of 10,000 symbols", chain(10000, false),
          "assets/shell.json: symbols.s0: symbols nest 10000 deep in it (at most 64)"},
         {"a loop of 10,000 symbols", chain(10000, true), "assets/shell.json: symbols.s0: symbol contains itself (s0 > s1 >"},
@@ -125,6 +127,15 @@ TEST(Library, HostileNumbersAndNestingAreRefusedAtLoad) {
 }
 
 // Image files are checked when the art is loaded, not when first drawn.
+// The limit counts the file's own object: 64 levels in all read, 65 do not.
+TEST(Library, NestingReadsUpToItsLimitAndNoFurther) {
+    auto nested = [](int arrays) {
+        return R"({"comment": )" + std::string(arrays, '[') + std::string(arrays, ']') + R"(, "symbols": {}})";
+    };
+    EXPECT_EQ(load(nested(63)), std::vector<std::string>{});
+    EXPECT_EQ(load(nested(64)), std::vector<std::string>{"assets/shell.json: (top): nested deeper than 64 levels"});
+}
+
 TEST(Library, MissingImagesAreReportedAtLoad) {
     Context ctx;
     ctx.library.assetDir = ESCAPE_TEST_ASSETS;
