@@ -170,6 +170,12 @@ def shifted(art, dx, dy, frames=None):
         else:
             b["x"] = b.get("x", 0) + dx
             b["y"] = b.get("y", 0) + dy
+        if "gradient" in b:  # a gradient is laid in the shape's own coordinates: it moves with it
+            g = dict(b["gradient"])
+            for k in ("from", "to", "centre"):
+                if k in g:
+                    g[k] = [rnd(g[k][0] + dx), rnd(g[k][1] + dy)]
+            b["gradient"] = g
         if frames is not None:
             b["frames"] = frames
         out.append(b)
@@ -622,7 +628,7 @@ def wood(x, y, w, h, col, light, grain=5, r=None, raised=True, seed=0):
         body = shadowed(body, light.shadow())
     art = [body]
     along = w >= h
-    n = max(1, grain)
+    n = grain  # no grain at all for grain=0 (a painted board)
     for i in range(n):
         f = (i + 0.5) / n
         pts = []

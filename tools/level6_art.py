@@ -25,9 +25,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (Light, RoomArt, Symbols, badge, child, count_text, darker, deep_floor, ell,  # noqa: E402
                     filled, glass, gradient, item_tile, key_art, keyhole_art, lighter, light_pool, line,
-                    lit_wall, numbered_states, on, poly, prop, rect, rounded, shadowed, text, vignette,
+                    lit_wall, numbered_states, on, poly, prop, rect, rounded, shadowed, shifted, text, vignette,
                     with_alpha, wood, write)
-from level_light import Lit, by_frame, coarse, flat, is_grain, moved, outlined  # noqa: E402
+from level_light import Lit, by_frame, coarse, flat, is_grain, outlined  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "modules", "level6", "art.json")
@@ -121,7 +121,7 @@ def whole_picture(x, y, s):
     t = TILE * s
     a = []
     for q in range(1, 5):
-        a += moved(quarter(q, s), x + t * ((q - 1) % 2), y + t * ((q - 1) // 2))
+        a += shifted(quarter(q, s), x + t * ((q - 1) % 2), y + t * ((q - 1) // 2))
     return a
 
 
@@ -259,7 +259,7 @@ def hatch_open():
             cast(lit(poly([(200, 470), (360, 470), (380, 440), (180, 440)], WOOD_DARK, "#2a1a10", 2), 0.3, 0.2), 4)]
 
 
-sym("level6_hatch", [rect(-10, -10, 180, 94, "#00000000")] + moved(hatch_closed(), -200, -470))
+sym("level6_hatch", [rect(-10, -10, 180, 94, "#00000000")] + shifted(hatch_closed(), -200, -470))
 # The diagram as a tile swap: its four tiles inside the board's dark field.
 sym("level6_diagram", None, [child("s%d" % i, "level6_tile", TILE * ((i - 1) % 2), TILE * ((i - 1) // 2), buttonMode=True) for i in range(1, 5)])
 solved = board_frame(True) + whole_picture(110, 106, 1.0) + hatch_open() + [
@@ -270,7 +270,7 @@ sym("level6_board", by_frame(board_frame(False), solved),
      child("hatch", "level6_hatch", 200, 470, frames=1, buttonMode=True),
      child("lens3", "level6_lens3", 238, 452, frames=2, buttonMode=True)], frames=2)
 # The board as the main view shows it: tiles shuffled, then set.
-sym("level6_board_view", by_frame(board_frame(False) + [a for i in range(1, 5) for a in moved(quarter(PIECE_OF_FRAME[i]), 110 + TILE * ((i - 1) % 2), 106 + TILE * ((i - 1) // 2))] + hatch_closed(),
+sym("level6_board_view", by_frame(board_frame(False) + [a for i in range(1, 5) for a in shifted(quarter(PIECE_OF_FRAME[i]), 110 + TILE * ((i - 1) % 2), 106 + TILE * ((i - 1) // 2))] + hatch_closed(),
                                   solved), frames=2)
 
 
@@ -335,7 +335,7 @@ sym("level6_cupboard", on(cupboard_closed(), 1) + on(cupboard_open(), 2),
     [child("level6_lock", "level6_lock", 60, 220, frames=1),
      child("object3", "level6_object3", 150, 130, frames=2, buttonMode=True)], frames=2)
 sym("level6_cupboard_view", on(cupboard_closed() + [lit(rect(40, 200, 400, 160, "#1c232b", BRASS, 4, r=16), 0.2, 0.2)] +
-                               [a for i in range(3) for a in moved(dial_state(1), 60 + 130 * i, 220)], 1) + on(cupboard_open(), 2), frames=2)
+                               [a for i in range(3) for a in shifted(dial_state(1), 60 + 130 * i, 220)], 1) + on(cupboard_open(), 2), frames=2)
 
 
 # ---------------------------------------------------------------- the lever frame (s6)
@@ -357,12 +357,12 @@ def frame_art(pulled):
         a += [rect(x - 18, SLOT_TOP, 36, SLOT_BOTTOM - SLOT_TOP, "#0c0d0f", "#50555c", 2, r=10),
               rect(x - 46, 440, 92, 28, PAPER, INK, 2, r=4), text(x - 46, 441, 92, str(i + 1), 22, INK, bold=True)]
         if i != 3:
-            a += moved(grip_art(LEVER_COLOURS[i]), x - 50, GRIP_UP)
+            a += shifted(grip_art(LEVER_COLOURS[i]), x - 50, GRIP_UP)
     x4 = LEVER_X[3]
     # the white mark: where lever 4's grip comes to rest when pulled, beside its slot
     a += [rect(x4 - 68, GRIP_DOWN + 4, 14, 34, "#ffffff", "#999", 1), rect(x4 + 54, GRIP_DOWN + 4, 14, 34, "#ffffff", "#999", 1)]
     if pulled:
-        a += moved(grip_art(LEVER_COLOURS[3]), x4 - 50, GRIP_DOWN)
+        a += shifted(grip_art(LEVER_COLOURS[3]), x4 - 50, GRIP_DOWN)
     return a
 
 
@@ -383,7 +383,7 @@ sym("level6_levers", by_frame(frame_art(False) + lever_lock(False), frame_art(Fa
     [child("grip", "level6_grip", LEVER_X[3] - 50, GRIP_UP, frames=1, buttonMode=True),
      R.tg("hitobj2", LEVER_X[3] + 70, 40, 130, 130) | {"frames": 1},
      child("handle", "level6_grip", LEVER_X[3] - 50, GRIP_UP, frames=2, buttonMode=True)], frames=3)
-sym("level6_levers_view", by_frame(frame_art(False) + lever_lock(False) + moved(grip_art(LEVER_COLOURS[3]), LEVER_X[3] - 50, GRIP_UP),
+sym("level6_levers_view", by_frame(frame_art(False) + lever_lock(False) + shifted(grip_art(LEVER_COLOURS[3]), LEVER_X[3] - 50, GRIP_UP),
                                    frame_art(True) + lever_lock(True)), frames=2)
 
 
@@ -476,11 +476,11 @@ def keybox(opened):
 sym("level6_keybox_lid", [rect(0, 0, 220, 150, "#00000000")])
 def maze_picture(lit_):
     """The maze as drawn on the board, for the views: fields, woods, track and stations."""
-    a = [lit(rect(40, 80, MAZE_W, MAZE_H, FIELD), 0.12, 0.12)] + moved(maze_track(), 40, 80)
+    a = [lit(rect(40, 80, MAZE_W, MAZE_H, FIELD), 0.12, 0.12)] + shifted(maze_track(), 40, 80)
     for c, r in WALLS:
-        a += moved(S["level6_wallblock"]["art"], 40 + CELL * c, 80 + CELL * r)
+        a += shifted(S["level6_wallblock"]["art"], 40 + CELL * c, 80 + CELL * r)
     for n, (c, r) in enumerate(STATIONS):
-        a += moved(station_art(n + 1, lit_), 40 + CELL * c + 25, 80 + CELL * r + 25)
+        a += shifted(station_art(n + 1, lit_), 40 + CELL * c + 25, 80 + CELL * r + 25)
     return a
 
 
@@ -632,7 +632,7 @@ def bg1_art():
     a += [shiny(rect(320, 300, 110, 8, IRON)), shiny(rect(320, 300, 8, 30, IRON))]   # the lantern's bracket
     a += [floor_shadow(990, 494, 170, 36)]
     a += [lit(rect(982, 108, 150, 400, WOOD_DARK, r=4), 0.2, 0.3)]
-    a += moved(door_leaf(126, 380), 994, 120)
+    a += shifted(door_leaf(126, 380), 994, 120)
     a += [floor_shadow(826, 262, 140, 24, 0x60)]   # under the cupboard, on the wall
     a += [floor_shadow(476, 512, 340, 40, 0x60)]   # the lever frame's foot
     return a + [vignette(1150, 720, strength=0x80)]

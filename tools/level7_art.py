@@ -31,8 +31,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (Light, RoomArt, Symbols, badge, child, count_text, ell, filled, glass,  # noqa: E402
                     gradient, item_tile, key_art, keyhole_art, light_pool, line, numbered_states, on, poly, prop,
-                    rect, rounded, star, text, tiled_floor, vignette, wood, write)
-from level_light import Lit, by_frame, coarse, flat, is_grain, moved, outlined  # noqa: E402
+                    rect, rounded, shifted, star, text, tiled_floor, vignette, wood, write)
+from level_light import Lit, by_frame, coarse, flat, is_grain, outlined  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "modules", "level7", "art.json")
@@ -263,7 +263,7 @@ SHELF_XY = [(40 + 145 * (i % 5), 20 if i < 5 else 190) for i in range(10)]   # t
 def placed_orchids(s=1.0, x=0, y=0):
     a = []
     for slot, k in enumerate(SHELF_ORDER):
-        a += moved(orchid(*ORCHIDS[k]), x + SHELF_XY[slot][0], y + SHELF_XY[slot][1])
+        a += shifted(orchid(*ORCHIDS[k]), x + SHELF_XY[slot][0], y + SHELF_XY[slot][1])
     return a
 
 
@@ -566,7 +566,7 @@ sym("level7_cabinet", by_frame(cabinet_closed(), cabinet_open()),
     [child("level7_lock", "level7_lock", 60, 310, frames=1),
      child("object6", "level7_object6", 220, 280, frames=2, buttonMode=True)], frames=2)
 sym("level7_cabinet_view", by_frame(cabinet_closed() + [lit(rect(44, 294, 412, 172, "#3a2a18", BRASS, 4, r=14), 0.2, 0.2)] +
-                                   [a for i in range(3) for a in moved(dial_state(1), 60 + 130 * i, 310)], cabinet_open()), frames=2)
+                                   [a for i in range(3) for a in shifted(dial_state(1), 60 + 130 * i, 310)], cabinet_open()), frames=2)
 
 
 # ---------------------------------------------------------------- the door to the garden (s8)
@@ -615,7 +615,7 @@ def notebook_page():
     """Panel 1: the gardener's notebook open on the planting plan and the orchid to pick."""
     a = [rect(-370, -200, 660, 420, PAPER, "#8a7c60", 3, r=8), line([(-40, -196), (-40, 216)], "#b8a880", 3)]
     a += plan_drawn(-380, -196, 0.58, False, ink_flowers=True)
-    a += moved(orchid("spots", PURPLE), -20 + 60, -150)
+    a += shifted(orchid("spots", PURPLE), -20 + 60, -150)
     for i in range(3):   # three tally strokes: three of them
         a.append(line([(170 + 22 * i, -110), (170 + 22 * i, -40)], INK, 6))
     a.append(ell(20, -170, 180, 190, "#00000000", INK, 3))

@@ -71,21 +71,6 @@ def outlined(x, y, w, h, stroke, sw, r=None):
     return rect(x, y, w, h, "#00000000", stroke, sw, r=r)
 
 
-def moved(art, dx, dy, frames=None):
-    """artkit.shifted(), with each gradient's points moved along with its shape
-    (a shadow is relative to its shape and goes with it anyway)."""
-    out = shifted(art, dx, dy, frames)
-    for b in out:
-        g = b.get("gradient")
-        if g:
-            g = dict(g)
-            for k in ("from", "to", "centre"):
-                if k in g:
-                    g[k] = [g[k][0] + dx, g[k][1] + dy]
-            b["gradient"] = g
-    return out
-
-
 def by_frame(*frames_art):
     """A symbol's art from what each of its frames 1, 2, ... draws: what they
     all begin with written once, for every frame, the rest on its own frames
