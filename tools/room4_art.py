@@ -108,9 +108,14 @@ def moved(art, dx, dy, frames=None):
     return out
 
 
-def carcass(x, y, w, h, col, edge, sw):
-    """A piece of wooden furniture standing against the wall: its grain, its lit edge, its shadow."""
-    return wood(x, y, w, h, col, L, grain=4) + [rect(x, y, w, h, "#00000000", edge, sw)]
+def carcass(x, y, w, h, col, edge, sw, grain=4):
+    """A piece of wooden furniture standing against the wall: its grain, its lit
+    edge, its shadow. One whose face is all doors or shelves (grain 0) shows
+    only its frame, which the grain would not reach."""
+    if grain:
+        return wood(x, y, w, h, col, L, grain=grain) + [rect(x, y, w, h, "#00000000", edge, sw)]
+    return [shadowed(lit(rect(x, y, w, h, col, edge, sw), hi=0.18, lo=0.25), L.shadow()),
+            line(L.lit_side(x + 2, y + 2, w - 4, h - 4), with_alpha(lighter(col, 0.6), 0xb0), 2)]
 
 
 def shiny_key(cx, cy, s, col, dark):
@@ -503,7 +508,7 @@ def spine(s):
 
 
 def bookstall_art():
-    a = carcass(0, 0, 400, 800, WOOD, WOOD_DARK, 6) + [
+    a = carcass(0, 0, 400, 800, WOOD, WOOD_DARK, 6, grain=0) + [
         filled(rect(20, 20, 360, 760, "#3a2212"), gradient([(0, "#4a2e1a"), (1, "#1e1008")], start=(20, 20), end=(380, 120)))]
     for row in range(4):
         y = 20 + row * 190
@@ -652,8 +657,8 @@ def cupboard_inside():
 
 
 def cupboard1_art():
-    a = carcass(0, 0, 500, 420, WOOD, WOOD_DARK, 6)
-    a += on(wood(20, 20, 460, 380, WOOD_DARK, L, grain=5, raised=False) + [rect(20, 20, 460, 380, "#00000000", "#2a1a10", 3)],
+    a = carcass(0, 0, 500, 420, WOOD, WOOD_DARK, 6, grain=0)
+    a += on(wood(20, 20, 460, 380, WOOD_DARK, L, grain=4, raised=False) + [rect(20, 20, 460, 380, "#00000000", "#2a1a10", 3)],
             [[1, 2]])
     # frame 3: the panel swung open; inside, item 4; frame 4: the same, empty
     a += on(cupboard_inside() + [lit(poly([(20, 20), (-70, 50), (-70, 380), (20, 400)], WOOD_DARK, "#2a1a10", 3))], [[3, 4]])
@@ -686,8 +691,8 @@ sym("r4_holes", carcass(0, 0, 800, 560, WOOD_DARK, "#2a1a10", 6),
 
 
 def cupboard2_art():
-    a = carcass(0, 0, 500, 420, WOOD, WOOD_DARK, 6)
-    a += on(wood(20, 20, 460, 380, WOOD_LIGHT, L, grain=5, raised=False) + [rect(20, 20, 460, 380, "#00000000", "#2a1a10", 3),
+    a = carcass(0, 0, 500, 420, WOOD, WOOD_DARK, 6, grain=0)
+    a += on(wood(20, 20, 460, 380, WOOD_LIGHT, L, grain=4, raised=False) + [rect(20, 20, 460, 380, "#00000000", "#2a1a10", 3),
              shadowed(lit(rect(150, 120, 200, 160, "#3b3128", "#1a140f", 4, r=10), hi=0.15, lo=0.3), L.shadow(depth=3))] +
             [text(150, 229, 200, "pick right", 26, "#e9e4d6", bold=True)], 1)
     a += on(cupboard_inside() + [lit(poly([(480, 20), (515, 50), (515, 380), (480, 400)], WOOD_LIGHT, "#2a1a10", 3))], 2)
@@ -769,8 +774,10 @@ def fireplace_art():
 
 
 def flame(cx, base, h, w, frames):
-    return [poly([(cx - w / 2, base), (cx - w / 3, base - h * 0.6), (cx, base - h), (cx + w / 3, base - h * 0.55),
-                  (cx + w / 2, base)], "#ff8a1a", "#c0400a", 2, frames=frames),
+    """A tongue of flame: white-hot yellow at its root, orange, then red at its tip."""
+    return [filled(poly([(cx - w / 2, base), (cx - w / 3, base - h * 0.6), (cx, base - h), (cx + w / 3, base - h * 0.55),
+                         (cx + w / 2, base)], "#ff8a1a", frames=frames),
+                   gradient([(0, "#ffc040"), (0.5, "#ff8a1a"), (1, "#d0401a")], start=(cx, base), end=(cx, base - h))),
             poly([(cx - w / 4, base), (cx, base - h * 0.6), (cx + w / 4, base)], "#ffe066", frames=frames)]
 
 
@@ -861,7 +868,7 @@ sym("r4_boxx_view", boxx_art(), [BOXX_OBJ, BOXX_FRONT], frames=2, cls="room_hold
 
 # ---------------------------------------------------------------- the exit: the door (300 x 660) and its lock (420 x 420)
 def door_art():
-    a = wood(0, 0, 300, 660, "#5a3a22", L, grain=6, raised=False) + [rect(0, 0, 300, 660, "#00000000", "#1a100a", 8)]
+    a = wood(0, 0, 300, 660, "#5a3a22", L, grain=4, raised=False) + [rect(0, 0, 300, 660, "#00000000", "#1a100a", 8)]
     panels = []
     for y, h in ((40, 260), (340, 280)):  # raised panels: lit on the window's side, a dark bevel on the far one
         panels += [lit(rect(30, y, 240, h, "#6b4a30", "#2a1a10", 3), hi=0.18, lo=0.3),
@@ -1087,7 +1094,7 @@ bg_art = wall_and_floor() + mantel(380, 262, 250) + [
     ground_shadow(170, 680, 250, 36), ground_shadow(840, 452, 270, 40),
     ground_shadow(600, 690, 380, 34, 0x50)] + \
     carcass(190, 600, 200, 100, WOOD, WOOD_DARK, 3) + \
-    carcass(860, 90, 220, 380, WOOD_DARK, "#1a100a", 4)  # the low cabinet under the television; the cupboard's carcass
+    carcass(860, 90, 220, 380, WOOD_DARK, "#1a100a", 4, grain=0)  # the low cabinet under the television; the cupboard's carcass
 scene("bg1", bg_art,
       prop("escapeway", "r4_door", 30, 140, 0.5),
       prop("bookstall", "r4_bookstall_view", 200, 110, 0.45),
@@ -1194,7 +1201,9 @@ scene("s23", closeup("#3a2a1e"),
       prop("escapeway", "r4_lock", 365, 150),
       tg("hitobj6", "s23", 365 + 135, 150 + 130, 150, 150,
          key_art(30, 75, 1.0, "#c9ced4", METAL_DARK) + [ell(23, 68, 14, 14, "#2e8b57")]))
-scene("s24", closeup("#5d666e") + metal(200, 200, 750, 300, "#3a4048", L, r=16) + [rect(200, 200, 750, 300, "#00000000", "#151c22", 6, r=16)],
+scene("s24", closeup("#5d666e") + [shadowed(lit(rect(200, 200, 750, 300, "#3a4048", "#151c22", 6, r=16), hi=0.28, lo=0.3),
+                                              L.shadow(depth=8)),
+                                     line([(214, 204), (936, 204)], "#ffffff50", 2)],  # a plate of dull steel
       prop("puzzleff2", "puzzleff2", 275, 275, 1.5),
       child("puzzleff2_waiting", sym("r4_wait_ff2", wait_note("its numbers show on the meter once its game is won")),
             0, 530, visible=False))
