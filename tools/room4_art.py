@@ -13,8 +13,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (LEAST_TEXT, Light, Symbols, asset_symbols, badge, child, darker, deep_floor, ell, filled,  # noqa: E402
-                    gradient, inventory_children, key_art, light_pool, lighter, line, lit_wall, metal, on, poly, prop,
-                    rect, room_controls, shadowed, target_art, text, vignette, with_alpha, wood, write)
+                    gradient, inventory_children, key_art, lighter, line, metal, on, poly, prop, rect, room_controls,
+                    shadowed, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room4.json")
@@ -55,27 +55,63 @@ def lit_down(s, col=None, hi=0.15, lo=0.25):
 
 def orb(s, col=None, hi=0.45, lo=0.35):
     """A round thing (a stone, a bell, a lamp's glass) lit from the window:
-    brightest a little towards the light, dark at its far rim."""
+    bright on the side facing it, dark at its far rim. A linear fill, which
+    costs the renderer no more than a flat one (a radial fill is cut into many
+    small pieces, too many for the dozens of round things a scene shows)."""
     col = col or s["fill"]
-    x, y, w, h = box_of(s)
-    cx, cy = x + w / 2 - L.dx * w * 0.22, y + h / 2 - L.dy * h * 0.22
-    return filled(s, gradient([(0, lighter(col, hi)), (0.45, col), (1, darker(col, lo))], centre=(cx, cy),
-                              radius=(w * 0.72, h * 0.72)))
+    a, b = L.across(*box_of(s))
+    return filled(s, gradient([(0, lighter(col, hi)), (0.3, lighter(col, hi / 2)), (0.6, col), (1, darker(col, lo))],
+                              start=a, end=b))
 
 
 def ground_shadow(x, y, w, h, alpha=0x70):
-    """The shadow a thing casts on the floor under it: a soft oval fading out,
-    drawn as a radial fill so that nothing needs blurring."""
-    return filled(ell(x, y, w, h, "#000"),
-                  gradient([(0, with_alpha("#000000", alpha)), (0.55, with_alpha("#000000", alpha // 2)), (1, "#00000000")],
-                           centre=(x + w / 2, y + h / 2), radius=(w / 2, h / 2)))
+    """The shadow a thing casts on the floor under it: a faint wide oval and a
+    darker one inside it, as soft as a blur without one to bake."""
+    return [ell(x, y, w, h, with_alpha("#000000", alpha // 3)),
+            ell(x + w * 0.12, y + h * 0.2, w * 0.76, h * 0.6, with_alpha("#000000", alpha // 2))]
+
+
+def cast(s, depth=6):
+    """The shadow a thing (a carcass, a slab, the clock) throws on what is
+    behind it, as two flat steps of its outline away from the light: soft
+    enough at its few units. Nothing is baked and no texture drawn, which the
+    furniture of the main scene, drawn afresh at every return to it, needs."""
+    dx, dy = L.dx * depth, L.dy * depth
+    if s["type"] == "ellipse":
+        return [ell(s["x"] + dx, s["y"] + dy, s["w"], s["h"], "#00000040")]
+    # a box: only the strips that show beside and below it (the rest lies under the box, and would cost a fill for nothing)
+    x, y, w, h = box_of(s)
+    return [poly([(x + w, y + dy), (x + w + dx, y + dy), (x + w + dx, y + h + dy), (x + dx, y + h + dy), (x + dx, y + h),
+                  (x + w, y + h)], "#00000040")]
+
+
+def glow(cx, cy, rx, ry, col, strength):
+    """A glow (a lamp's, the fire's) as rings of its light, brighter inwards."""
+    return [ell(cx - rx * k, cy - ry * k, 2 * rx * k, 2 * ry * k, with_alpha(col, strength // 2)) for k in (1, 0.55)]
+
+
+def edges_dimmed(strength=0x70, w=None, h=720):
+    """The scene's edges dimmed like a vignette: a fading band along each side
+    (they darken the corners twice, as a vignette does)."""
+    w = w or W
+    dark = with_alpha("#000000", strength)
+    bands = [((0, 0, w, 60), (0, 0), (0, 60)), ((0, h - 60, w, 60), (0, h), (0, h - 60)),
+             ((0, 0, 80, h), (0, 0), (80, 0)), ((w - 80, 0, 80, h), (w, 0), (w - 80, 0))]
+    return [filled(rect(*box, "#000"), gradient([(0, dark), (1, "#00000000")], start=a, end=b)) for box, a, b in bands]
+
+
+def room_wall(x, y, w, h, col):
+    """A wall with the window's light across it: brighter on its side, darker on the far one."""
+    a, b = L.across(x, y, w, h)
+    return [filled(rect(x, y, w, h, col), gradient([(0, lighter(col, 0.22)), (0.35, lighter(col, 0.08)), (0.6, col),
+                                                    (1, darker(col, 0.3))], start=a, end=b))]
 
 
 def shade_over(x, y, w, h, top=0x70, reach=0.4):
     """The shadow a shelf or a ledge casts on what stands under it: dark along
-    the top, gone by reach of the way down."""
-    return filled(rect(x, y, w, h, "#000"), gradient([(0, with_alpha("#000000", top)), (reach, "#00000000")],
-                                                     start=(x, y), end=(x, y + h)))
+    the top, gone by reach of the way down (and drawn no further)."""
+    return filled(rect(x, y, w, h * reach, "#000"), gradient([(0, with_alpha("#000000", top)), (1, "#00000000")],
+                                                             start=(x, y), end=(x, y + h * reach)))
 
 
 def sheen(x, y, w, h, strength=0x50, r=None):
@@ -113,8 +149,10 @@ def carcass(x, y, w, h, col, edge, sw, grain=4):
     edge, its shadow. One whose face is all doors or shelves (grain 0) shows
     only its frame, which the grain would not reach."""
     if grain:
-        return wood(x, y, w, h, col, L, grain=grain) + [rect(x, y, w, h, "#00000000", edge, sw)]
-    return [shadowed(lit(rect(x, y, w, h, col, edge, sw), hi=0.18, lo=0.25), L.shadow()),
+        return cast(rect(x, y, w, h, col)) + wood(x, y, w, h, col, L, grain=grain, raised=False) + \
+            [rect(x, y, w, h, "#00000000", edge, sw)]
+    body = rect(x, y, w, h, col, edge, sw)
+    return cast(body) + [lit(body, hi=0.18, lo=0.25),
             line(L.lit_side(x + 2, y + 2, w - 4, h - 4), with_alpha(lighter(col, 0.6), 0xb0), 2)]
 
 
@@ -366,9 +404,9 @@ sym("r4_object12", [rect(-5, -30, 200, 70, "#00000000")] + crowbar_art(0, 0, 1.4
 
 # ---------------------------------------------------------------- the alarm clock (300 x 300)
 def clock_art():
-    a = [ground_shadow(20, 250, 270, 44, 0x80),
+    a = ground_shadow(20, 250, 270, 44, 0x80) + [
          lit(rect(60, 240, 30, 40, METAL_DARK), hi=0.4), lit(rect(210, 240, 30, 40, METAL_DARK), hi=0.4),
-         shadowed(orb(ell(20, 20, 260, 260, RED, "#6e1a12", 6), hi=0.35, lo=0.4), L.shadow(depth=8)),
+         *cast(ell(20, 20, 260, 260, RED), 8), orb(ell(20, 20, 260, 260, RED, "#6e1a12", 6), hi=0.35, lo=0.4),
          orb(ell(45, 45, 210, 210, PAPER, "#6e1a12", 4), hi=0.6, lo=0.1),
          orb(ell(0, -10, 70, 60, BRASS, BRASS_DARK, 4), hi=0.6), orb(ell(230, -10, 70, 60, BRASS, BRASS_DARK, 4), hi=0.6),
          ell(48, 30, 70, 44, "#ffffff40")]  # the window caught on the red case
@@ -430,7 +468,8 @@ def ring(r_out, r_in, steps, col, blank="#d8d2c2"):
 
 def meter_art():
     bezel = DIAL_R + 22
-    a = [shadowed(lit(rect(0, 0, 600, 420, "#3a4650", "#151c22", 6, r=20), hi=0.25, lo=0.35), L.shadow(depth=8)),
+    body = rect(0, 0, 600, 420, "#3a4650", "#151c22", 6, r=20)
+    a = cast(body, 8) + [lit(body, hi=0.25, lo=0.35),
          rect(14, 14, 572, 392, "none", "#ffffff30", 2, r=14),
          lit(ell(DIAL_CX - bezel, DIAL_CY - bezel, 2 * bezel, 2 * bezel, METAL, "#151c22", 2), hi=0.6, lo=0.55),
          orb(ell(DIAL_CX - DIAL_R - 14, DIAL_CY - DIAL_R - 14, 2 * DIAL_R + 28, 2 * DIAL_R + 28, "#e9e4d6", "#151c22", 3),
@@ -563,7 +602,7 @@ GREEN_BODY = painted_box(20, 90, 360, 190, "#2e7d52", "#123a24")
 
 
 def bluebox_art():
-    a = [ground_shadow(-10, 262, 430, 44, 0x80), BLUE_BODY(110, 170)]
+    a = ground_shadow(-10, 262, 430, 44, 0x80) + [BLUE_BODY(110, 170)]
     lift = {1: 0, 2: 10, 3: 30, 4: 60, 5: 90, 6: 110, 7: 120}
     for f, h in lift.items():
         if f == 1:
@@ -585,7 +624,7 @@ sym("r4_bluebox_view", bluebox_art(), [BLUEBOX_OBJ, BOX_FRONT], frames=7, cls="r
 
 
 def stones_art():
-    a = [ground_shadow(-10, 170, 430, 56, 0x90)]
+    a = ground_shadow(-10, 170, 430, 56, 0x90)
     spots = [(30, 90, 150, 110), (150, 60, 160, 140), (260, 100, 130, 100), (110, 20, 130, 100)]
     # where each stone ends up, moved clear of the hollow: left and back, never
     # to the right, where the boxes stand in the room
@@ -608,7 +647,7 @@ sym("r4_stones_view", [ell(110, 110, 180, 90, "#3a2a1e", frames=7)] + stones_art
 # ---------------------------------------------------------------- the tablet bottle (240 x 420)
 def bottle_art():
     glassy = [(0, "#8fd0c0"), (0.3, "#b4e8da"), (0.55, "#6fb0a0"), (1, "#3e7a6c")]
-    return [ground_shadow(0, 384, 250, 44, 0x80),
+    return ground_shadow(0, 384, 250, 44, 0x80) + [
             lit(rect(70, 10, 100, 60, "#e9e4d6", "#555555", 4, r=10, frames=1), hi=0.5),   # the cap
             filled(rect(80, 60, 80, 40, "#6fb0a0", "#2e5a50", 4), gradient(glassy, start=(80, 60), end=(160, 60))),
             filled(rect(20, 90, 200, 320, "#6fb0a0", "#2e5a50", 5, r=30), gradient(glassy, start=(20, 90), end=(220, 90))),
@@ -645,7 +684,7 @@ def piece_sym(i):
 
 
 sym("r4_hole", [filled(rect(0, 0, 70, 70, "#140c06", "#3a2212", 4, r=35),
-                      gradient([(0, "#000000"), (0.7, "#140c06"), (1, "#3a2212")], centre=(31, 31), radius=40))] + on(tablet_art(8, 8, 1.35), 2), frames=2)
+                      gradient([(0, "#000000"), (0.6, "#140c06"), (1, "#3a2212")], start=(10, 10), end=(60, 60)))] + on(tablet_art(8, 8, 1.35), 2), frames=2)
 for i in range(1, 6):
     piece_sym(i)
 
@@ -693,7 +732,8 @@ sym("r4_holes", carcass(0, 0, 800, 560, WOOD_DARK, "#2a1a10", 6),
 def cupboard2_art():
     a = carcass(0, 0, 500, 420, WOOD, WOOD_DARK, 6, grain=0)
     a += on(wood(20, 20, 460, 380, WOOD_LIGHT, L, grain=4, raised=False) + [rect(20, 20, 460, 380, "#00000000", "#2a1a10", 3),
-             shadowed(lit(rect(150, 120, 200, 160, "#3b3128", "#1a140f", 4, r=10), hi=0.15, lo=0.3), L.shadow(depth=3))] +
+             *cast(rect(150, 120, 200, 160, "#000", r=10), 3),
+             lit(rect(150, 120, 200, 160, "#3b3128", "#1a140f", 4, r=10), hi=0.15, lo=0.3)] +
             [text(150, 229, 200, "pick right", 26, "#e9e4d6", bold=True)], 1)
     a += on(cupboard_inside() + [lit(poly([(480, 20), (515, 50), (515, 380), (480, 400)], WOOD_LIGHT, "#2a1a10", 3))], 2)
     return a
@@ -710,15 +750,15 @@ sym("r4_cupboard2_view", cupboard2_art(), CUP2_KINDS + [CUP2_OBJ], frames=2, cls
 # ---------------------------------------------------------------- the floor lamp (200 x 760)
 def lamp_art():
     shade = poly([(20, 200), (180, 200), (150, 60), (50, 60)], "#e8d8a8", "#7a6a40", 4)
-    a = [ground_shadow(0, 716, 220, 50, 0x90), lit(rect(60, 700, 80, 30, METAL_DARK, r=8), hi=0.5)]
+    a = ground_shadow(0, 716, 220, 50, 0x90) + [lit(rect(60, 700, 80, 30, METAL_DARK, r=8), hi=0.5)]
     a += metal(92, 200, 16, 500, METAL, L, raised=False)
     a += [filled(shade, gradient([(0, "#f8ecc4"), (0.5, "#e8d8a8"), (1, "#a89664")], start=(20, 0), end=(180, 0)))]
     a += [line([(50 + 25 * i, 63), (20 + 40 * i, 197)], "#7a6a4040", 2) for i in range(1, 4)]  # the shade's pleats
     a += on([rect(80, 190, 40, 30, "#2a2a2a", r=6)], 1)  # the empty socket
     a += on(bulb_art(80, 150, 1.0), 2)
-    a += on([light_pool(100, 220, 150, 110, "#fff6b0", 0x70),
+    a += on(glow(100, 200, 150, 110, "#fff6b0", 0x90) + [
              filled(ell(60, 140, 80, 90, "#fff6b0", "#e0c060", 3),
-                    gradient([(0, "#ffffff"), (0.6, "#fff6b0"), (1, "#f0d070")], centre=(95, 175), radius=(45, 50))),
+                    gradient([(0, "#ffffff"), (0.5, "#fff6b0"), (1, "#f0d070")], start=(70, 145), end=(130, 225))),
              filled(poly([(20, 200), (180, 200), (300, 760), (-100, 760)], "#000"),
                     gradient([(0, "#fff6b050"), (1, "#fff6b008")], start=(100, 200), end=(100, 760)))], 3)
     return a
@@ -729,7 +769,7 @@ sym("r4_lamp", lamp_art(), frames=3, cls="r4_lamp")
 
 # ---------------------------------------------------------------- the pot (220 x 240)
 def pot_art():
-    body = [ground_shadow(0, 200, 230, 46, 0x80),
+    body = ground_shadow(0, 200, 230, 46, 0x80) + [
             orb(poly([(50, 40), (170, 40), (210, 120), (190, 220), (30, 220), (10, 120)], "#c2703a", "#5a2c10", 5), hi=0.3),
             lit(rect(40, 20, 140, 30, "#d8884e", "#5a2c10", 4, r=10), hi=0.3),
             line([(25, 130), (195, 130)], "#5a2c10", 3)]
@@ -755,21 +795,26 @@ sym("r4_potclue_view", pot_art(), frames=3)
 def fireplace_art():
     a = [lit(rect(0, 0, 600, 480, "#6e4434", BRICK_DARK, 6), hi=0.1, lo=0.3)]  # the mortar
     tones = ["#a85440", "#9c4a34", "#b05c44", "#a04e3a"]
+    (ax, ay), (bx, by) = L.across(0, 0, 600, 480)
     for row in range(12):
         y = 10 + row * 38
         for col in range(8):
             x = (col * 76) + (38 if row % 2 else 0) - 20
             left, right = max(x + 4, 6), min(x + 74, 594)  # the end bricks cut at the chimney's sides
             if 0 <= x < 580:
-                a.append(rect(left, y, right - left, 32, tones[(row * 3 + col * 5) % 4]))
-    # the window's light across the bricks, and the soot the fire leaves above its mouth
-    a += [filled(rect(0, 0, 600, 480, "#000"), gradient([(0, "#fff0c028"), (0.5, "#00000000"), (1, "#00000070")],
-                                                      *L.across(0, 0, 600, 480))),
-          filled(ell(80, 60, 440, 260, "#000"), gradient([(0, "#000000a0"), (1, "#00000000")], centre=(300, 190), radius=(220, 130)))]
-    a += [shadowed(lit_down(rect(-20, -20, 640, 40, STONE, STONE_DARK, 4), hi=0.3, lo=0.3), L.shadow(depth=6)),
+                # each brick in the window's light where it stands (lit up left, dim down right), and
+                # sooty over the fire's mouth: the light painted into the bricks costs nothing to draw
+                cx, cy = (left + right) / 2, y + 16
+                t = ((cx - ax) * (bx - ax) + (cy - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)
+                tone = lighter(tones[(row * 3 + col * 5) % 4], 0.12 * (1 - 2 * t)) if t < 0.5 else \
+                    darker(tones[(row * 3 + col * 5) % 4], 0.35 * (2 * t - 1))
+                if 100 < cx < 500 and 40 < cy < 140:
+                    tone = darker(tone, 0.3 * (cy - 40) / 100)
+                a.append(rect(left, y, right - left, 32, tone))
+    a += cast(rect(-20, -20, 640, 40, STONE), 6) + [lit_down(rect(-20, -20, 640, 40, STONE, STONE_DARK, 4), hi=0.3, lo=0.3),
           line([(-18, -18), (618, -18)], "#ffffff70", 2),
           filled(rect(110, 140, 380, 340, "#150c08", "#3a1a10", 6, r=30),
-                 gradient([(0, "#000000"), (0.7, "#150c08"), (1, "#2e1a10")], centre=(300, 300), radius=(220, 200)))]
+                 gradient([(0, "#000000"), (0.6, "#150c08"), (1, "#3a2014")], start=(300, 140), end=(300, 480)))]
     return a
 
 
@@ -783,7 +828,7 @@ def flame(cx, base, h, w, frames):
 
 def fire_frames():
     # the fire's own light, filling its mouth while it burns
-    a = on([light_pool(300, 380, 230, 150, "#ff9a30", 0x90)], [[5, 22]])
+    a = on(glow(300, 390, 220, 130, "#ff9a30", 0xa0), [[5, 22]])
     logs = [lit_down(rect(170, 400, 260, 36, "#6b4226", "#2a1a10", 3, r=14), hi=0.12, lo=0.4),
             lit_down(rect(200, 370, 200, 34, "#7a4b2a", "#2a1a10", 3, r=14), hi=0.12, lo=0.4)]
     a += on(logs, [[1, 22]])
@@ -812,7 +857,7 @@ sym("r4_notfire_view", fire_art, [FIRE_OBJ, child("box1", "r4_fire_press", 180, 
 
 # ---------------------------------------------------------------- the tape player (400 x 140) and the television (400 x 320)
 def player_art():
-    a = [shadowed(lit(rect(0, 0, 400, 140, "#2a2a30", "#0a0a0e", 5, r=10), hi=0.3, lo=0.4), L.shadow(depth=5)),
+    a = cast(rect(0, 0, 400, 140, "#000", r=10), 5) + [lit(rect(0, 0, 400, 140, "#2a2a30", "#0a0a0e", 5, r=10), hi=0.3, lo=0.4),
          line([(12, 3), (388, 3)], "#ffffff40", 2),
          lit(rect(40, 30, 200, 60, "#111116", "#55555e", 3), "#111116", hi=0.0, lo=0.3),
          lit(rect(270, 40, 40, 40, "#55555e", r=6), hi=0.4), lit(rect(320, 40, 40, 40, "#55555e", r=6), hi=0.4),
@@ -827,10 +872,10 @@ sym("r4_player", player_art(), frames=4, cls="r4_player")
 
 def tv_art():
     a = [lit(rect(40, 300, 320, 20, "#1a1a1a"), hi=0.3),
-         shadowed(lit(rect(0, 0, 400, 300, "#2a2018", "#0a0806", 6, r=16), hi=0.3, lo=0.35), L.shadow(depth=6)),
+         *cast(rect(0, 0, 400, 300, "#000", r=16), 6), lit(rect(0, 0, 400, 300, "#2a2018", "#0a0806", 6, r=16), hi=0.3, lo=0.35),
          line([(16, 4), (384, 4)], "#ffffff30", 2),
          filled(rect(24, 24, 352, 252, "#0e1412", "#000000", 3, r=10),
-                gradient([(0, "#26302c"), (1, "#060a08")], centre=(200, 150), radius=(230, 170)))]
+                gradient([(0, "#2a3430"), (1, "#060a08")], start=(24, 24), end=(376, 276)))]
     a += on([sheen(24, 24, 352, 252, 0x30, r=10)], 1)  # the dark glass catches the window; lit, the picture shows plain
     a += on([rect(24, 24, 352, 252, "#f0f4f0", "#000000", 3, r=10),
              text(24, 30, 352, "PICK ONLY", 24, INK, bold=True)], 2)
@@ -850,7 +895,7 @@ sym("r4_tv", tv_art(), tv_kids, frames=2, cls="r4_tv")
 
 # ---------------------------------------------------------------- the letter box (400 x 300)
 def boxx_art():
-    a = [ground_shadow(-10, 262, 430, 44, 0x80), GREEN_BODY(90, 190)]
+    a = ground_shadow(-10, 262, 430, 44, 0x80) + [GREEN_BODY(90, 190)]
     a += on([lit_down(rect(10, 50, 380, 60, "#3a9a66", "#123a24", 5), hi=0.25)] +
             [rect(70 + 54 * i, 150, 44, 60, PAPER, "#123a24", 3, r=6) for i in range(5)] +
             [text(70 + 54 * i, 160, 44, "?", 34, INK, bold=True) for i in range(5)], 1)
@@ -875,11 +920,11 @@ def door_art():
                    line([(34, y + h - 4), (34, y + 4), (266, y + 4)], "#ffffff30", 3),
                    line([(266, y + 4), (266, y + h - 4), (34, y + h - 4)], "#00000040", 3)]
     a += on(panels + [
-             shadowed(lit(rect(230, 330, 40, 70, BRASS, BRASS_DARK, 3, r=8), hi=0.5, lo=0.35), L.shadow(depth=2)),
+             *cast(rect(230, 330, 40, 70, "#000", r=8), 2), lit(rect(230, 330, 40, 70, BRASS, BRASS_DARK, 3, r=8), hi=0.5, lo=0.35),
              ell(240, 345, 20, 20, "#1c120b"),
              ell(234, 339, 32, 32, "none", "#2e8b57", 4)], [[1, 6]])  # the green ring of the key that fits
     a += on([filled(rect(10, 10, 280, 650, "#fff4c2"), gradient([(0, "#bfe0f4"), (0.6, "#fff4c2")], start=(10, 10), end=(10, 460))),
-             light_pool(165, 175, 110, 110, "#fff8d0", 0xc0), ell(110, 120, 110, 110, "#ffe066"),
+             *glow(165, 175, 110, 110, "#fff8d0", 0xc0), ell(110, 120, 110, 110, "#ffe066"),
              filled(rect(10, 460, 280, 200, "#7fbf6a"), gradient([(0, "#5fa04e"), (1, "#9fd688")], start=(10, 460), end=(10, 660))),
              lit(poly([(10, 10), (-90, 50), (-90, 640), (10, 660)], "#5a3a22", "#1a100a", 5), hi=0.25)], 7)
     return a
@@ -1012,24 +1057,27 @@ def skirting(y, h, col):
 def wall_and_floor(horizon=470):
     """The sitting room: striped paper lit from the window on the left, the
     floorboards going back to the wall, the window's light lying on them."""
-    a = lit_wall(0, 0, W, horizon, WALL, L)
+    a = room_wall(0, 0, W, horizon, WALL)
     for x in range(0, W, 70):
         a.append(rect(x, 0, 30, horizon, PAPER_STRIPE))
-    a += [lit_down(rect(0, 0, W, 22, "#7f9788"), lo=0.35), shade_over(0, 22, W, 60, 0x40, 1)]
+    a += [lit_down(rect(0, 0, W, 22, "#7f9788"), lo=0.35)]
     a += skirting(horizon - 30, 30, SKIRT)
     a += deep_floor(0, horizon, W, 720 - horizon, "#9a6c46", L)
     for i, y in enumerate(range(horizon + 40, 720, 46)):
         a.append(line([(0, y), (W, y)], FLOOR_LINE, 2))
         for x in range((i % 2) * 80, W, 160):
             a.append(line([(x, y - 46), (x, y)], FLOOR_LINE, 2))
-    a += [light_pool(330, 640, 380, 100, "#ffe0a0", 0x50), vignette(W, 720, strength=0x78, clear=0.55)]
+    # the window's light lying on the boards, fading as it reaches into the room
+    a += [filled(poly([(0, 520), (260, 520), (700, 720), (0, 720)], "#000"),
+                 gradient([(0, "#ffe0a048"), (1, "#ffe0a000")], start=(60, 560), end=(560, 720)))]
+    return a + edges_dimmed(0x60)
     return a
 
 
 def closeup(wall=WALL, horizon=None):
     """A close view's backdrop: one stretch of the lit wall (down to the floor
     at horizon, if any), the edges dimmed."""
-    a = lit_wall(0, 0, W, horizon or 720, wall, L)
+    a = room_wall(0, 0, W, horizon or 720, wall)
     for x in range(0, W, 96):
         a.append(rect(x, 0, 42, horizon or 720, "#ffffff0a"))
     if horizon:
@@ -1037,7 +1085,7 @@ def closeup(wall=WALL, horizon=None):
         a += deep_floor(0, horizon + 12, W, 708 - horizon, FLOOR, L)
         for y in range(horizon + 60, 720, 70):
             a.append(line([(0, y), (W, y)], FLOOR_LINE, 3))
-    return a + [vignette(W, 720, strength=0xa0, clear=0.45)]
+    return a + edges_dimmed(0x80)
 
 
 LABELS = {"bg1": 1}
@@ -1082,7 +1130,7 @@ def wait_note(words):
 
 def ledge(x, y, w, h):
     """A stone slab (the mantel, a ledge): lit along its top, casting its shadow down the wall."""
-    return [shadowed(lit_down(rect(x, y, w, h, STONE, STONE_DARK, 3), hi=0.3, lo=0.3), L.shadow(depth=5)),
+    return cast(rect(x, y, w, h, STONE), 5) + [lit_down(rect(x, y, w, h, STONE, STONE_DARK, 3), hi=0.3, lo=0.3),
             line([(x + 2, y + 2), (x + w - 2, y + 2)], "#ffffff70", 2)]
 
 
@@ -1090,9 +1138,8 @@ def mantel(x, y, w):
     return ledge(x - 20, y, w + 40, 22)
 
 
-bg_art = wall_and_floor() + mantel(380, 262, 250) + [
-    ground_shadow(170, 680, 250, 36), ground_shadow(840, 452, 270, 40),
-    ground_shadow(600, 690, 380, 34, 0x50)] + \
+bg_art = wall_and_floor() + mantel(380, 262, 250) + \
+    ground_shadow(170, 680, 250, 36) + ground_shadow(840, 452, 270, 40) + ground_shadow(600, 690, 380, 34, 0x50) + \
     carcass(190, 600, 200, 100, WOOD, WOOD_DARK, 3) + \
     carcass(860, 90, 220, 380, WOOD_DARK, "#1a100a", 4, grain=0)  # the low cabinet under the television; the cupboard's carcass
 scene("bg1", bg_art,
@@ -1173,7 +1220,7 @@ scene("s11", closeup(horizon=600) + mantel(260, 60, 600),
 scene("s13", closeup(BRICK_DARK),
       prop("notfire", "r4_notfire_lighting", 100, -250, 1.6),
       tg("hitobj12", "s13", 370, 300, 400, 200))
-scene("s14", closeup(horizon=560) + [ground_shadow(280, 620, 620, 60)] + carcass(300, 530, 560, 120, WOOD, WOOD_DARK, 4),  # the player on the cabinet
+scene("s14", closeup(horizon=560) + ground_shadow(280, 620, 620, 60) + carcass(300, 530, 560, 120, WOOD, WOOD_DARK, 4),  # the player on the cabinet
       prop("tv", "r4_tv", 380, 68, 1.0),  # the television on the player
       prop("player", "r4_player", 380, 390, 1.0),
       tg("hitobj5", "s14", 380 + 30, 390 + 15, 230, 100))
