@@ -828,7 +828,7 @@ def flame(cx, base, h, w, frames):
 
 def fire_frames():
     # the fire's own light, filling its mouth while it burns
-    a = on(glow(300, 390, 220, 130, "#ff9a30", 0xa0), [[5, 22]])
+    a = on(glow(300, 405, 175, 70, "#ff9a30", 0x90), [[5, 22]])  # kept inside the mouth, clear of the bricks
     logs = [lit_down(rect(170, 400, 260, 36, "#6b4226", "#2a1a10", 3, r=14), hi=0.12, lo=0.4),
             lit_down(rect(200, 370, 200, 34, "#7a4b2a", "#2a1a10", 3, r=14), hi=0.12, lo=0.4)]
     a += on(logs, [[1, 22]])
