@@ -14,7 +14,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (LEAST_TEXT, Light, Symbols, asset_symbols, badge, child, darker, deep_floor, ell, filled,  # noqa: E402
                     gradient, inventory_children, key_art, lighter, line, metal, on, poly, prop, rect, room_controls,
-                    shadowed, target_art, text, with_alpha, wood, write)
+                    shadowed, shifted, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room4.json")
@@ -120,28 +120,6 @@ def sheen(x, y, w, h, strength=0x50, r=None):
     a, b = L.across(x, y, w, h)
     return filled(rect(x, y, w, h, "#000", r=r), gradient(
         [(0, "#ffffff00"), (0.3, with_alpha("#ffffff", strength)), (0.45, "#ffffff08"), (1, "#ffffff00")], start=a, end=b))
-
-
-def moved(art, dx, dy, frames=None):
-    """A copy of shapes moved by (dx, dy), gradients and all, optionally put on frames."""
-    out = []
-    for a in art:
-        b = dict(a)
-        if "points" in b:
-            b["points"] = [[p[0] + dx, p[1] + dy] for p in b["points"]]
-        else:
-            b["x"] = b.get("x", 0) + dx
-            b["y"] = b.get("y", 0) + dy
-        if "gradient" in b:
-            g = dict(b["gradient"])
-            for k in ("from", "to", "centre"):
-                if k in g:
-                    g[k] = [g[k][0] + dx, g[k][1] + dy]
-            b["gradient"] = g
-        if frames is not None:
-            b["frames"] = frames
-        out.append(b)
-    return out
 
 
 def carcass(x, y, w, h, col, edge, sw, grain=4):
@@ -341,7 +319,7 @@ def icon(k):
         return 1, shiny_key(26, 52, 0.95, BRASS, BRASS_DARK)
     if k == 3:
         a = on(card_back_art(20, 12, 66, 82, "#3b6fb0"), 1)
-        a += on([rect(20, 12, 66, 82, PAPER, INK, 3, r=8)] + moved(flower_thumb(0.2), 25, 30), 2)
+        a += on([rect(20, 12, 66, 82, PAPER, INK, 3, r=8)] + shifted(flower_thumb(0.2), 25, 30), 2)
         return 2, a
     if k == 4:
         return 1, bulb_art(32, 14, 1.1)
@@ -519,7 +497,7 @@ def catch_button_sym(name, label, col, dark):
 
 sym("r4_socket", [rect(0, 0, 70, 70, "#00000000"),
                   ell(10, 10, 50, 50, "#0a0e12", "#5d666e", 3, frames=1)] +
-    on(moved(clock_button_art(0, 4, 1.4), 0, 8), 2), frames=2)
+    on(shifted(clock_button_art(0, 4, 1.4), 0, 8), 2), frames=2)
 lamp_sym("r4_lamp1", "#ff5a4a", "#4a1a16")
 lamp_sym("r4_lamp2", "#5aa0ff", "#16284a")
 needle_sym()
@@ -775,8 +753,8 @@ def pot_art():
             line([(25, 130), (195, 130)], "#5a2c10", 3)]
     a = [ell(30, 190, 160, 40, "#2a1a10")]
     a += on(body, 1)
-    a += on(moved(body, 15, -70), 2)
-    a += on(moved(body, -180, 0), 3)  # lifted off the note and set down on the floor beside it
+    a += on(shifted(body, 15, -70), 2)
+    a += on(shifted(body, -180, 0), 3)  # lifted off the note and set down on the floor beside it
     # under the pot: a folded note
     a += on([lit(rect(50, 180, 110, 50, PAPER, INK, 2), hi=0.3, lo=0.1), line([(60, 195), (150, 195)], INK, 2),
              line([(60, 210), (130, 210)], INK, 2)], [[2, 3]])
@@ -862,7 +840,7 @@ def player_art():
          lit(rect(40, 30, 200, 60, "#111116", "#55555e", 3), "#111116", hi=0.0, lo=0.3),
          lit(rect(270, 40, 40, 40, "#55555e", r=6), hi=0.4), lit(rect(320, 40, 40, 40, "#55555e", r=6), hi=0.4),
          text(260, 96, 120, "PLAY", 18, "#d8d8e0", bold=True)]
-    a += on(moved(tape_art(0, 0, 1.0), 95, 0), 2)
+    a += on(shifted(tape_art(0, 0, 1.0), 95, 0), 2)
     a += on([ell(364, 12, 18, 18, "#3aff6a")], [[3, 4]])
     return a
 
