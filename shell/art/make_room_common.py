@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Writes assets/room_common.json: what every room draws the same way, over its
+scenes: the item band with its slots and paging arrows, the Back button, the
+wait sign, the examine badge, the caption strip, the examine panel's frame and
+its close button. Run it after changing the art:
+
+    python3 shell/art/make_room_common.py
+
+The band stands over every scene of every room and is drawn again whenever
+something in a scene moves, so it stays plain: a gradient or two a piece and no
+soft shadow; only what stands still over a paused scene (the caption, the
+examine panel) casts one. The light is the shell's lamp, up and to the left.
+"""
+import os
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from artkit import (Light, Symbols, darker, ell, filled, gradient, lighter, line, poly, rect, shadowed,  # noqa: E402
+                    text, with_alpha, write)
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "room_common.json")
+
+LIGHT = Light(1, 0.7, warm="#ffd58a", depth=6)  # the shell's lamp
+
+BAND = "#1c1a22"
+TRAY = "#2b2933"
+TRAY_EDGE = "#8d879c"
+ARROW_FACE = "#34303d"
+ARROW_EDGE = "#b9b2c8"
+ARROW = "#e8e2f4"
+WOOD = "#3a2e24"
+GOLD = "#e0c890"
+CREAM = "#f3e3c8"
+PAPER = "#efe6d2"
+RED = "#7a2a22"
+
+S = Symbols()
+
+
+def lit(x, y, w, h, col, top=0.25, bottom=0.25):
+    """The lamp's light across a box: brighter on its upper left, darker to its lower right."""
+    a, b = LIGHT.across(x, y, w, h)
+    return gradient([(0, lighter(col, top)), (0.5, col), (1, darker(col, bottom))], start=a, end=b)
+
+
+def face(x, y, w, h, r, col, stroke=None, sw=2, top=0.25, bottom=0.25):
+    """A raised face in the lamp's light: a rounded box whose fill brightens towards the lamp."""
+    return filled(rect(x, y, w, h, col, stroke, sw, r=r), lit(x, y, w, h, col, top, bottom))
+
+
+def sheen(x, y, w, h, r, strength=0x30):
+    """The lamp's gloss on the upper half of a polished face."""
+    g = gradient([(0, with_alpha("#ffffff", strength)), (1, "#ffffff00")], start=(x, y), end=(x, y + h / 2))
+    return filled(rect(x + 3, y + 3, w - 6, h / 2, "#000", r=max(2, r - 3)), g)
+
+
+def text_h(x, y, w, h, t, size, color, bold=False):
+    """A line of text in a box of a given height (the Back button's word keeps its box)."""
+    s = text(x, y, w, t, size, color, bold=bold)
+    return {k: v for k, v in list(s.items())[:4]} | {"h": h} | {k: v for k, v in list(s.items())[4:]}
+
+
+# The band: a dark cabinet down the right of the stage, its edge towards the
+# lamp lit, falling darker to the right; the room shows through none of it.
+S.sym("room_band", [
+    filled(rect(0, 0, 130, 720, BAND), gradient([(0, lighter(BAND, 0.1)), (0.3, BAND), (1, darker(BAND, 0.35))],
+                                                start=(0, 0), end=(130, 0))),
+    line([(1, 0), (1, 720)], "#9a8f8c", 2),
+    line([(4, 0), (4, 720)], "#0c0b10a0", 2)])
+
+S.sym("room_backbtn", [
+    shadowed(face(0, 0, 130, 75, 14, WOOD, GOLD, 3), LIGHT.shadow(4, blur=5)),
+    sheen(0, 0, 130, 75, 14, 0x28),
+    poly([(14, 37), (38, 17), (38, 29), (58, 29), (58, 45), (38, 45), (38, 57)], GOLD),
+    text_h(66, 22, 58, 32, "Back", 18, GOLD, bold=True)])
+
+
+def page_arrow(name, pts):
+    """A paging arrow of the band: a raised key with its arrow."""
+    S.sym(name, [face(0, 0, 105, 60, 10, ARROW_FACE, ARROW_EDGE, 2), sheen(0, 0, 105, 60, 10, 0x22),
+                 poly(pts, ARROW)])
+
+
+page_arrow("room_prev_inv", [(52.5, 12), (80, 46), (25, 46)])
+page_arrow("room_next_inv", [(25, 14), (80, 14), (52.5, 48)])
+
+# Laid over an arrow that has no page to go to: the band's own dark, so the arrow fades out.
+S.sym("room_page_blocker", [rect(0, 0, 105, 60, BAND + "d0", r=10)])
+
+S.sym("room_stop", [rect(0, 0, 1280, 720, "#00000000")], [{"name": "glass", "symbol": "room_wait_glass", "x": 85, "y": 668}])
+
+# The wait sign: an hourglass on a dark card, the sand run through.
+S.sym("room_wait_glass", [
+    face(-65, -38, 130, 76, 16, "#1a1008", CREAM, 3, top=0.2),
+    filled(poly([(-49, -26), (-9, -26), (-29, 0)], CREAM), gradient([(0, "#ffffff"), (1, CREAM)], start=(-49, -26), end=(-9, 0))),
+    filled(poly([(-29, 0), (-9, 26), (-49, 26)], "#d4a73a"), gradient([(0, "#f0c860"), (1, "#b88a28")], start=(-29, 0), end=(-29, 26))),
+    line([(-53, -28), (-5, -28)], CREAM, 4),
+    line([(-53, 28), (-5, 28)], CREAM, 4),
+    text(-5, -14, 66, "wait", 22, CREAM)])
+
+# The magnifier on a thing that can be examined: a dark disc with a glass that catches the lamp.
+S.sym("room_examine_badge", [
+    filled(ell(0, 0, 44, 44, "#141019e0", GOLD, 2),
+           gradient([(0, "#2a2230e0"), (1, "#0c0910e8")], centre=(14, 12), radius=30)),
+    filled(ell(9, 8, 20, 20, "#e0c89040", CREAM, 3), gradient([(0, "#fff4d870"), (1, "#e0c89020")], centre=(15, 13), radius=14)),
+    line([(26, 25), (35, 34)], CREAM, 5)])
+
+S.sym("room_dial_back", [
+    rect(-20, -8, 40, 16, "#14101990", r=6),
+    poly([(-11, -4), (11, -4), (0, 5)], CREAM)])
+
+# The picked tile's ring stays two flat strokes: it moves with the tile and must read at a glance.
+S.sym("room_tile_pick", [
+    rect(4, 4, 92, 92, "#00000000", "#ffc83c", 7, r=6),
+    rect(9, 9, 82, 82, "#00000000", "#2a1a06", 2, r=4)])
+
+S.sym("room_caption", [
+    shadowed(filled(rect(0, 0, 760, 58, "#141019e8", GOLD, 2, r=16),
+                    gradient([(0, "#2a2232ee"), (0.5, "#141019e8"), (1, "#0c0910ee")], start=(0, 0), end=(0, 58))),
+             LIGHT.shadow(5, blur=8, color="#00000070"))],
+    [{"name": "line_txt", "shape": {"type": "text", "x": 16, "y": 13, "w": 728, "text": "", "size": 26,
+                                    "color": CREAM, "align": "centre"}}])
+
+# Behind an open examine panel the scene dims, more so towards its corners.
+S.sym("room_panel_stop", [
+    filled(rect(0, 0, 1150, 720, "#00000070"),
+           gradient([(0, "#00000060"), (1, "#000000a0")], centre=(575, 360), radius=(813, 509)))])
+
+# The slots are trays let into the band: their upper edge in shadow, the lower one catching the lamp.
+S.sym("room_slot", [
+    filled(rect(0, 0, 105, 105, TRAY, TRAY_EDGE, 2, r=12),
+           gradient([(0, darker(TRAY, 0.3)), (0.35, TRAY), (1, lighter(TRAY, 0.08))], start=(0, 0), end=(0, 105))),
+    line([(12, 4), (93, 4)], "#00000050", 3)])
+
+# The examine panel: a sheet of paper lit from the lamp, lying a little above the scene.
+S.sym("room_panel_frame", [
+    shadowed(filled(rect(-410, -270, 820, 540, PAPER, "#5a4630", 6, r=24),
+                    gradient([(0, lighter(PAPER, 0.4)), (0.5, PAPER), (1, darker(PAPER, 0.06))], *LIGHT.across(-410, -270, 820, 540))),
+             LIGHT.shadow(10, blur=14, color="#00000070")),
+    rect(-390, -250, 780, 500, "none", "#b59c78", 2, r=16)])
+
+S.sym("room_close_btn", [
+    face(0, 0, 80, 80, 22, RED, CREAM, 3, top=0.3),
+    sheen(0, 0, 80, 80, 22, 0x30),
+    line([(24, 24), (56, 56)], CREAM, 8),
+    line([(56, 24), (24, 56)], CREAM, 8)])
+
+write(OUT, "What every room draws the same. Generated by shell/art/make_room_common.py; edit that, not this.", S)
