@@ -49,16 +49,10 @@ def face(x, y, w, h, r, col, stroke=None, sw=2, top=0.25, bottom=0.25):
     return filled(rect(x, y, w, h, col, stroke, sw, r=r), lit(x, y, w, h, col, top, bottom))
 
 
-def sheen(x, y, w, h, r, strength=0x30):
-    """The lamp's gloss on the upper half of a polished face."""
-    g = gradient([(0, with_alpha("#ffffff", strength)), (1, "#ffffff00")], start=(x, y), end=(x, y + h / 2))
-    return filled(rect(x + 3, y + 3, w - 6, h / 2, "#000", r=max(2, r - 3)), g)
-
-
-def text_h(x, y, w, h, t, size, color, bold=False):
-    """A line of text in a box of a given height (the Back button's word keeps its box)."""
-    s = text(x, y, w, t, size, color, bold=bold)
-    return {k: v for k, v in list(s.items())[:4]} | {"h": h} | {k: v for k, v in list(s.items())[4:]}
+def sheen(x, y, w, h, r, strength=0x30, reach=0.5):
+    """The lamp's gloss on the upper part of a polished face, down to reach of its height."""
+    g = gradient([(0, with_alpha("#ffffff", strength)), (1, "#ffffff00")], start=(x, y), end=(x, y + h * reach))
+    return filled(rect(x + 3, y + 3, w - 6, h * reach, "#000", r=max(2, r - 3)), g)
 
 
 # The band: a dark cabinet down the right of the stage, its edge towards the
@@ -71,9 +65,10 @@ S.sym("room_band", [
 
 S.sym("room_backbtn", [
     shadowed(face(0, 0, 130, 75, 14, WOOD, GOLD, 3), LIGHT.shadow(4, blur=5)),
-    sheen(0, 0, 130, 75, 14, 0x28),
+    # The gloss stops above the word, so that the word's box is the button's face.
+    sheen(0, 0, 130, 75, 14, 0x28, reach=0.33),
     poly([(14, 37), (38, 17), (38, 29), (58, 29), (58, 45), (38, 45), (38, 57)], GOLD),
-    text_h(66, 22, 58, 32, "Back", 18, GOLD, bold=True)])
+    {"type": "text", "x": 66, "y": 22, "w": 58, "h": 32, "text": "Back", "size": 18, "bold": True, "color": GOLD}])
 
 
 def page_arrow(name, pts):
