@@ -107,6 +107,8 @@ def wall():
     box-shaped there would read as a slot; only the grain of its boards runs along it."""
     art = [filled(rect(0, 0, W, 520, NIGHT), lamplit(0, 0, W, 520, NIGHT, 0.06, 0.35)),
            light_pool(LAMP_AT[0], LAMP_AT[1] + 40, 560, 400, "#ffc070", 0x2a)]
+    # A faint striped paper on the wall.
+    art += [rect(x, 0, 26, 520, "#ffffff05") for x in range(20, W, 64)]
     art += wood(0, 520, W, 170, NIGHT2, LIGHT, grain=4, raised=False)[:-1]   # no lit edge down the screen's side
     # The rail's shadow on the boards under it, the brass rail, the skirting board.
     art += [filled(rect(0, 524, W, 22, "#000"), gradient([(0, "#00000070"), (1, "#00000000")], start=(0, 524), end=(0, 546))),
