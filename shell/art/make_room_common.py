@@ -117,10 +117,9 @@ S.sym("room_caption", [
     [{"name": "line_txt", "shape": {"type": "text", "x": 16, "y": 13, "w": 728, "text": "", "size": 26,
                                     "color": CREAM, "align": "centre"}}])
 
-# Behind an open examine panel the scene dims, more so towards its corners.
-S.sym("room_panel_stop", [
-    filled(rect(0, 0, 1150, 720, "#00000070"),
-           gradient([(0, "#00000060"), (1, "#000000a0")], centre=(575, 360), radius=(813, 509)))])
+# Behind an open examine panel the scene dims: one flat fill, drawn again whenever
+# something in the panel moves.
+S.sym("room_panel_stop", [rect(0, 0, 1150, 720, "#00000070")])
 
 # The slots are trays let into the band: their upper edge in shadow, the lower one catching the lamp.
 S.sym("room_slot", [
@@ -128,11 +127,11 @@ S.sym("room_slot", [
            gradient([(0, darker(TRAY, 0.3)), (0.35, TRAY), (1, lighter(TRAY, 0.08))], start=(0, 0), end=(0, 105))),
     line([(12, 4), (93, 4)], "#00000050", 3)])
 
-# The examine panel: a sheet of paper lit from the lamp, lying a little above the scene.
+# The examine panel: a sheet of paper lit from the lamp.
 S.sym("room_panel_frame", [
-    shadowed(filled(rect(-410, -270, 820, 540, PAPER, "#5a4630", 6, r=24),
-                    gradient([(0, lighter(PAPER, 0.4)), (0.5, PAPER), (1, darker(PAPER, 0.06))], *LIGHT.across(-410, -270, 820, 540))),
-             LIGHT.shadow(10, blur=14, color="#00000070")),
+    # No shadow: the panel slides in, and the dimmed scene already sets it apart.
+    filled(rect(-410, -270, 820, 540, PAPER, "#5a4630", 6, r=24),
+           gradient([(0, lighter(PAPER, 0.4)), (0.5, PAPER), (1, darker(PAPER, 0.06))], *LIGHT.across(-410, -270, 820, 540))),
     rect(-390, -250, 780, 500, "none", "#b59c78", 2, r=16)])
 
 S.sym("room_close_btn", [

@@ -13,8 +13,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from artkit import (Light, Symbols, circle_pts, darker, ell, fields, filled, gradient, light_pool, lighter,  # noqa: E402
-                    line, metal, on, poly, rect, rnd, shape, shadowed, star, text, vignette, with_alpha, wood, write)
+from artkit import (Light, Symbols, circle_pts, darker, ell, fields, filled, gradient, light_pool, lighter, mix,  # noqa: E402
+                    line, metal, on, poly, rect, rnd, shape, shadowed, star, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "shell.json")
@@ -98,15 +98,18 @@ def title_word(y, size):
 def backdrop(window=True, lamp=False):
     """The study wall: deep blue in the lamp's light, a window on the night, the lamp, and
     the corners falling away into the dark."""
-    return wall() + (window_on_night() if window else []) + (sconce(*LAMP_AT) if lamp else []) + [corners()]
+    return wall() + (window_on_night() if window else []) + (sconce(*LAMP_AT) if lamp else []) + corners()
 
 
 def wall():
     """The wall over a plain wainscot band. The band stays bare (a brass dado rail above, a
     skirting board below) because the buttons and room tiles stand in front of it: anything
     box-shaped there would read as a slot; only the grain of its boards runs along it."""
-    art = [filled(rect(0, 0, W, 520, NIGHT), lamplit(0, 0, W, 520, NIGHT, 0.06, 0.35)),
-           light_pool(LAMP_AT[0], LAMP_AT[1] + 40, 560, 400, "#ffc070", 0x2a)]
+    # The lamp's warmth is in the wall's own fill (one linear gradient, cheap to draw on
+    # every screen), not in a pool of light over it.
+    a, b = LIGHT.across(0, 0, W, 520)
+    art = [filled(rect(0, 0, W, 520, NIGHT), gradient([(0, mix(NIGHT, "#6a5236", 0.5)), (0.3, mix(NIGHT, "#3a3030", 0.4)),
+                                                       (0.65, NIGHT), (1, darker(NIGHT, 0.35))], start=a, end=b))]
     # A faint striped paper on the wall.
     art += [rect(x, 0, 26, 520, "#ffffff05") for x in range(20, W, 64)]
     art += wood(0, 520, W, 170, NIGHT2, LIGHT, grain=4, raised=False)[:-1]   # no lit edge down the screen's side
@@ -155,8 +158,13 @@ def crescent(cx, cy, r, bx, by, br):
 
 
 def corners():
-    """The room's corners fall away from the lamp into the dark."""
-    return vignette(W, H, strength=0x90, clear=0.5)
+    """The room's edges fall away from the lamp into the dark: four soft bands along the
+    edges (linear gradients, which cost little to draw, where one radial over the whole
+    screen would cost a great deal on every screen)."""
+    def edge(x, y, w, h, start, end):
+        return filled(rect(x, y, w, h, "#000"), gradient([(0, "#00000070"), (1, "#00000000")], start=start, end=end))
+    return [edge(0, 0, W, 90, (0, 0), (0, 90)), edge(0, H - 110, W, 110, (0, H), (0, H - 110)),
+            edge(0, 0, 150, H, (0, 0), (150, 0)), edge(W - 150, 0, 150, H, (W, 0), (W - 150, 0))]
 
 
 def sconce(cx, cy):
@@ -186,9 +194,10 @@ def button(name, w, h, label, size=40, fill=BRASS, color=INK, icon=None, text_fr
 
 
 # Round icon button, 110 x 110, for music, rating and the social page.
-def round_base():
-    """A round button's body: its dark lip with the lamp's shadow, and the lit face."""
-    return [shadowed(ell(0, 6, 110, 110, BRASS_DARK), LIGHT.shadow()), lit_ell(0, 0, 110, 110, PANEL, BRASS, 4)]
+def round_base(soft=True):
+    """A round button's body: its dark lip (with the lamp's soft shadow, if soft) and the lit face."""
+    lip = ell(0, 6, 110, 110, BRASS_DARK)
+    return [shadowed(lip, LIGHT.shadow()) if soft else lip, lit_ell(0, 0, 110, 110, PANEL, BRASS, 4)]
 
 
 def icon_button(name, icon, label, frames=1):
@@ -398,7 +407,9 @@ sym("shell_dim", art=[rect(0, 0, W, H, "#0b0e1999")])  # the level, paused, behi
 
 
 def panel_button(name, w, label, icon=None, h=72):
-    art = [shadowed(rrect(0, 5, w, h, 18, BRASS_DARK), LIGHT.shadow(4)), lit_rrect(0, 0, w, h, 18, BRASS, stroke=LAMP, sw=3),
+    # The options panel's buttons cast no soft shadow: each one would be blurred when the
+    # level screen first shows, just as the room is being opened.
+    art = [rrect(0, 5, w, h, 18, BRASS_DARK), lit_rrect(0, 0, w, h, 18, BRASS, stroke=LAMP, sw=3),
            gloss(0, 0, w, h, 18, 0x40)]
     if icon:
         art += icon
@@ -410,16 +421,18 @@ panel_button("shell_op_menu", 400, "Title screen")
 panel_button("shell_op_levels", 400, "Choose a room")
 panel_button("shell_op_walk", 400, "Walkthrough video")
 panel_button("shell_op_hints", 400, "Show hotspots")
-sym("shell_op_close", art=[lit_ell(0, 0, 84, 84, RED, PALE, 3, depth=4),
+sym("shell_op_close", art=[lit_ell(0, 0, 84, 84, RED, PALE, 3),
                            line([[26, 26], [58, 58]], PALE, 8), line([[58, 26], [26, 58]], PALE, 8)])
 sym("shell_op_sound", frames=2,
-    art=round_base()
+    art=round_base(soft=False)
     + speaker + waves + cross)
 # The panel stands at (563.5, 333.8); its art is drawn 76.5 to the right so that
 # it shows centred on the stage, where the exit dialog shows too.
 PX = 76.5
 sym("shell_options_panel",
-    art=[shadowed(rrect(PX - 330, -300, 660, 600, 30, BRASS_DARK), LIGHT.shadow(12, blur=24, color="#00000080")),
+    # No soft shadow under the panel: it would be blurred when the level screen first
+    # shows, just as the room is being opened; the dimmed level sets it apart.
+    art=[rrect(PX - 330, -300, 660, 600, 30, BRASS_DARK),
          lit_rrect(PX - 330, -306, 660, 600, 30, PANEL, stroke=BRASS, sw=4, top=0.18, bottom=0.3),
          text(PX - 330, -286, 660, "Paused", 44, color=LAMP, bold=True),
          text(PX - 200, 196, 200, "Music", 34, color=PALE, bold=True, align="left")],
@@ -461,7 +474,7 @@ sym("shell_exit_dialog",
 # screen keeps its corner for the options button, the level select for its home button;
 # the lamp hangs on the title's wall only (elsewhere words stand where it would).
 root_art = (on(wall(), [[3, 7]]) + on(window_on_night(), [3, 6, 7]) + on(sconce(*LAMP_AT), 3)
-            + [dict(corners(), frames=[[3, 7]])])
+            + on(corners(), [[3, 7]]))
 root_art += [dict(a, frames=3) for a in door]
 root_art += [
     *[dict(a, frames=3) for a in title_word(312, 96)],
