@@ -94,11 +94,12 @@ S.sym("room_wait_glass", [
     line([(-53, 28), (-5, 28)], CREAM, 4),
     text(-5, -14, 66, "wait", 22, CREAM)])
 
-# The magnifier on a thing that can be examined: a dark disc with a glass that catches the lamp.
+# The magnifier on a thing that can be examined: a dark disc with a glass that catches the lamp
+# (flat fills: it stands on every item in the band).
 S.sym("room_examine_badge", [
-    filled(ell(0, 0, 44, 44, "#141019e0", GOLD, 2),
-           gradient([(0, "#2a2230e0"), (1, "#0c0910e8")], centre=(14, 12), radius=30)),
-    filled(ell(9, 8, 20, 20, "#e0c89040", CREAM, 3), gradient([(0, "#fff4d870"), (1, "#e0c89020")], centre=(15, 13), radius=14)),
+    ell(0, 0, 44, 44, "#141019e0", GOLD, 2),
+    ell(9, 8, 20, 20, "#e0c89040", CREAM, 3),
+    ell(12, 11, 8, 6, "#fff4d870"),   # the lamp caught in the glass
     line([(26, 25), (35, 34)], CREAM, 5)])
 
 S.sym("room_dial_back", [
@@ -121,11 +122,13 @@ S.sym("room_caption", [
 # something in the panel moves.
 S.sym("room_panel_stop", [rect(0, 0, 1150, 720, "#00000070")])
 
-# The slots are trays let into the band: their upper edge in shadow, the lower one catching the lamp.
+# The slots are trays let into the band: their upper edge in shadow, the lower one
+# catching the lamp. Flat fills and lines only: the band holds thirty of them, and
+# they are drawn whenever anything in a scene moves.
 S.sym("room_slot", [
-    filled(rect(0, 0, 105, 105, TRAY, TRAY_EDGE, 2, r=12),
-           gradient([(0, darker(TRAY, 0.3)), (0.35, TRAY), (1, lighter(TRAY, 0.08))], start=(0, 0), end=(0, 105))),
-    line([(12, 4), (93, 4)], "#00000050", 3)])
+    rect(0, 0, 105, 105, TRAY, TRAY_EDGE, 2, r=12),
+    line([(12, 4), (93, 4)], "#00000060", 3),
+    line([(14, 101), (91, 101)], "#ffffff1c", 2)])
 
 # The examine panel: a sheet of paper lit from the lamp.
 S.sym("room_panel_frame", [

@@ -122,6 +122,12 @@ def wall():
     return art
 
 
+def plain_wall():
+    """The wall in flat fills only, for the screen a room covers."""
+    return [rect(0, 0, W, H, NIGHT), rect(0, 520, W, 200, NIGHT2), line([[0, 520], [W, 520]], BRASS_DARK, 4),
+            rect(0, 690, W, 30, "#1a2138")]
+
+
 def window_on_night():
     """A window on the night: a wooden frame, the sky darkening upwards, the moon, a few
     stars, the glazing bars and the lamp's sheen on the glass."""
@@ -473,8 +479,11 @@ sym("shell_exit_dialog",
 # One backdrop for frames 3 to 7, each shape on the frames that show it. The level
 # screen keeps its corner for the options button, the level select for its home button;
 # the lamp hangs on the title's wall only (elsewhere words stand where it would).
-root_art = (on(wall(), [[3, 7]]) + on(window_on_night(), [3, 6, 7]) + on(sconce(*LAMP_AT), 3)
-            + on(corners(), [[3, 7]]))
+# On the level screen the room covers the wall almost at once, and whatever lies under
+# it is drawn again each time the room's picture is remade: there the wall stays the
+# few flat fills it always was.
+root_art = (on(wall(), [3, 4, 6, 7]) + on(plain_wall(), 5) + on(window_on_night(), [3, 6, 7]) + on(sconce(*LAMP_AT), 3)
+            + on(corners(), [3, 4, 6, 7]))
 root_art += [dict(a, frames=3) for a in door]
 root_art += [
     *[dict(a, frames=3) for a in title_word(312, 96)],
