@@ -10,7 +10,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tools"))
-from artkit import Symbols, child, circle_pts, ell, line, poly, rect, rounded, shape, star, write  # noqa: E402
+from artkit import (Light, Symbols, child, circle_pts, darker, ell, filled, gradient, lighter, line, poly, rect,  # noqa: E402
+                    rounded, shadowed, shape, star, with_alpha, wood, write)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "puzzles.json")
 S = Symbols()
@@ -21,6 +22,35 @@ LEAD = INK  # the lead lines of the coloured window
 PLATE = "#3b3128"
 PLATE_EDGE = "#1a140f"
 BRASS = "#c9a24a"
+
+# The shell's lamp, up and to the left, lights the puzzles as it does the band.
+LIGHT = Light(1, 0.7, warm="#ffd58a", depth=6)
+
+
+def lit(x, y, w, h, col, top=0.25, bottom=0.25):
+    """The lamp's light across a box: brighter on its upper left, darker to its lower right."""
+    a, b = LIGHT.across(x, y, w, h)
+    return gradient([(0, lighter(col, top)), (0.5, col), (1, darker(col, bottom))], start=a, end=b)
+
+
+def lit_rect(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, top=0.25, bottom=0.25):
+    """A box in the lamp's light (its outline as given)."""
+    return filled(rect(x, y, w, h, col, stroke, sw, r=r, frames=frames), lit(x, y, w, h, col, top, bottom))
+
+
+def board(x, y, w, h, col=None, r=10):
+    """The wooden board a puzzle's pieces sit on: grained, lit from the lamp, its
+    edge outlined and its shadow on the panel. It never moves, so its shadow is free."""
+    col = col or PLATE
+    # (without the kit's lit edge: a straight line would stand out past the board's round corners)
+    art = wood(x, y, w, h, col, LIGHT, grain=max(2, round(h / 70)), r=r)[:-1]
+    art[0] = shadowed(dict(art[0], stroke=PLATE_EDGE, strokeWidth=3), LIGHT.shadow(8, blur=10, color="#00000070"))
+    return art
+
+
+def bevel(w, h, light="#ffffff40", dark="#00000040"):
+    """A piece's raised edge: lit along the top and left, in shadow along the bottom and right."""
+    return [line([(2, h - 2), (2, 2), (w - 2, 2)], light, 2), line([(w - 2, 3), (w - 2, h - 2), (3, h - 2)], dark, 2)]
 
 
 def label(x, y, w, t, size, color, h=None):
@@ -71,8 +101,9 @@ def piece_art(picture, x0, y0, size):
             if max(xs) - min(xs) < 0.3 or max(ys) - min(ys) < 0.3:
                 continue
             art.append(poly([(x - x0, y - y0) for x, y in c], fill))
-    # the tile's edge, so that the tiles read as tiles
+    # the tile's edge, so that the tiles read as tiles, raised a little towards the lamp
     art.append(rect(1, 1, size - 2, size - 2, "#00000000", "#1a140fc0", 2))
+    art += bevel(size - 2, size - 2, "#ffffff50", "#00000030")
     return art
 
 
@@ -222,7 +253,7 @@ def tile_puzzle(name, picture, side, n_side, target):
     sym("%s_picture" % name, picture_art(picture, side, side))
     tiles = [child("s%d" % i, "%s_tile" % name, ((i - 1) % n_side) * cell, ((i - 1) // n_side) * cell)
              for i in range(1, n + 1)]
-    sym(name, [rect(-6, -6, side + 12, side + 12, PLATE, PLATE_EDGE, 3, r=8)], tiles)
+    sym(name, board(-6, -6, side + 12, side + 12, r=8), tiles)
 
 
 tile_puzzle("puzzlefswap", rose(), 200, 2, [2, 1, 4, 3])
@@ -241,14 +272,15 @@ sym("puzzlefl_blank", [rect(0, 0, 100, 100, "#d8ccb8", "#1a140fc0", 2)])
 sym("puzzlefl_tile", None, [child(None, "puzzlefl_blank", frames=1)] +
     [child(None, "puzzlefl_piece%d" % f, frames=f) for f in range(2, 11)], frames=10)
 sym("puzzlefl_picture", picture_art(DAISY, 300, 300))
-sym("puzzlefl", [rect(-6, -6, 312, 312, PLATE, PLATE_EDGE, 3, r=8)] +
+sym("puzzlefl", board(-6, -6, 312, 312, r=8) +
     [rect(-4, 100 * r - 1, 308, 2, BRASS) for r in (1, 2)],
     [child("s%d" % i, "puzzlefl_tile", ((i - 1) % 3) * 100, ((i - 1) // 3) * 100) for i in range(1, 10)])
 
 
 # ---------------------------------------------------------------- dials
 def plate(fill, edge):
-    return [rect(5, 5, 90, 90, fill, edge, 4, r=12)]
+    """A dial's face: lit from the lamp, a little brighter up towards it, its rim in the edge colour."""
+    return [lit_rect(5, 5, 90, 90, fill, edge, 4, r=12, top=0.18, bottom=0.15)]
 
 
 DIAL4 = [("#d33a2c", "circle"), ("#f2c230", "triangle"), ("#2f9e44", "square"), ("#2c6fd1", "diamond")]
@@ -287,7 +319,7 @@ DIAL_LOCKS = [  # name, prefix, dials, states, columns
     ("puzzleff2", "z", 4, 10, 4), ("puzzleff3", "z", 5, 26, 5)]
 for name, prefix, n, m, cols in DIAL_LOCKS:
     rows = (n + cols - 1) // cols
-    art = [rect(0, 0, cols * 100, rows * 100, PLATE, PLATE_EDGE, 3, r=10)]
+    art = board(0, 0, cols * 100, rows * 100)
     dials = [child("%s%d" % (prefix, i), "dial%d" % m, ((i - 1) % cols) * 100, ((i - 1) // cols) * 100)
              for i in range(1, n + 1)]
     sym(name, art, dials)
@@ -332,7 +364,7 @@ for fam, count in MATCH:
         look = sym("puzzlefmatch_look_%s%d" % (fam, k), match_look(fam, k))
         # frame 1 unmarked, frame 2 marked: a bright ring behind the drawing
         sym("puzzlefmatch_%s%d" % (fam, k),
-            [rect(0, 0, 100, 100, "#efe6d2", "#8a7a60", 2, r=14),
+            [lit_rect(0, 0, 100, 100, "#efe6d2", "#8a7a60", 2, r=14, top=0.4, bottom=0.08),
              rect(0, 0, 100, 100, "#fff3a8", "#e0a010", 6, r=14, frames=2)],
             [child(None, look)], frames=2)
 # the pieces lie mixed on the board, five to a row
@@ -340,7 +372,7 @@ ORDER = ["s1", "l8", "v3", "l1", "s5", "l2", "s2", "v1", "l3", "s6", "l4", "v4",
          "l7"]
 sym("puzzlefmatch_board", None,
     [child(n, "puzzlefmatch_" + n, (i % 5) * 110, (i // 5) * 110) for i, n in enumerate(ORDER)])
-sym("puzzlefmatch", [rect(0, 0, 570, 460, PLATE, PLATE_EDGE, 3, r=12)], [child("puz", "puzzlefmatch_board", 10, 10)])
+sym("puzzlefmatch", board(0, 0, 570, 460, r=12), [child("puz", "puzzlefmatch_board", 10, 10)])
 
 
 # ---------------------------------------------------------------- colouring
@@ -366,10 +398,11 @@ def regions():
 
 REGIONS = regions()
 for k in range(1, 10):
-    sym("puzzlec5_colour%d" % k, [rect(0, 0, 64, 64, COLOURS[k - 1], "#f5f0e0", 4, r=10)])
+    sym("puzzlec5_colour%d" % k, [rect(0, 0, 64, 64, COLOURS[k - 1], "#f5f0e0", 4, r=10),
+                                   ell(8, 7, 18, 11, "#ffffff60")])
 for j, (x, y, w, h) in enumerate(REGIONS, start=1):
     # frame 1 blank, frame k + 1 colour k
-    art = [rect(3, 3, w - 6, h - 6, "#ebe5d6", "#1d1a16", 4, r=6, frames=1)]
+    art = [lit_rect(3, 3, w - 6, h - 6, "#ebe5d6", "#1d1a16", 4, r=6, frames=1, top=0.4, bottom=0.06)]
     art += [rect(3, 3, w - 6, h - 6, COLOURS[k - 1], "#1d1a16", 4, r=6, frames=k + 1) for k in range(1, 10)]
     sym("puzzlec5_region%d" % j, art, frames=10)
 PICTURE_GLASS = [rect(x + 3, y + 3, w - 6, h - 6, COLOURS[TARGET_COLOUR[j] - 1], "#1d1a16", 4, r=6)
@@ -409,7 +442,7 @@ sym("puzzlec5_lead", window_lead())
 sym("puzzlec5_brush", [rect(-7, -7, 78, 78, "none", "#ffffff", 6, r=15)])
 sym("puzzlec5_picture", PICTURE_GLASS + window_lead())
 sym("puzzlec5",
-    [rect(-10, -10, 620, 584, PLATE, PLATE_EDGE, 3, r=12)],
+    board(-10, -10, 620, 584, r=12),
     [child("z%d" % j, "puzzlec5_region%d" % j, x, y) for j, (x, y, w, h) in enumerate(REGIONS, start=1)] +
     [child("lead", "puzzlec5_lead", passThrough=True)] +
     [child("s%d" % k, "puzzlec5_colour%d" % k, (k - 1) * 67, 494) for k in range(1, 10)] +
@@ -495,7 +528,10 @@ while len(inner) < 20:
     inner = split(inner[0]) + inner[1:]
 assert len(outer) == 6 and len(inner) == 20, (len(outer), len(inner))
 WALL = "#5a4632"
-sym("puzzenter_ball", [ell(0, 0, 20, 20, "#d8d8e0", "#3a3a48", 2), ell(4, 3, 7, 6, "#ffffff")])
+# The ball rolls every frame while it runs: one gradient and no shadow.
+sym("puzzenter_ball", [filled(ell(0, 0, 20, 20, "#d8d8e0", "#3a3a48", 2),
+                              gradient([(0, "#ffffff"), (0.45, "#d8d8e0"), (1, "#6a6a78")], centre=(7, 6), radius=16)),
+                       ell(4, 3, 7, 6, "#ffffff")])
 for n, (c, r) in enumerate(CHECKPOINTS, start=1):
     sym("puzzenter_k%d" % n, [ell(0, 0, 40, 40, "#f2c23060", "#c9a24a", 2), label(0, 9, 40, str(n), 18, "#6b5216", h=22)])
 ARROWS = {1: [(40, 12), (68, 48), (50, 48), (50, 68), (30, 68), (30, 48), (12, 48)]}
@@ -511,25 +547,27 @@ def arrow(d):
 
 for d, nm in ((1, "up"), (2, "right"), (3, "down"), (4, "left")):
     # frame 1 idle, frame 2 the direction the ball runs
-    sym("puzzenter_%s" % nm, [rect(0, 0, 80, 80, "#4a4038", "#1a140f", 3, r=14, frames=1),
-                              rect(0, 0, 80, 80, "#2f9e44", "#0f3a18", 3, r=14, frames=2),
+    sym("puzzenter_%s" % nm, [lit_rect(0, 0, 80, 80, "#4a4038", "#1a140f", 3, r=14, frames=1),
+                              lit_rect(0, 0, 80, 80, "#2f9e44", "#0f3a18", 3, r=14, frames=2),
                               poly(arrow(d), "#f5f0e0", INK, 2)], frames=2)
-sym("puzzenter_light", [ell(10, 10, 60, 60, "#b8352e", "#1a140f", 3, frames=1),
-                        ell(10, 10, 60, 60, "#3fcf5a", "#1a140f", 3, frames=2),
+sym("puzzenter_light", [filled(ell(10, 10, 60, 60, "#b8352e", "#1a140f", 3, frames=1),
+                               gradient([(0, "#e86a5a"), (1, "#801e18")], centre=(32, 30), radius=38)),
+                        filled(ell(10, 10, 60, 60, "#3fcf5a", "#1a140f", 3, frames=2),
+                               gradient([(0, "#9cf0a8"), (0.5, "#3fcf5a"), (1, "#1f8a34")], centre=(32, 30), radius=38)),
                         ell(24, 20, 16, 12, "#ffffff80")], frames=2)
 kids = []
 for i, (x, y, w, h, _) in enumerate(sorted(outer), start=1):
-    kids.append({"name": "r%d" % i, "shape": rect(0, 0, w, h, WALL), "x": x, "y": y})
+    kids.append({"name": "r%d" % i, "shape": lit_rect(0, 0, w, h, WALL, top=0.3), "x": x, "y": y})
 for i, (x, y, w, h, _) in enumerate(sorted(inner), start=1):
-    kids.append({"name": "l%d" % i, "shape": rect(0, 0, w, h, WALL), "x": x, "y": y})
+    kids.append({"name": "l%d" % i, "shape": lit_rect(0, 0, w, h, WALL, top=0.3), "x": x, "y": y})
 for n, (c, r) in enumerate(CHECKPOINTS, start=1):
     kids.append(child("k%d" % n, "puzzenter_k%d" % n, 10 + 80 * c + 15, Y0 + 80 * r + 15))
 kids += [child("s1", "puzzenter_up", 685, 145), child("s2", "puzzenter_right", 770, 230),
          child("s3", "puzzenter_down", 685, 315), child("s4", "puzzenter_left", 600, 230),
          child("g", "puzzenter_light", 685, 230),
          child("ball", "puzzenter_ball", 4.7, 145.85)]
-sym("puzzenter", [rect(0, 0, 860, 460, "#2b241e", PLATE_EDGE, 3, r=12),
-                  rect(0, Y0 - 10, 570, 330, "#d9ccb0")] +
+sym("puzzenter", board(0, 0, 860, 460, "#2b241e", r=12) +
+                 [lit_rect(0, Y0 - 10, 570, 330, "#d9ccb0", top=0.3, bottom=0.12)] +
                  [rect(80 * c, Y0 + 80 * r - 10, 90, 90, "#6e5a44") for c in range(COLS) for r in range(ROWS)
                   if (c, r) not in PATH] + [
                   label(0, 30, 570, "ten marks, in order", 34, "#e9dcc0", h=44)], kids)

@@ -1,5 +1,7 @@
 #include "shell/shell_layers.h"
 
+#include <cmath>
+
 #include "platform/stage.h"
 
 namespace esc {
@@ -25,6 +27,25 @@ std::shared_ptr<Clip> box(Context& ctx, const std::string& name, double x, doubl
     s.radius = radius;
     s.fill = fill;
     return shapeClip(ctx, name, x, y, s);
+}
+
+// The shell's lamp hangs above and to the left: a face it lights is a touch
+// brighter at its top and darker at its foot, its own colour half way down
+// (as the shell's drawn buttons are).
+Color shaded(Color c, double k) {
+    auto channel = [&](int shift) {
+        const double v = (c >> shift) & 0xff;
+        return (Color)std::lround(k > 0 ? v + (255 - v) * k : v * (1 + k)) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | (c & 0xff);
+}
+
+void lamplit(Shape& s, double top = 0.3, double foot = 0.2) {
+    Gradient g;
+    g.from = {0, 0};
+    g.to = {0, s.h};
+    g.stops = {{0, shaded(s.fill, top)}, {0.5, s.fill}, {1, shaded(s.fill, -foot)}};
+    s.gradient = g;
 }
 
 std::shared_ptr<Clip> label(Context& ctx, const std::string& name, double x, double y, double w, const std::string& t,
@@ -55,6 +76,7 @@ std::shared_ptr<Clip> textButton(Context& ctx, const std::string& name, double x
     b->addChild(box(ctx, "shadow", 0, 6, w, h, 0x8a6a2cff, 22));
     auto face = box(ctx, "face", 0, 0, w, h, fill, 22);
     if (Shape* s = face->ownShape()) {
+        lamplit(*s);
         s->hasStroke = true;
         s->stroke = 0xffe3a3ff;
         s->strokeWidth = 3;
@@ -141,9 +163,12 @@ void ShellRating::show(const std::string& title, const std::string& message) {
     if (dialog() || !root(ctx_)) return;
     constexpr double kCardX = 290, kCardY = 196, kCardW = 700, kCardH = 320;
     auto d = box(ctx_, "rate_dialog", 0, 0, 1280, 720, 0x0b0e19b8);  // swallows presses behind it
-    d->addChild(box(ctx_, "shadow", kCardX, kCardY + 6, kCardW, kCardH, 0x8a6a2cff, 30));
+    auto lip = box(ctx_, "shadow", kCardX, kCardY + 6, kCardW, kCardH, 0x8a6a2cff, 30);
+    if (Shape* s = lip->ownShape()) s->shadow = ShadowStyle{12, 8, 24, 0x00000080};
+    d->addChild(lip);
     auto card = box(ctx_, "card", kCardX, kCardY, kCardW, kCardH, 0x2a3352ff, 30);
     if (Shape* frame = card->ownShape()) {
+        lamplit(*frame, 0.18, 0.3);
         frame->hasStroke = true;
         frame->stroke = 0xe0b45aff;
         frame->strokeWidth = 4;
