@@ -34,6 +34,15 @@ install_packages() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# One step of a long mode, with the seconds it took on a line of its own
+# ("time: STEP N s"), so a slow step shows in CI's log.
+step() {
+  local name=$1 started=$SECONDS
+  shift
+  "$@"
+  echo "time: $name $((SECONDS - started)) s"
+}
+
 build() {
   local preset=$1
   cmake --preset "$preset" >/dev/null
@@ -76,20 +85,22 @@ case "$mode" in
     ;;
   test)
     install_packages
-    build default
+    started=$SECONDS
+    step "default build" build default
     # The browser page, for its test in the suite (skipped, with the reason,
     # where it cannot be built or there is no Chromium).
-    if command -v emcc >/dev/null; then build_web; else echo "web: no emscripten (emcc): the browser page test is skipped"; fi
-    ctest --preset default -j "$jobs"
+    if command -v emcc >/dev/null; then step "web page" build_web; else echo "web: no emscripten (emcc): the browser page test is skipped"; fi
+    step "default suite" ctest --preset default -j "$jobs"
     # Each file includes what it uses: every source file and header compiled on
     # its own, syntax only (a build without the unity build, at a fraction of its cost).
-    python3 tests/include_check.py . build/include-check "$jobs"
+    step "include check" python3 tests/include_check.py . build/include-check "$jobs"
     # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-    build asan
-    ctest --preset asan -j "$jobs"
+    step "asan build" build asan
+    step "asan suite" ctest --preset asan -j "$jobs"
     # The fuzz targets, built by clang: their past crashes replayed, then a short run each.
-    build fuzz
-    ctest --preset fuzz -j "$jobs"
+    step "fuzz build" build fuzz
+    step "fuzz runs" ctest --preset fuzz -j "$jobs"
+    echo "time: all of the test mode $((SECONDS - started)) s"
     ;;
   monkey)
     install_packages
