@@ -69,10 +69,15 @@ build_web() {
   local started=$SECONDS
   ensure_deb_src
   JOBS=$jobs web/build_deps.sh
+  build_web_page
+  echo "web: the page is built in build/web ($((SECONDS - started)) s)"
+}
+
+# The page itself, once its libraries are in build/web-deps.
+build_web_page() {
   cmake --preset default >/dev/null
   cmake --build --preset default -j "$jobs" --target escape_level_modules
   NODE_PATH=${NODE_PATH:-/usr/share/nodejs} build web
-  echo "web: the page is built in build/web ($((SECONDS - started)) s)"
 }
 
 mode=${1:-play}
@@ -86,20 +91,41 @@ case "$mode" in
   test)
     install_packages
     started=$SECONDS
-    step "default build" build default
-    # The browser page, for its test in the suite (skipped, with the reason,
-    # where it cannot be built or there is no Chromium).
-    if command -v emcc >/dev/null; then step "web page" build_web; else echo "web: no emscripten (emcc): the browser page test is skipped"; fi
-    step "default suite" ctest --preset default -j "$jobs"
+    mkdir -p build
     # Each file includes what it uses: every source file and header compiled on
-    # its own, syntax only (a build without the unity build, at a fraction of its cost).
-    step "include check" python3 tests/include_check.py . build/include-check "$jobs"
+    # its own, syntax only (a build without the unity build, at a fraction of its
+    # cost). It needs none of the builds, so it runs beside them at the lowest
+    # priority, on whatever a core has free, and is waited for at the end.
+    nice -n 19 python3 tests/include_check.py . build/include-check "$jobs" >build/include-check.log 2>&1 &
+    include_check=$!
+    trap 'kill "$include_check" ${web_deps:+"$web_deps"} 2>/dev/null || true' EXIT
+    # The browser page, for its test in the suite (skipped, with the reason,
+    # where it cannot be built or there is no Chromium). Its libraries are
+    # built beside the desktop build: they are mostly one-at-a-time configure
+    # checks, which leave a core free.
+    web_deps=""
+    if command -v emcc >/dev/null; then
+      ensure_deb_src
+      JOBS=$jobs web/build_deps.sh >build/web-deps.log 2>&1 &
+      web_deps=$!
+    else
+      echo "web: no emscripten (emcc): the browser page test is skipped"
+    fi
+    step "default build" build default
+    if [ -n "$web_deps" ]; then
+      wait "$web_deps" || { cat build/web-deps.log; echo "web: the page's libraries did not build (above)"; exit 1; }
+      cat build/web-deps.log
+      step "web page" build_web_page
+    fi
+    step "default suite" ctest --preset default -j "$jobs"
     # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
     step "asan build" build asan
     step "asan suite" ctest --preset asan -j "$jobs"
     # The fuzz targets, built by clang: their past crashes replayed, then a short run each.
     step "fuzz build" build fuzz
     step "fuzz runs" ctest --preset fuzz -j "$jobs"
+    wait "$include_check" || { cat build/include-check.log; exit 1; }
+    cat build/include-check.log
     echo "time: all of the test mode $((SECONDS - started)) s"
     ;;
   monkey)
