@@ -14,7 +14,7 @@ PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-de
           nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libssl-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool imagemagick nginx
           clang libclang-rt-14-dev
-          python3 dpkg-dev file lintian desktop-file-utils appstream emscripten chromium fonttools)
+          python3 ninja-build dpkg-dev file lintian desktop-file-utils appstream emscripten chromium fonttools)
 # The arm64 package: Debian's cross compiler, an arm64 sysroot made by mmdebstrap
 # (packaging/make_sysroot.sh) and qemu to run the build's own tools and the test.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static mmdebstrap)
@@ -44,8 +44,15 @@ step() {
 }
 
 build() {
-  local preset=$1
-  cmake --preset "$preset" >/dev/null
+  local preset=$1 generator=()
+  # The fuzz tree is little but a chain of libraries, each a unity file or
+  # two: a fresh one is made for Ninja, which compiles a library while the
+  # ones it uses still compile (make waits for them). A tree made before keeps
+  # its generator.
+  if [ "$preset" = fuzz ] && [ ! -f "build/$preset/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+  fi
+  cmake --preset "$preset" "${generator[@]}" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
 }
 
