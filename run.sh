@@ -105,7 +105,7 @@ case "$mode" in
     # priority, on whatever a core has free, and is waited for at the end.
     nice -n 19 python3 tests/include_check.py . build/include-check "$jobs" >build/include-check.log 2>&1 &
     include_check=$!
-    trap 'kill "$include_check" ${web_deps:+"$web_deps"} 2>/dev/null || true' EXIT
+    trap 'kill "$include_check" ${web_deps:+"$web_deps"} ${web_page:+"$web_page"} 2>/dev/null || true' EXIT
     # The browser page, for its test in the suite (skipped, with the reason,
     # where it cannot be built or there is no Chromium). Its libraries are
     # built beside the desktop build: they are mostly one-at-a-time configure
@@ -119,12 +119,21 @@ case "$mode" in
       echo "web: no emscripten (emcc): the browser page test is skipped"
     fi
     step "default build" build default
+    # The page itself (its level modules come from the desktop build just made)
+    # builds beside the suite, whose browser test then runs on its own.
+    web_page="" but_page=()
     if [ -n "$web_deps" ]; then
       wait "$web_deps" || { cat build/web-deps.log; echo "web: the page's libraries did not build (above)"; exit 1; }
       cat build/web-deps.log
-      step "web page" build_web_page
+      (NODE_PATH=${NODE_PATH:-/usr/share/nodejs} step "web page" build web) >build/web-page.log 2>&1 &
+      web_page=$! but_page=(-E '^web_page$')
     fi
-    step "default suite" ctest --preset default -j "$jobs"
+    step "default suite" ctest --preset default -j "$jobs" "${but_page[@]}"
+    if [ -n "$web_page" ]; then
+      wait "$web_page" || { cat build/web-page.log; echo "web: the page did not build (above)"; exit 1; }
+      tail -n 1 build/web-page.log
+      step "browser page test" ctest --preset default -R '^web_page$'
+    fi
     # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
     step "asan build" build asan
     step "asan suite" ctest --preset asan -j "$jobs"
