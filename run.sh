@@ -14,7 +14,7 @@ PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-de
           nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libssl-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool imagemagick nginx
           clang libclang-rt-14-dev
-          python3 dpkg-dev file lintian desktop-file-utils appstream emscripten chromium fonttools)
+          python3 ninja-build dpkg-dev file lintian desktop-file-utils appstream emscripten chromium fonttools)
 # The arm64 package: Debian's cross compiler, an arm64 sysroot made by mmdebstrap
 # (packaging/make_sysroot.sh) and qemu to run the build's own tools and the test.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static mmdebstrap)
@@ -34,9 +34,25 @@ install_packages() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# One step of a long mode, with the seconds it took on a line of its own
+# ("time: STEP N s"), so a slow step shows in CI's log.
+step() {
+  local name=$1 started=$SECONDS
+  shift
+  "$@"
+  echo "time: $name $((SECONDS - started)) s"
+}
+
 build() {
-  local preset=$1
-  cmake --preset "$preset" >/dev/null
+  local preset=$1 generator=()
+  # The fuzz tree is little but a chain of libraries, each a unity file or
+  # two: a fresh one is made for Ninja, which compiles a library while the
+  # ones it uses still compile (make waits for them). A tree made before keeps
+  # its generator.
+  if [ "$preset" = fuzz ] && [ ! -f "build/$preset/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+  fi
+  cmake --preset "$preset" "${generator[@]}" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
 }
 
@@ -60,10 +76,15 @@ build_web() {
   local started=$SECONDS
   ensure_deb_src
   JOBS=$jobs web/build_deps.sh
+  build_web_page
+  echo "web: the page is built in build/web ($((SECONDS - started)) s)"
+}
+
+# The page itself, once its libraries are in build/web-deps.
+build_web_page() {
   cmake --preset default >/dev/null
   cmake --build --preset default -j "$jobs" --target escape_level_modules
   NODE_PATH=${NODE_PATH:-/usr/share/nodejs} build web
-  echo "web: the page is built in build/web ($((SECONDS - started)) s)"
 }
 
 mode=${1:-play}
@@ -76,20 +97,52 @@ case "$mode" in
     ;;
   test)
     install_packages
-    build default
-    # The browser page, for its test in the suite (skipped, with the reason,
-    # where it cannot be built or there is no Chromium).
-    if command -v emcc >/dev/null; then build_web; else echo "web: no emscripten (emcc): the browser page test is skipped"; fi
-    ctest --preset default -j "$jobs"
+    started=$SECONDS
+    mkdir -p build
     # Each file includes what it uses: every source file and header compiled on
-    # its own, syntax only (a build without the unity build, at a fraction of its cost).
-    python3 tests/include_check.py . build/include-check "$jobs"
+    # its own, syntax only (a build without the unity build, at a fraction of its
+    # cost). It needs none of the builds, so it runs beside them at the lowest
+    # priority, on whatever a core has free, and is waited for at the end.
+    nice -n 19 python3 tests/include_check.py . build/include-check "$jobs" >build/include-check.log 2>&1 &
+    include_check=$!
+    trap 'kill "$include_check" ${web_deps:+"$web_deps"} ${web_page:+"$web_page"} 2>/dev/null || true' EXIT
+    # The browser page, for its test in the suite (skipped, with the reason,
+    # where it cannot be built or there is no Chromium). Its libraries are
+    # built beside the desktop build: they are mostly one-at-a-time configure
+    # checks, which leave a core free.
+    web_deps=""
+    if command -v emcc >/dev/null; then
+      ensure_deb_src
+      JOBS=$jobs web/build_deps.sh >build/web-deps.log 2>&1 &
+      web_deps=$!
+    else
+      echo "web: no emscripten (emcc): the browser page test is skipped"
+    fi
+    step "default build" build default
+    # The page itself (its level modules come from the desktop build just made)
+    # builds beside the suite, whose browser test then runs on its own.
+    web_page="" but_page=()
+    if [ -n "$web_deps" ]; then
+      wait "$web_deps" || { cat build/web-deps.log; echo "web: the page's libraries did not build (above)"; exit 1; }
+      cat build/web-deps.log
+      (NODE_PATH=${NODE_PATH:-/usr/share/nodejs} step "web page" build web) >build/web-page.log 2>&1 &
+      web_page=$! but_page=(-E '^web_page$')
+    fi
+    step "default suite" ctest --preset default -j "$jobs" "${but_page[@]}"
+    if [ -n "$web_page" ]; then
+      wait "$web_page" || { cat build/web-page.log; echo "web: the page did not build (above)"; exit 1; }
+      tail -n 1 build/web-page.log
+      step "browser page test" ctest --preset default -R '^web_page$'
+    fi
     # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-    build asan
-    ctest --preset asan -j "$jobs"
+    step "asan build" build asan
+    step "asan suite" ctest --preset asan -j "$jobs"
     # The fuzz targets, built by clang: their past crashes replayed, then a short run each.
-    build fuzz
-    ctest --preset fuzz -j "$jobs"
+    step "fuzz build" build fuzz
+    step "fuzz runs" ctest --preset fuzz -j "$jobs"
+    wait "$include_check" || { cat build/include-check.log; exit 1; }
+    cat build/include-check.log
+    echo "time: all of the test mode $((SECONDS - started)) s"
     ;;
   monkey)
     install_packages

@@ -28,8 +28,10 @@ case "$arch" in
   *) echo "build_deb.sh: no such architecture '$arch' (amd64 or arm64)" >&2; exit 2 ;;
 esac
 
+# Only what the package installs is built (escape_linked, the Android-style
+# program, is never installed).
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
-  -DCMAKE_UNITY_BUILD=ON -DESCAPE_TESTS=OFF -DESCAPE_BENCH=OFF \
+  -DCMAKE_UNITY_BUILD=ON -DESCAPE_TESTS=OFF -DESCAPE_BENCH=OFF -DESCAPE_LINKED=OFF \
   -DCMAKE_CXX_FLAGS="$cflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
   "${extra[@]}" >&2
 cmake --build "$build" -j "$jobs" >&2

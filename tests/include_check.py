@@ -8,12 +8,16 @@ here, not on the first plain build.
     tests/include_check.py SOURCE_DIR BUILD_DIR [JOBS]
 
 BUILD_DIR is configured (not built) with CMAKE_UNITY_BUILD=OFF; the compile
-commands it lists are run with -fsyntax-only, JOBS at a time. Prints each
-failing file with the compiler's first lines and exits 1, else one summary line.
+commands it lists are run with -fsyntax-only, JOBS at a time, the longest
+first. A header that some source file includes before anything else is already
+compiled alone at the top of that file, so it is not compiled a second time.
+Prints each failing file with the compiler's first lines and exits 1, else one
+summary line.
 """
 import concurrent.futures
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -45,6 +49,44 @@ def syntax_only(args):
     return out + ["-fsyntax-only"]
 
 
+def first_include(path, directory, flags):
+    """The header a source file includes before any other line of code, when
+    that is its first preprocessor line (comments and blank lines aside): that
+    header is then compiled on its own at the top of the file."""
+    in_comment = False
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            text = line.strip()
+            if in_comment:
+                if "*/" not in text:
+                    continue
+                text = text.split("*/", 1)[1].strip()
+                in_comment = False
+            if text.startswith("/*"):
+                rest = text[2:]
+                if "*/" not in rest:
+                    in_comment = True
+                    continue
+                text = rest.split("*/", 1)[1].strip()
+            if not text or text.startswith("//"):
+                continue
+            m = re.match(r'#\s*include\s*"([^"]+)"', text)
+            if not m:
+                return None
+            name = m.group(1)
+            # Looked up as the compiler does a quoted include: beside the file,
+            # then in each -I folder of its compile line.
+            folders = [os.path.dirname(path)] + [os.path.join(directory, a[2:]) for a in flags
+                                                 if a.startswith("-I") and len(a) > 2]
+            folders += [os.path.join(directory, b) for a, b in zip(flags, flags[1:]) if a in ("-I", "-isystem")]
+            for d in folders:
+                candidate = os.path.normpath(os.path.join(d, name))
+                if os.path.isfile(candidate):
+                    return candidate
+            return None
+    return None
+
+
 def headers(src):
     for root, dirs, files in os.walk(src):
         rel = os.path.relpath(root, src)
@@ -64,17 +106,28 @@ def main():
 
     work = []  # (what, directory, argv)
     flags_by_dir = {}
+    opened_first = set()  # headers compiled alone at the top of a source file
     for e in entries:
         args = shlex.split(e["command"]) if "command" in e else e["arguments"]
         flags = syntax_only(args)
         flags_by_dir.setdefault(os.path.dirname(e["file"]), flags)
         work.append((os.path.relpath(e["file"], src), e["directory"], flags + [e["file"]]))
+        first = first_include(e["file"], e["directory"], flags)
+        if first:
+            opened_first.add(first)
     # A header is compiled with the flags of a source file beside it (its
     # target's include folders and definitions), else of any source file.
     fallback = next(iter(flags_by_dir.values()))
+    n_opened_first = 0
     for h in sorted(headers(src)):
+        if os.path.normpath(h) in opened_first:
+            n_opened_first += 1
+            continue
         flags = flags_by_dir.get(os.path.dirname(h), fallback)
         work.append((os.path.relpath(h, src), build, flags + ["-x", "c++", h]))
+    # The biggest files first, so that the last ones to finish are short and
+    # no worker sits idle while one long file compiles alone.
+    work.sort(key=lambda w: -os.path.getsize(w[2][-1]))
 
     def run(item):
         what, directory, argv = item
@@ -90,7 +143,8 @@ def main():
                 print(f"include check: {what} does not compile on its own:\n  " + "\n  ".join(errors))
     took = time.monotonic() - start
     n_headers = sum(1 for w in work if w[0].endswith(".h"))
-    print(f"include check: {len(work) - n_headers} source files and {n_headers} headers, "
+    print(f"include check: {len(work) - n_headers} source files and {n_headers + n_opened_first} headers "
+          f"({n_opened_first} of them at the top of a source file), "
           f"each on its own: {len(failed)} failed ({took:.0f} s, {jobs} at a time)")
     sys.exit(1 if failed else 0)
 

@@ -65,52 +65,85 @@ cmake_dep() {
   [ -f "$done" ] && [ "$(cat "$done")" = "$*" ] && return 0
   rm -rf "$b"
   echo "web deps: $dir"
+  local started=$SECONDS
   emcmake cmake -S "$deps/src/$dir" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$b.log" 2>&1 || { tail -30 "$b.log"; exit 1; }
   cmake --build "$b" -j "$jobs" >>"$b.log" 2>&1 || { tail -30 "$b.log"; exit 1; }
   cmake --install "$b" >>"$b.log" 2>&1 || { tail -30 "$b.log"; exit 1; }
   printf '%s' "$*" >"$done"
+  echo "web deps: $dir built ($((SECONDS - started)) s)"
 }
 
-# SDL2's configure checks, answered beforehand for the emscripten they were
-# taken with (web/sdl2_checks.cmake); any other runs them all.
-sdl_checks=()
-if emcc --version | head -1 | grep -q ' 3\.1\.6 '; then sdl_checks=(-C "$here/sdl2_checks.cmake"); fi
-cmake_dep SDL2-2.26.5 "${sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
-# zlib: Debian's source leaves out the Windows files its CMake project names,
-# so its few C files are compiled here.
-echo "web deps: zlib"
-z=$deps/src/zlib-1.2.13.dfsg
-zw=$deps/work/zlib
-mkdir -p "$zw"
-# (a CMake run over the source renames zconf.h)
-if [ -f "$z/zconf.h" ]; then cp "$z/zconf.h" "$zw/"; else cp "$z/zconf.h.included" "$zw/zconf.h"; fi
-printf '%s\n' adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil |
-  xargs -P "$jobs" -I{} emcc -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -I"$zw" -c "$z/{}.c" -o "$zw/{}.o"
-rm -f "$prefix/lib/libz.a"
-emar rcs "$prefix/lib/libz.a" "$zw"/*.o
-cp "$z/zlib.h" "$zw/zconf.h" "$prefix/include/"
-cmake_dep freetype-2.12.1+dfsg -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
-  -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
-cmake_dep libsdl2-ttf-2.20.1+dfsg -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
-  -DSDL2TTF_INSTALL=ON
-# libogg's own size checks cannot run under emscripten: wasm32's sizes by hand.
-cmake_dep libogg-1.3.5 -DINT16_SIZE=2 -DUINT16_SIZE=2 -DU_INT16_SIZE=2 -DINT32_SIZE=4 -DUINT32_SIZE=4 \
-  -DU_INT32_SIZE=4 -DINT64_SIZE=8 -DSHORT_SIZE=2 -DINT_SIZE=4 -DLONG_SIZE=4 -DLONG_LONG_SIZE=8 -DINSTALL_DOCS=OFF
-cmake_dep libvorbis-1.3.7
-cmake_dep libsdl2-mixer-2.6.2+dfsg -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
-  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_INSTALL=ON
+sdl2() {
+  # SDL2's configure checks, answered beforehand for the emscripten they were
+  # taken with (web/sdl2_checks.cmake); any other runs them all.
+  local sdl_checks=()
+  if emcc --version | head -1 | grep -q ' 3\.1\.6 '; then sdl_checks=(-C "$here/sdl2_checks.cmake"); fi
+  cmake_dep SDL2-2.26.5 "${sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+}
 
-# simdjson: its one amalgamated source file, as a static library.
-echo "web deps: simdjson"
-sj=$deps/src/simdjson-3.0.1/singleheader
-em++ -std=c++17 -O2 -c "$sj/simdjson.cpp" -o "$deps/work/simdjson.o"
-emar rcs "$prefix/lib/libsimdjson.a" "$deps/work/simdjson.o"
-cp "$sj/simdjson.h" "$prefix/include/"
+zlib_and_freetype() {
+  # zlib: Debian's source leaves out the Windows files its CMake project names,
+  # so its few C files are compiled here.
+  echo "web deps: zlib"
+  local z=$deps/src/zlib-1.2.13.dfsg
+  local zw=$deps/work/zlib
+  mkdir -p "$zw"
+  # (a CMake run over the source renames zconf.h)
+  if [ -f "$z/zconf.h" ]; then cp "$z/zconf.h" "$zw/"; else cp "$z/zconf.h.included" "$zw/zconf.h"; fi
+  printf '%s\n' adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil |
+    xargs -P "$jobs" -I{} emcc -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -I"$zw" -c "$z/{}.c" -o "$zw/{}.o"
+  rm -f "$prefix/lib/libz.a"
+  emar rcs "$prefix/lib/libz.a" "$zw"/*.o
+  cp "$z/zlib.h" "$zw/zconf.h" "$prefix/include/"
+  cmake_dep freetype-2.12.1+dfsg -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
+}
+
+ogg_and_vorbis() {
+  # libogg's own size checks cannot run under emscripten: wasm32's sizes by hand.
+  cmake_dep libogg-1.3.5 -DINT16_SIZE=2 -DUINT16_SIZE=2 -DU_INT16_SIZE=2 -DINT32_SIZE=4 -DUINT32_SIZE=4 \
+    -DU_INT32_SIZE=4 -DINT64_SIZE=8 -DSHORT_SIZE=2 -DINT_SIZE=4 -DLONG_SIZE=4 -DLONG_LONG_SIZE=8 -DINSTALL_DOCS=OFF
+  cmake_dep libvorbis-1.3.7
+}
+
+simdjson_lib() {
+  # simdjson: its one amalgamated source file, as a static library.
+  echo "web deps: simdjson"
+  local sj=$deps/src/simdjson-3.0.1/singleheader
+  em++ -std=c++17 -O2 -c "$sj/simdjson.cpp" -o "$deps/work/simdjson.o"
+  emar rcs "$prefix/lib/libsimdjson.a" "$deps/work/simdjson.o"
+  cp "$sj/simdjson.h" "$prefix/include/"
+}
+
+ttf() {
+  cmake_dep libsdl2-ttf-2.20.1+dfsg -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
+    -DSDL2TTF_INSTALL=ON
+}
+
+mixer() {
+  cmake_dep libsdl2-mixer-2.6.2+dfsg -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
+    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_INSTALL=ON
+}
+
+# Builds run side by side, each in a subshell; fails when any of them failed.
+# A CMake run under emscripten spends much of its time in configure checks
+# made one at a time, so projects that do not need each other share the cores.
+side_by_side() {
+  local pids=() status=0 pid
+  for f in "$@"; do ( "$f" ) & pids+=($!); done
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  return $status
+}
+
+# SDL2_ttf needs SDL2 and freetype (which needs zlib); SDL2_mixer needs SDL2,
+# libogg and libvorbis.
+side_by_side sdl2 zlib_and_freetype ogg_and_vorbis simdjson_lib
+side_by_side ttf mixer
 # nlohmann's JSON: headers only, the installed package's.
 cp -r /usr/include/nlohmann "$prefix/include/"
 
 printf '%s' "$stamp" >"$prefix/.stamp"
-echo "web deps: built in $prefix"
+echo "web deps: built in $prefix ($SECONDS s)"

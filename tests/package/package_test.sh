@@ -9,7 +9,9 @@
 # write nothing but its save store. arm64 runs under qemu-aarch64-static with
 # the arm64 sysroot as its library root.
 #   package_test.sh amd64|arm64 SOURCE_DIR BUILD_DIR [JOBS]
-# Exits 77 (skipped) with one line saying what is missing.
+# Exits 77 (skipped) with one line saying what is missing. ESCAPE_PACKAGE_SKIP
+# names architectures to skip even where their tools are there (a machine with
+# the cross packages timing itself as CI, which has none).
 set -euo pipefail
 arch=$1 src=$(cd "$2" && pwd) build=$3 jobs=${4:-3}
 app_id=org.escaperooms.Escape
@@ -17,6 +19,7 @@ app_id=org.escaperooms.Escape
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*"; exit 1; }
 
+case " ${ESCAPE_PACKAGE_SKIP:-} " in *" $arch "*) skip "ESCAPE_PACKAGE_SKIP names $arch" ;; esac
 need=(cmake cpack dpkg-deb dpkg-shlibdeps fakeroot lintian desktop-file-validate appstreamcli unshare gzip)
 case "$arch" in
   amd64) [ "$(dpkg --print-architecture 2>/dev/null)" = amd64 ] || skip "the amd64 package is built on an amd64 machine" ;;
