@@ -38,12 +38,14 @@ def lit_rect(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, top=0.25, 
     return filled(rect(x, y, w, h, col, stroke, sw, r=r, frames=frames), lit(x, y, w, h, col, top, bottom))
 
 
-def board(x, y, w, h, col=None, r=10):
+def board(x, y, w, h, col=None, r=10, grain=None):
     """The wooden board a puzzle's pieces sit on: grained, lit from the lamp, its
-    edge outlined and its shadow on the panel. It never moves, so its shadow is free."""
+    edge outlined and its shadow on the panel. It never moves, so its shadow is free.
+    Under pieces packed edge to edge (dials, panes) the grain would show only in the
+    gaps between them, as stray dashes: there it is left out (grain=0)."""
     col = col or PLATE
     # (without the kit's lit edge: a straight line would stand out past the board's round corners)
-    art = wood(x, y, w, h, col, LIGHT, grain=max(2, round(h / 70)), r=r)[:-1]
+    art = wood(x, y, w, h, col, LIGHT, grain=max(2, round(h / 70)) if grain is None else grain, r=r)[:-1]
     art[0] = shadowed(dict(art[0], stroke=PLATE_EDGE, strokeWidth=3), LIGHT.shadow(8, blur=10, color="#00000070"))
     return art
 
@@ -101,9 +103,10 @@ def piece_art(picture, x0, y0, size):
             if max(xs) - min(xs) < 0.3 or max(ys) - min(ys) < 0.3:
                 continue
             art.append(poly([(x - x0, y - y0) for x, y in c], fill))
-    # the tile's edge, so that the tiles read as tiles, raised a little towards the lamp
+    # the tile's edge, so that the tiles read as tiles, raised a little towards the lamp;
+    # the bevel stays faint, so that the picture runs on across the seams
     art.append(rect(1, 1, size - 2, size - 2, "#00000000", "#1a140fc0", 2))
-    art += bevel(size - 2, size - 2, "#ffffff50", "#00000030")
+    art += bevel(size - 2, size - 2, "#ffffff24", "#00000010")
     return art
 
 
@@ -279,8 +282,10 @@ sym("puzzlefl", board(-6, -6, 312, 312, r=8) +
 
 # ---------------------------------------------------------------- dials
 def plate(fill, edge):
-    """A dial's face: lit from the lamp, a little brighter up towards it, its rim in the edge colour."""
-    return [lit_rect(5, 5, 90, 90, fill, edge, 4, r=12, top=0.18, bottom=0.15)]
+    """A dial's face: a little brighter up towards the lamp, its rim in the edge colour. Its
+    lower half keeps the face's own colour, where the small arrow that turns it back sits."""
+    g = gradient([(0, lighter(fill, 0.18)), (0.5, fill), (1, fill)], start=(5, 5), end=(5, 95))
+    return [filled(rect(5, 5, 90, 90, fill, edge, 4, r=12), g)]
 
 
 DIAL4 = [("#d33a2c", "circle"), ("#f2c230", "triangle"), ("#2f9e44", "square"), ("#2c6fd1", "diamond")]
@@ -319,7 +324,7 @@ DIAL_LOCKS = [  # name, prefix, dials, states, columns
     ("puzzleff2", "z", 4, 10, 4), ("puzzleff3", "z", 5, 26, 5)]
 for name, prefix, n, m, cols in DIAL_LOCKS:
     rows = (n + cols - 1) // cols
-    art = board(0, 0, cols * 100, rows * 100)
+    art = board(0, 0, cols * 100, rows * 100, grain=0)
     dials = [child("%s%d" % (prefix, i), "dial%d" % m, ((i - 1) % cols) * 100, ((i - 1) // cols) * 100)
              for i in range(1, n + 1)]
     sym(name, art, dials)
@@ -403,7 +408,9 @@ for k in range(1, 10):
 for j, (x, y, w, h) in enumerate(REGIONS, start=1):
     # frame 1 blank, frame k + 1 colour k
     art = [lit_rect(3, 3, w - 6, h - 6, "#ebe5d6", "#1d1a16", 4, r=6, frames=1, top=0.4, bottom=0.06)]
-    art += [rect(3, 3, w - 6, h - 6, COLOURS[k - 1], "#1d1a16", 4, r=6, frames=k + 1) for k in range(1, 10)]
+    # a painted pane in the same light, gently: its colour half way across is the swatch's own
+    art += [lit_rect(3, 3, w - 6, h - 6, COLOURS[k - 1], "#1d1a16", 4, r=6, frames=k + 1, top=0.12, bottom=0.08)
+            for k in range(1, 10)]
     sym("puzzlec5_region%d" % j, art, frames=10)
 PICTURE_GLASS = [rect(x + 3, y + 3, w - 6, h - 6, COLOURS[TARGET_COLOUR[j] - 1], "#1d1a16", 4, r=6)
                  for j, (x, y, w, h) in enumerate(REGIONS)]
@@ -442,7 +449,7 @@ sym("puzzlec5_lead", window_lead())
 sym("puzzlec5_brush", [rect(-7, -7, 78, 78, "none", "#ffffff", 6, r=15)])
 sym("puzzlec5_picture", PICTURE_GLASS + window_lead())
 sym("puzzlec5",
-    board(-10, -10, 620, 584, r=12),
+    board(-10, -10, 620, 584, r=12, grain=0),
     [child("z%d" % j, "puzzlec5_region%d" % j, x, y) for j, (x, y, w, h) in enumerate(REGIONS, start=1)] +
     [child("lead", "puzzlec5_lead", passThrough=True)] +
     [child("s%d" % k, "puzzlec5_colour%d" % k, (k - 1) * 67, 494) for k in range(1, 10)] +

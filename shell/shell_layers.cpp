@@ -76,7 +76,11 @@ std::shared_ptr<Clip> textButton(Context& ctx, const std::string& name, double x
     b->addChild(box(ctx, "shadow", 0, 6, w, h, 0x8a6a2cff, 22));
     auto face = box(ctx, "face", 0, 0, w, h, fill, 22);
     if (Shape* s = face->ownShape()) {
-        lamplit(*s);
+        // Pale words would fade in the lamp's brighter top: under them the face keeps
+        // its own colour up there and only darkens towards its foot.
+        const int inkLight = (int)((ink >> 24) & 0xff) + (int)((ink >> 16) & 0xff) + (int)((ink >> 8) & 0xff);
+        if (inkLight > 3 * 160) lamplit(*s, 0.0, 0.25);
+        else lamplit(*s);
         s->hasStroke = true;
         s->stroke = 0xffe3a3ff;
         s->strokeWidth = 3;

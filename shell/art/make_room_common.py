@@ -94,12 +94,12 @@ S.sym("room_wait_glass", [
     line([(-53, 28), (-5, 28)], CREAM, 4),
     text(-5, -14, 66, "wait", 22, CREAM)])
 
-# The magnifier on a thing that can be examined: a dark disc with a glass that catches the lamp
-# (flat fills: it stands on every item in the band).
+# The magnifier on a thing that can be examined: a cream glyph on a dark disc, crisp at its
+# small size (flat fills: it stands on every item in the band; a highlight in the glass
+# would only blur the ring).
 S.sym("room_examine_badge", [
-    ell(0, 0, 44, 44, "#141019e0", GOLD, 2),
-    ell(9, 8, 20, 20, "#e0c89040", CREAM, 3),
-    ell(12, 11, 8, 6, "#fff4d870"),   # the lamp caught in the glass
+    ell(0, 0, 44, 44, "#141019f0", GOLD, 2),
+    ell(9, 8, 20, 20, "#e0c89030", CREAM, 3),
     line([(26, 25), (35, 34)], CREAM, 5)])
 
 S.sym("room_dial_back", [

@@ -77,9 +77,10 @@ def gloss(x, y, w, h, r, strength=0x48, frames=None):
     return filled(rrect(x + 3, y + 3, w - 6, h * 0.5, max(2, r - 3), "#000", frames=frames), g)
 
 
-def lit_ell(x, y, w, h, col, stroke=None, sw=2, frames=None, depth=None):
-    """A round thing (a knob, a button) lit from the lamp: its bright spot up towards the light."""
-    g = gradient([(0, lighter(col, 0.35)), (0.55, col), (1, darker(col, 0.3))],
+def lit_ell(x, y, w, h, col, stroke=None, sw=2, frames=None, depth=None, top=0.35):
+    """A round thing (a knob, a button) lit from the lamp: its bright spot up towards the light
+    (top says how bright: faint where a pale glyph stands on it)."""
+    g = gradient([(0, lighter(col, top)), (0.55, col), (1, darker(col, 0.3))],
                  centre=(x + w * 0.35, y + h * 0.3), radius=(w * 0.8, h * 0.8))
     s = filled(ell(x, y, w, h, col, stroke, sw, frames=frames), g)
     return shadowed(s, LIGHT.shadow(depth)) if depth else s
@@ -144,7 +145,9 @@ def window_on_night():
                    gradient([(0, "#ffffff00"), (0.4, "#ffffff22"), (0.55, "#ffffff06"), (1, "#ffffff00")],
                             *LIGHT.across(56, 46, 168, 198))),
             rect(56, 46, 168, 198, "#00000000", "#00000060", 2)]
-    art += wood(32, 256, 216, 14, "#7a5c36", LIGHT, grain=1, r=3)   # the sill
+    # The sill juts out on the lamp's side only: on the right it ends with the frame, clear
+    # of the cards the level-complete and final screens set beside the window (x 238 on).
+    art += wood(34, 256, 202, 14, "#7a5c36", LIGHT, grain=1, r=3)
     return art
 
 
@@ -188,9 +191,12 @@ def sconce(cx, cy):
 
 def button(name, w, h, label, size=40, fill=BRASS, color=INK, icon=None, text_from=0, text_to=None):
     """A raised button: its dark lip, the lit face with the lamp's gloss on it, an icon, its word."""
+    # Dark words take the full lamplight and gloss; pale words would fade in a bright
+    # corner, so under them the face only darkens towards its foot, and the gloss is faint.
+    pale = color != INK
     art = [shadowed(rrect(0, 6, w, h, 22, BRASS_DARK), LIGHT.shadow()),
-           lit_rrect(0, 0, w, h, 22, fill, stroke=LAMP, sw=3, top=0.35 if fill == BRASS else 0.16),
-           gloss(0, 0, w, h, 22, 0x40 if fill == BRASS else 0x20)]
+           lit_rrect(0, 0, w, h, 22, fill, stroke=LAMP, sw=3, top=0.04 if pale else 0.35, upright=pale),
+           gloss(0, 0, w, h, 22, 0x10 if pale else 0x40)]
     if icon:
         art += icon
     if label:
@@ -203,7 +209,8 @@ def button(name, w, h, label, size=40, fill=BRASS, color=INK, icon=None, text_fr
 def round_base(soft=True):
     """A round button's body: its dark lip (with the lamp's soft shadow, if soft) and the lit face."""
     lip = ell(0, 6, 110, 110, BRASS_DARK)
-    return [shadowed(lip, LIGHT.shadow()) if soft else lip, lit_ell(0, 0, 110, 110, PANEL, BRASS, 4)]
+    # The spot stays faint: the white speaker and the people stand where it falls.
+    return [shadowed(lip, LIGHT.shadow()) if soft else lip, lit_ell(0, 0, 110, 110, PANEL, BRASS, 4, top=0.1)]
 
 
 def icon_button(name, icon, label, frames=1):
@@ -274,7 +281,7 @@ def level_button(n):
     w, h = 180, 136
     # The strip slides while it pages: the buttons keep a small shadow.
     locked = [shadowed(rrect(0, 6, w, h, 20, "#101424", frames=1), LIGHT.shadow(4)),
-              lit_rrect(0, 0, w, h, 20, "#262d45", stroke="#3d4668", sw=3, frames=1, top=0.15, upright=True),
+              lit_rrect(0, 0, w, h, 20, "#262d45", stroke="#3d4668", sw=3, frames=1, top=0, bottom=0.25, upright=True),
               text(0, 8, w, str(n), 52, color="#59627f", bold=True, frames=1),
               # padlock
               rrect(70, 90, 40, 30, 6, "#59627f", frames=1),
@@ -466,7 +473,7 @@ DX = 640 - 647  # the dialog stands at x 647; its box shows centred on the stage
 sym("shell_exit_dialog",
     art=[rect(-647, -381, W, H, "#0b0e19b8"),
          shadowed(rrect(DX - 300, -170, 600, 340, 30, BRASS_DARK), LIGHT.shadow(12, blur=24, color="#00000080")),
-         lit_rrect(DX - 300, -176, 600, 340, 30, PANEL, stroke=BRASS, sw=4, top=0.18, bottom=0.3),
+         lit_rrect(DX - 300, -176, 600, 340, 30, PANEL, stroke=BRASS, sw=4, top=0.18, bottom=0.3, upright=True),
          text(DX - 300, -140, 600, "Leave the game?", 46, color=LAMP, bold=True),
          # What leaving keeps: finished rooms' scores and times; a room left half done starts over.
          text(DX - 300, -84, 600, "Escaped rooms and their scores are kept;", 26, color=PALE),
@@ -494,14 +501,14 @@ root_art += [
     text(3, 54, W, "You escaped!", 64, color="#05070ec0", bold=True, frames=6),
     text(0, 50, W, "You escaped!", 64, color=LAMP, bold=True, frames=6),
     # The room's time beside its score.
-    lit_rrect(240, 226, 380, 200, 30, PANEL, stroke=BRASS, sw=4, frames=6, top=0.18, bottom=0.3, depth=8),
-    lit_rrect(660, 226, 380, 200, 30, PANEL, stroke=BRASS, sw=4, frames=6, top=0.18, bottom=0.3, depth=8),
+    lit_rrect(240, 226, 380, 200, 30, PANEL, stroke=BRASS, sw=4, frames=6, top=0.06, bottom=0.3, depth=8),
+    lit_rrect(660, 226, 380, 200, 30, PANEL, stroke=BRASS, sw=4, frames=6, top=0.06, bottom=0.3, depth=8),
     text(240, 246, 380, "TIME", 30, color=MUTED, bold=True, frames=6),
     text(660, 246, 380, "SCORE", 30, color=MUTED, bold=True, frames=6),
     dict(light_pool(640, 100, 520, 120, LAMP, 0x30), frames=7),
     text(3, 64, W, "Every room is open!", 64, color="#05070ec0", bold=True, frames=7),
     text(0, 60, W, "Every room is open!", 64, color=LAMP, bold=True, frames=7),
-    lit_rrect(240, 170, 800, 300, 30, PANEL, stroke=BRASS, sw=4, frames=7, top=0.18, bottom=0.3, depth=8),
+    lit_rrect(240, 170, 800, 300, 30, PANEL, stroke=BRASS, sw=4, frames=7, top=0.06, bottom=0.3, depth=8),
     # The line between the two totals.
     line([[280, 320], [1000, 320]], with_alpha(BRASS, 0x60), 2, frames=7),
     text(280, 220, 380, "Total time", 36, color=MUTED, bold=True, align="left", frames=7),
