@@ -99,20 +99,25 @@ def title_word(y, size):
 def backdrop(window=True, lamp=False):
     """The study wall: deep blue in the lamp's light, a window on the night, the lamp, and
     the corners falling away into the dark."""
-    return wall() + (window_on_night() if window else []) + (sconce(*LAMP_AT) if lamp else []) + corners()
+    return [wall_fill(warm=lamp)] + wall() + (window_on_night() if window else []) + (sconce(*LAMP_AT) if lamp else []) + corners()
+
+
+def wall_fill(warm=True):
+    """The wall's paint in the lamp's light. The lamp's warmth is in the fill itself (one
+    linear gradient, cheap to draw on every screen), not in a pool of light over it; on the
+    screens where the lamp is out of view the warmth is only a hint, as light from off-screen."""
+    a, b = LIGHT.across(0, 0, W, 520)
+    glow, haze = (0.5, 0.4) if warm else (0.22, 0.18)
+    return filled(rect(0, 0, W, 520, NIGHT), gradient([(0, mix(NIGHT, "#6a5236", glow)), (0.3, mix(NIGHT, "#3a3030", haze)),
+                                                     (0.65, NIGHT), (1, darker(NIGHT, 0.35))], start=a, end=b))
 
 
 def wall():
     """The wall over a plain wainscot band. The band stays bare (a brass dado rail above, a
     skirting board below) because the buttons and room tiles stand in front of it: anything
     box-shaped there would read as a slot; only the grain of its boards runs along it."""
-    # The lamp's warmth is in the wall's own fill (one linear gradient, cheap to draw on
-    # every screen), not in a pool of light over it.
-    a, b = LIGHT.across(0, 0, W, 520)
-    art = [filled(rect(0, 0, W, 520, NIGHT), gradient([(0, mix(NIGHT, "#6a5236", 0.5)), (0.3, mix(NIGHT, "#3a3030", 0.4)),
-                                                       (0.65, NIGHT), (1, darker(NIGHT, 0.35))], start=a, end=b))]
-    # A faint striped paper on the wall.
-    art += [rect(x, 0, 26, 520, "#ffffff05") for x in range(20, W, 64)]
+    # (The paint itself comes first, from wall_fill.) A faint striped paper on the wall.
+    art = [rect(x, 0, 26, 520, "#ffffff05") for x in range(20, W, 64)]
     art += wood(0, 520, W, 170, NIGHT2, LIGHT, grain=4, raised=False)[:-1]   # no lit edge down the screen's side
     # The rail's shadow on the boards under it, the brass rail, the skirting board.
     art += [filled(rect(0, 524, W, 22, "#000"), gradient([(0, "#00000070"), (1, "#00000000")], start=(0, 524), end=(0, 546))),
@@ -124,9 +129,10 @@ def wall():
 
 
 def plain_wall():
-    """The wall in flat fills only, for the screen a room covers."""
-    return [rect(0, 0, W, H, NIGHT), rect(0, 520, W, 200, NIGHT2), line([[0, 520], [W, 520]], BRASS_DARK, 4),
-            rect(0, 690, W, 30, "#1a2138")]
+    """The wall in flat fills and lines only, for the screen a room covers: the rail as wide
+    as the other screens' one, its moulding and the skirting's top edge as they draw them."""
+    return [rect(0, 0, W, H, NIGHT), rect(0, 520, W, 200, NIGHT2), rect(0, 515, W, 10, BRASS_DARK),
+            line([[0, 532], [W, 532]], "#2c3658", 2), rect(0, 690, W, 30, "#1a2138"), line([[0, 690], [W, 690]], "#2c3658", 2)]
 
 
 def window_on_night():
@@ -489,7 +495,7 @@ sym("shell_exit_dialog",
 # On the level screen the room covers the wall almost at once, and whatever lies under
 # it is drawn again each time the room's picture is remade: there the wall stays the
 # few flat fills it always was.
-root_art = (on(wall(), [3, 4, 6, 7]) + on(plain_wall(), 5) + on(window_on_night(), [3, 6, 7]) + on(sconce(*LAMP_AT), 3)
+root_art = (on([wall_fill()], 3) + on([wall_fill(warm=False)], [4, 6, 7]) + on(wall(), [3, 4, 6, 7]) + on(plain_wall(), 5) + on(window_on_night(), [3, 6, 7]) + on(sconce(*LAMP_AT), 3)
             + on(corners(), [3, 4, 6, 7]))
 root_art += [dict(a, frames=3) for a in door]
 root_art += [
