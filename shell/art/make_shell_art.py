@@ -129,9 +129,10 @@ def wall():
 
 
 def plain_wall():
-    """The wall in flat fills and lines only, for the screen a room covers: the rail as wide
-    as the other screens' one, its moulding and the skirting's top edge as they draw them."""
-    return [rect(0, 0, W, H, NIGHT), rect(0, 520, W, 200, NIGHT2), rect(0, 515, W, 10, BRASS_DARK),
+    """The wall in flat fills and lines, for the screen a room covers: only the brass rail
+    (one small strip) shines as on the other screens; its moulding and the skirting's top
+    edge are drawn as they draw them."""
+    return [rect(0, 0, W, H, NIGHT), rect(0, 520, W, 200, NIGHT2)] + metal(0, 515, W, 10, BRASS_DARK, LIGHT, raised=False) + [
             line([[0, 532], [W, 532]], "#2c3658", 2), rect(0, 690, W, 30, "#1a2138"), line([[0, 690], [W, 690]], "#2c3658", 2)]
 
 
