@@ -99,7 +99,7 @@ def title_word(y, size):
 def backdrop(window=True, lamp=False):
     """The study wall: deep blue in the lamp's light, a window on the night, the lamp, and
     the corners falling away into the dark."""
-    return [wall_fill(warm=lamp)] + wall() + (window_on_night() if window else []) + (sconce(*LAMP_AT) if lamp else []) + corners()
+    return [wall_fill(warm=lamp)] + wall() + rail(shine=lamp) + (window_on_night() if window else []) + (sconce(*LAMP_AT) if lamp else []) + corners()
 
 
 def wall_fill(warm=True):
@@ -122,17 +122,28 @@ def wall():
     # The rail's shadow on the boards under it, the brass rail, the skirting board.
     art += [filled(rect(0, 524, W, 22, "#000"), gradient([(0, "#00000070"), (1, "#00000000")], start=(0, 524), end=(0, 546))),
             line([[0, 532], [W, 532]], "#2c3658", 2)]   # the rail's lower moulding
-    art += metal(0, 515, W, 10, BRASS_DARK, LIGHT, raised=False)
+    # (the brass rail itself comes from rail(), bright where the lamp is in view)
     art += wood(0, 690, W, 30, "#1a2138", LIGHT, grain=1, raised=False)[:-1]
     art += [line([[0, 690], [W, 690]], "#2c3658", 2)]
     return art
 
 
+def rail(shine=True):
+    """The brass dado rail. Where the lamp hangs in view it catches its light as a bright
+    band; elsewhere the lamp is off-screen and the rail only glints."""
+    if shine:
+        return metal(0, 515, W, 10, BRASS_DARK, LIGHT, raised=False)
+    a, b = LIGHT.across(0, 515, W, 10)
+    g = gradient([(0, darker(BRASS_DARK, 0.2)), (0.32, lighter(BRASS_DARK, 0.2)), (0.5, BRASS_DARK), (1, darker(BRASS_DARK, 0.45))],
+                 start=a, end=b)
+    return [filled(rect(0, 515, W, 10, BRASS_DARK), g), rect(0, 515, W, 10, "#00000000", with_alpha(darker(BRASS_DARK, 0.5), 0x90), 1.5)]
+
+
 def plain_wall():
     """The wall in flat fills and lines, for the screen a room covers: only the brass rail
-    (one small strip) shines as on the other screens; its moulding and the skirting's top
-    edge are drawn as they draw them."""
-    return [rect(0, 0, W, H, NIGHT), rect(0, 520, W, 200, NIGHT2)] + metal(0, 515, W, 10, BRASS_DARK, LIGHT, raised=False) + [
+    (one small strip) has its gradient, as on the other screens; its moulding and the
+    skirting's top edge are drawn as they draw them."""
+    return [rect(0, 0, W, H, NIGHT), rect(0, 520, W, 200, NIGHT2)] + rail(shine=False) + [
             line([[0, 532], [W, 532]], "#2c3658", 2), rect(0, 690, W, 30, "#1a2138"), line([[0, 690], [W, 690]], "#2c3658", 2)]
 
 
@@ -146,8 +157,13 @@ def window_on_night():
             poly(crescent(172, 92, 22, 182, 84, 20), "#f4ecd0")]
     for sx, sy in ((76, 80), (112, 150), (190, 170), (84, 206), (150, 222), (206, 122)):
         art.append(ell(sx, sy, 5, 5, PALE))
-    art += [filled(rect(136, 46, 8, 198, frame), lamplit(136, 46, 8, 198, frame)),
-            filled(rect(56, 141, 168, 8, frame), lamplit(56, 141, 168, 8, frame)),
+    # The glazing bars: each lit across its width (from the lamp's side, left or top), so
+    # the upright and the crossbar read as one piece of wood.
+    def bar(x, y, w, h):
+        end = (x + w, y) if h > w else (x, y + h)
+        return filled(rect(x, y, w, h, frame), gradient([(0, lighter(frame, 0.2)), (0.5, frame), (1, darker(frame, 0.25))],
+                                                        start=(x, y), end=end))
+    art += [bar(136, 46, 8, 198), bar(56, 141, 168, 8),
             filled(rect(56, 46, 168, 198, "#000"),
                    gradient([(0, "#ffffff00"), (0.4, "#ffffff22"), (0.55, "#ffffff06"), (1, "#ffffff00")],
                             *LIGHT.across(56, 46, 168, 198))),
@@ -253,7 +269,10 @@ sym("shell_preloader_bar", art=[filled(rrect(0, 0, 600, 28, 14, BRASS),
                                        gradient([(0, lighter(BRASS, 0.4)), (0.5, BRASS), (1, darker(BRASS, 0.25))],
                                                 start=(0, 0), end=(0, 28)))])
 sym("shell_preloader_art",
-    art=[shadowed(rrect(-6, -6, 612, 40, 20, INK, stroke=BRASS_DARK, sw=3), LIGHT.shadow(4))],
+    # The bar's slot is let into the wall: its upper edge in shadow, its floor catching the lamp.
+    art=[shadowed(filled(rrect(-6, -6, 612, 40, 20, INK, stroke=BRASS_DARK, sw=3),
+                         gradient([(0, "#05070e"), (0.45, INK), (1, mix(INK, NIGHT2, 0.8))], start=(0, -6), end=(0, 34))),
+                  LIGHT.shadow(4))],
     children=[child("bar", "shell_preloader_bar", scaleX=0.001)])
 sym("shell_preloader", cls="PreloaderClass",
     art=backdrop(lamp=True) + title_word(200, 110) + [
@@ -496,8 +515,9 @@ sym("shell_exit_dialog",
 # On the level screen the room covers the wall almost at once, and whatever lies under
 # it is drawn again each time the room's picture is remade: there the wall stays the
 # few flat fills it always was.
-root_art = (on([wall_fill()], 3) + on([wall_fill(warm=False)], [4, 6, 7]) + on(wall(), [3, 4, 6, 7]) + on(plain_wall(), 5) + on(window_on_night(), [3, 6, 7]) + on(sconce(*LAMP_AT), 3)
-            + on(corners(), [3, 4, 6, 7]))
+root_art = (on([wall_fill()], 3) + on([wall_fill(warm=False)], [4, 6, 7]) + on(wall(), [3, 4, 6, 7])
+            + on(rail(), 3) + on(rail(shine=False), [4, 6, 7]) + on(plain_wall(), 5)
+            + on(window_on_night(), [3, 6, 7]) + on(sconce(*LAMP_AT), 3) + on(corners(), [3, 4, 6, 7]))
 root_art += [dict(a, frames=3) for a in door]
 root_art += [
     *[dict(a, frames=3) for a in title_word(312, 96)],
