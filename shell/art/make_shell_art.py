@@ -291,7 +291,10 @@ button("shell_play_btn", 360, 130, "PLAY", size=60, text_from=112, text_to=332,
 # lamp's light, a brass knob and keyhole, its shadow on the wall.
 DOOR_WOOD = "#4a3525"
 door = [shadowed(filled(rrect(555, 50, 170, 250, 10, "#3b2a1e", stroke=BRASS, sw=4), lamplit(555, 50, 170, 250, "#3b2a1e", 0.2, 0.3)),
-                 LIGHT.shadow(10, blur=16, color="#00000090"))]
+                 LIGHT.shadow(12, blur=18, color="#000000c0"))]
+# The door stands on a worn stone step, so that it meets something rather than floats.
+door += [shadowed(filled(rrect(541, 298, 198, 12, 4, "#5a5048"), lamplit(541, 298, 198, 12, "#5a5048", 0.3, 0.35)),
+                  LIGHT.shadow(6, blur=10, color="#000000a0"))]
 for py, ph in ((70, 95), (180, 100)):
     door += wood(575, py, 130, ph, DOOR_WOOD, LIGHT, grain=3, r=6, raised=False, seed=py)
     door.append(rrect(575, py, 130, ph, 6, "#00000000", stroke="#00000050", sw=2))
