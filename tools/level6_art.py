@@ -633,7 +633,7 @@ def bg1_art():
     # and the patch of daylight it throws across the floor
     a += [light_pool(620, 620, 330, 80, LIGHT.warm, 0x38)]
     a += window(140, 40, 280, 190, "#e8e2cc", outside(140, 40, 280, 190), bars=2)
-    a += [floor_shadow(24, 478, 180, 34)] + stove_art(40, 330, 0.48)
+    a += [floor_shadow(26, 490, 180, 30, 0xa0)] + stove_art(40, 330, 0.48)   # round its feet, on the floor
     a += [floor_shadow(214, 536, 240, 30)] + desk_top(210, 430, 230) + desk_body(226, 460, 198, 90) + [
         cast(shiny(rect(296, 480, 60, 14, BRASS, r=6)), 2)]
     a += telephone_art(236, 380, 0.45) + register_art(330, 400, 0.38)
@@ -683,7 +683,7 @@ R.scene("s6", closeup(horizon=620),
         prop("levers", "level6_levers", 95, 110))
 R.scene("s7", closeup(),
         prop("routeboard", "level6_routeboard", 75, 130))
-R.scene("s8", closeup(horizon=640) + [lit(rect(0, 600, 1150, 40, RAIL), 0.25, 0.3), floor_shadow(400, 632, 360, 30)],
+R.scene("s8", closeup(horizon=640) + [lit(rect(0, 600, 1150, 40, RAIL), 0.25, 0.3)],   # the door sits in the wall: no shadow on the floor
         prop("door", "level6_door", 425, 60))
 R.finish()
 
