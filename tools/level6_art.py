@@ -675,7 +675,7 @@ R.scene("s2", closeup(horizon=600) + [floor_shadow(130, 612, 920, 40)] + desk_to
 R.scene("s3", closeup(),
         prop("board", "level6_board", 300, 90))
 R.scene("s4", closeup(horizon=600) + [light_pool(580, 300, 380, 260, LIGHT.warm, 0x30), floor_shadow(380, 588, 400, 36),
-                                     cast(shiny(rect(340, 460, 480, 20, IRON)), 5), cast(shiny(rect(560, 480, 20, 120, IRON)), 5)],
+                                     cast(lit(rect(340, 460, 480, 20, IRON), 0.3, 0.3), 5), cast(lit(rect(560, 480, 20, 120, IRON), 0.3, 0.3), 5)],
         prop("lantern", "level6_lantern", 380, 170))
 R.scene("s5", closeup(),
         prop("cupboard", "level6_cupboard", 335, 130))
