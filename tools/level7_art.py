@@ -189,7 +189,7 @@ def toolbox(opened):
         a += [filled(rect(480, 450, 180, 50, "#1c120a"), gradient([(0, "#0a0604"), (1, "#2a1c10")], start=(0, 450), end=(0, 500))),
               lit(poly([(470, 440), (670, 440), (690, 410), (450, 410)], WOOD_LIGHT, "#2a1a0c", 3), 0.25, 0.2)]
     else:
-        a += [shiny(rect(550, 466, 40, 18, BRASS, BRASS_DARK, 2, r=4))]
+        a += [fitting(rect(550, 466, 40, 18, BRASS, BRASS_DARK, 2, r=4))]
     return a
 
 
