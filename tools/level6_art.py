@@ -27,7 +27,7 @@ from artkit import (Light, RoomArt, Symbols, badge, child, count_text, darker, d
                     filled, glass, gradient, item_tile, key_art, keyhole_art, lighter, light_pool, line,
                     lit_wall, numbered_states, on, poly, prop, rect, rounded, shadowed, shifted, text, vignette,
                     with_alpha, wood, write)
-from level_light import Lit, by_frame, coarse, flat, is_grain, outlined  # noqa: E402
+from level_light import Lit, by_frame, coarse, flat, is_grain, outlined, soft_vignette  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "modules", "level6", "art.json")
@@ -65,6 +65,7 @@ LEVER_COLOURS = [RED, YELLOW, "#d8d8d8", "#202020", "#2f5f9e"]  # lever 4, black
 # ---------------------------------------------------------------- the window's light on the shapes
 K = Lit(LIGHT)
 lit, shiny, polished, cast, floor_shadow = K.lit, K.shiny, K.polished, K.cast, K.floor_shadow
+glossy, fitting = K.glossy, K.fitting
 
 
 def lens(cx, cy, r, col, rim="#3a3a3a", glowing=False, raised=False):
@@ -210,7 +211,7 @@ def drawer_art():
     return on(closed, 1) + on(opened, 2)
 
 
-sym("level6_handle", [rect(0, 0, 140, 64, "#00000000"), cast(shiny(rect(10, 18, 120, 28, BRASS, BRASS_DARK, 3, r=12)), 4)])
+sym("level6_handle", [rect(0, 0, 140, 64, "#00000000"), cast(fitting(rect(10, 18, 120, 28, BRASS, BRASS_DARK, 3, r=12)), 4)])
 sym("level6_drawer", drawer_art(), [child("handle", "level6_handle", 120, 44, frames=1, buttonMode=True),
                                     child("object2", "level6_object2", 135, 60, frames=2, buttonMode=True)], frames=2)
 
@@ -251,7 +252,7 @@ def board_frame(lit_):
 
 def hatch_closed():
     return wood(200, 470, 160, 74, WOOD_DARK, LIGHT, grain=2, r=6, raised=False) + [
-        outlined(200, 470, 160, 74, "#2a1a10", 3, r=6), cast(shiny(ell(266, 496, 28, 28, BRASS, BRASS_DARK, 2)), 3)]
+        outlined(200, 470, 160, 74, "#2a1a10", 3, r=6), cast(fitting(ell(266, 496, 28, 28, BRASS, BRASS_DARK, 2)), 3)]
 
 
 def hatch_open():
@@ -347,12 +348,12 @@ GRIP_UP, GRIP_DOWN = 90, 330
 def grip_art(col):
     """A lever's grip. Lever 4's is dragged: gradients only, no shadow on it."""
     return [rect(0, 0, 100, 70, "#00000000"), shiny(rect(38, 30, 24, 60, "#8d939a", "#3a3e44", 2)),
-            lit(rect(6, 4, 88, 34, col, "#e8e2cc" if col == LEVER_COLOURS[3] else "#111", 3, r=14), 0.35, 0.3),
+            glossy(rect(6, 4, 88, 34, col, "#e8e2cc" if col == LEVER_COLOURS[3] else "#111", 3, r=14)),
             shiny(rect(22, 44, 56, 14, "#b8bec4", "#3a3e44", 2, r=5))]
 
 
 def frame_art(pulled):
-    a = [cast(lit(rect(0, 0, 960, 520, "#5b636d", "#111", 4, r=10), 0.18, 0.3), 9), shiny(rect(0, 470, 960, 50, IRON_LIGHT, "#111", 3))]
+    a = [cast(lit(rect(0, 0, 960, 520, "#5b636d", "#111", 4, r=10), 0.18, 0.3), 9), lit(rect(0, 470, 960, 50, IRON_LIGHT, "#111", 3), 0.15, 0.25)]
     for i, x in enumerate(LEVER_X):
         a += [rect(x - 18, SLOT_TOP, 36, SLOT_BOTTOM - SLOT_TOP, "#0c0d0f", "#50555c", 2, r=10),
               rect(x - 46, 440, 92, 28, PAPER, INK, 2, r=4), text(x - 46, 441, 92, str(i + 1), 22, INK, bold=True)]
@@ -369,13 +370,20 @@ def frame_art(pulled):
 def lever_lock(opened):
     """The lock on lever 4's slot: shut, it holds the lever; with its key in and turned, it lets it go."""
     x4 = LEVER_X[3]
-    a = [cast(shiny(rect(x4 + 70, 40, 130, 130, "#5d666e", "#22262b", 3, r=10)), 5)] + keyhole_art(x4 + 135, 100, 1.1, BRASS)
-    a[1] = shiny(a[1])
+    # the plate is brushed, not polished: a sheen on it would wash out the lamp
+    a = [cast(lit(rect(x4 + 70, 40, 130, 130, "#5d666e", "#22262b", 3, r=10), 0.12, 0.22), 5)] + keyhole_art(x4 + 135, 100, 1.1, BRASS)
+    a[1] = fitting(a[1])
     if opened:
-        a += polished(key_art(x4 + 122, 100, 1.0, ANNETT, BRASS_DARK)[2:]) + [light_pool(x4 + 94, 150, 22, 22, GREEN, 0xa0), ell(x4 + 84, 140, 20, 20, GREEN)]
-    else:
-        a += [light_pool(x4 + 94, 150, 22, 22, RED, 0xa0), ell(x4 + 84, 140, 20, 20, RED)]
-    return a
+        a += polished(key_art(x4 + 122, 100, 1.0, ANNETT, BRASS_DARK)[2:])
+    return a + lock_lamp(x4 + 94, 150, GREEN if opened else RED, glowing=opened)
+
+
+def lock_lamp(cx, cy, col, glowing):
+    """The lock's little lamp, set in a dark socket so that it stands out on
+    the plate: red while the lock holds, green (and lit, like the diagram's
+    lamps) once it lets go."""
+    a = [light_pool(cx, cy, 30, 30, col, 0xc0)] if glowing else []
+    return a + [ell(cx - 13, cy - 13, 26, 26, "#111418"), ell(cx - 10, cy - 10, 20, 20, col), ell(cx - 6, cy - 7, 7, 5, "#ffffff70")]
 
 
 sym("level6_grip", grip_art(LEVER_COLOURS[3]))
@@ -514,7 +522,7 @@ def door_leaf(w, h, panels=2):
         py = 40 + i * (ph + 40)
         a += [lit(rect(24, py, w - 48, ph, WOOD, WOOD_DARK, 2, r=4), 0.1, 0.2),
               rect(34, py + 10, w - 68, ph - 20, "#00000000", "#00000030", 2, r=3)]
-    a += [cast(shiny(ell(w - 46, h / 2 - 14, 28, 28, BRASS, "#00000060", 2)), 4)]
+    a += [cast(fitting(ell(w - 46, h / 2 - 14, 28, 28, BRASS, BRASS_DARK, 2)), 4)]
     return a
 
 
@@ -590,7 +598,7 @@ def closeup(wall=WALL, horizon=None):
     if horizon:
         a += deep_floor(0, horizon, 1150, 720 - horizon, FLOOR, LIGHT) + floor_depth(0, horizon, 1150, 720 - horizon)
         a += [lit(rect(0, horizon, 1150, 12, RAIL), 0.25, 0.3)]
-    return a + [vignette(1150, 720, strength=0x90)]
+    return a + [soft_vignette(1150, 720, strength=0x90)]
 
 
 def outside(x, y, w, h):
@@ -625,7 +633,7 @@ def bg1_art():
     # and the patch of daylight it throws across the floor
     a += [light_pool(620, 620, 330, 80, LIGHT.warm, 0x38)]
     a += window(140, 40, 280, 190, "#e8e2cc", outside(140, 40, 280, 190), bars=2)
-    a += [floor_shadow(24, 478, 180, 34)] + stove_art(40, 330, 0.48)
+    a += [floor_shadow(26, 490, 180, 30, 0xa0)] + stove_art(40, 330, 0.48)   # round its feet, on the floor
     a += [floor_shadow(214, 536, 240, 30)] + desk_top(210, 430, 230) + desk_body(226, 460, 198, 90) + [
         cast(shiny(rect(296, 480, 60, 14, BRASS, r=6)), 2)]
     a += telephone_art(236, 380, 0.45) + register_art(330, 400, 0.38)
@@ -667,7 +675,7 @@ R.scene("s2", closeup(horizon=600) + [floor_shadow(130, 612, 920, 40)] + desk_to
 R.scene("s3", closeup(),
         prop("board", "level6_board", 300, 90))
 R.scene("s4", closeup(horizon=600) + [light_pool(580, 300, 380, 260, LIGHT.warm, 0x30), floor_shadow(380, 588, 400, 36),
-                                     cast(shiny(rect(340, 460, 480, 20, IRON)), 5), cast(shiny(rect(560, 480, 20, 120, IRON)), 5)],
+                                     cast(lit(rect(340, 460, 480, 20, IRON), 0.3, 0.3), 5), cast(lit(rect(560, 480, 20, 120, IRON), 0.3, 0.3), 5)],
         prop("lantern", "level6_lantern", 380, 170))
 R.scene("s5", closeup(),
         prop("cupboard", "level6_cupboard", 335, 130))
@@ -675,7 +683,7 @@ R.scene("s6", closeup(horizon=620),
         prop("levers", "level6_levers", 95, 110))
 R.scene("s7", closeup(),
         prop("routeboard", "level6_routeboard", 75, 130))
-R.scene("s8", closeup(horizon=640) + [lit(rect(0, 600, 1150, 40, RAIL), 0.25, 0.3), floor_shadow(400, 632, 360, 30)],
+R.scene("s8", closeup(horizon=640) + [lit(rect(0, 600, 1150, 40, RAIL), 0.25, 0.3)],   # the door sits in the wall: no shadow on the floor
         prop("door", "level6_door", 425, 60))
 R.finish()
 

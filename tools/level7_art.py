@@ -46,6 +46,7 @@ LIGHT = Light(-0.85, 1, warm="#fff8d8", depth=7)
 R = RoomArt(S, "level7", LABELS, light=LIGHT)
 K = Lit(LIGHT)
 lit, shiny, polished, cast, floor_shadow = K.lit, K.shiny, K.polished, K.cast, K.floor_shadow
+fitting = K.fitting
 
 # ---------------------------------------------------------------- palette
 SKY = "#cfe6e0"          # the light through the glass
@@ -188,7 +189,7 @@ def toolbox(opened):
         a += [filled(rect(480, 450, 180, 50, "#1c120a"), gradient([(0, "#0a0604"), (1, "#2a1c10")], start=(0, 450), end=(0, 500))),
               lit(poly([(470, 440), (670, 440), (690, 410), (450, 410)], WOOD_LIGHT, "#2a1a0c", 3), 0.25, 0.2)]
     else:
-        a += [shiny(rect(550, 466, 40, 18, BRASS, BRASS_DARK, 2, r=4))]
+        a += [fitting(rect(550, 466, 40, 18, BRASS, BRASS_DARK, 2, r=4))]
     return a
 
 
@@ -254,7 +255,7 @@ def staging_drawer(opened):
                 cast(lit(poly([(180, 420), (580, 420), (610, 500), (150, 500)], WOOD_LIGHT, WOOD_DARK, 3), 0.2, 0.25)),
                 filled(poly([(190, 420), (570, 420), (590, 490), (170, 490)], "#3a2616"), gradient([(0, "#24170c"), (1, "#4a321c")], start=(0, 420), end=(0, 490)))]
     return wood(200, 380, 360, 110, WOOD_LIGHT, LIGHT, grain=3, r=6) + [outlined(200, 380, 360, 110, WOOD_DARK, 3, r=6),
-                                                                      cast(shiny(rect(330, 420, 100, 24, BRASS, BRASS_DARK, 2, r=10)), 3)]
+                                                                      cast(fitting(rect(330, 420, 100, 24, BRASS, BRASS_DARK, 2, r=10)), 3)]
 
 
 SHELF_XY = [(40 + 145 * (i % 5), 20 if i < 5 else 190) for i in range(10)]   # two shelves of five
@@ -416,15 +417,18 @@ VALVE = (740, 170)   # the wheel's centre, in the cistern's coordinates
 
 
 def tank_art(f):
-    a = [cast(filled(rect(0, 0, TANK_W, TANK_H, "#cfe2e8", IRON, 8, r=6), gradient([(0, "#e4f2f6"), (1, "#b4ccd4")], start=(0, 0), end=(0, TANK_H))), 9)]
+    # clear glass with a blue cast: the house behind shows through it, drained or full
+    a = [cast(filled(rect(0, 0, TANK_W, TANK_H, "#c4dce6c0", IRON, 8, r=6), gradient([(0, "#cce2eab8"), (1, "#b0cad6c8")], start=(0, 0), end=(0, TANK_H))), 9)]
     top = WATER[f]
     if top < TANK_H:
         # the water deepening towards the tank's floor
         a += [filled(rect(8, top, TANK_W - 16, TANK_H - 8 - top, "#4f8fb0c0"), gradient([(0, "#5f9fc0c0"), (1, "#2f6a8ad8")], start=(0, top), end=(0, TANK_H))),
               rect(8, top, TANK_W - 16, 8, "#9fd0e8")]
-    a += [glass(0, 0, TANK_W, TANK_H, "#cfe2e8", LIGHT, r=6)[1], rect(0, 0, TANK_W, TANK_H, "#ffffff00", IRON, 8, r=6),
+    a += [tank_sheen(), rect(0, 0, TANK_W, TANK_H, "#ffffff00", IRON, 8, r=6),
           line([(TANK_W / 3, 0), (TANK_W / 3, TANK_H)], IRON, 6), line([(TANK_W * 2 / 3, 0), (TANK_W * 2 / 3, TANK_H)], IRON, 6)]
-    a += [rect(214, 270, 112, 140, "#ffffff30", "#e8f4f8", 4, r=14), rect(228, 254, 84, 22, "#8d939a", "#3a3e44", 2, r=4)]
+    # the jar: a plain outline, a dark line round a pale rim, so it shows on the glass
+    a += [rect(212, 268, 116, 144, "#00000000", "#5f7f8c", 2, r=15), rect(214, 270, 112, 140, "#ffffff30", "#f4fafc", 3, r=14),
+          rect(228, 254, 84, 22, "#8d939a", "#3a3e44", 2, r=4)]
     if f < 4:   # the packet in its jar, out of reach under the water
         a += packet(235, 300, 1.0, "daisy")
     if f == 4:
@@ -442,6 +446,13 @@ def tank_art(f):
     if f >= 3:   # the wheel left as it was turned: its red spoke up at the mark
         a += [dict(s_) for s_ in rotated_wheel()]
     return a
+
+
+def tank_sheen():
+    """A faint sheen across the tank, kept thin so that the glass stays clear."""
+    a, b = LIGHT.across(0, 0, TANK_W, TANK_H)
+    return filled(rect(0, 0, TANK_W, TANK_H, "#000", r=6),
+                  gradient([(0, "#ffffff00"), (0.3, "#ffffff38"), (0.42, "#ffffff08"), (1, "#ffffff00")], start=a, end=b))
 
 
 def rotated_wheel():
@@ -498,10 +509,12 @@ def propagator_art(f):
             a += [ell(x + 40 + 26 * j, 210, 10, 8, "#e8d8a0") for j in range(3)]
         if f == 3:
             a += seedling(x + 70, 214, LEAVES[fl])
-        a += stake(x + 156, 150, fl)
-    # the glass lid, propped open
+    # the glass lid, propped open behind the trays
     a += [filled(poly([(0, 220), (760, 220), (740, 20), (20, 20)], "#ffffff22", "#e8efe8", 4),
                  gradient([(0, "#ffffff50"), (0.4, "#ffffff18"), (1, "#ffffff08")], start=(760, 20), end=(0, 220)))]
+    # the tags stand in the trays in front of it: their ink stays full dark
+    for i, fl in enumerate(PROP_STAKES):
+        a += stake(80 + 230 * i + 156, 150, fl)
     return a
 
 
@@ -536,7 +549,7 @@ def cabinet_top():
     for r_ in range(2):
         for c in range(4):
             a += [lit(rect(24 + 120 * c, 24 + 70 * r_, 110, 58, WOOD_LIGHT, WOOD_DARK, 2, r=4), 0.2, 0.25),
-                  shiny(ell(70 + 120 * c, 46 + 70 * r_, 16, 14, BRASS))]
+                  fitting(ell(70 + 120 * c, 46 + 70 * r_, 16, 14, BRASS))]
     return a
 
 
@@ -554,9 +567,13 @@ def cabinet_open():
           cast(lit(poly([(30, 180), (-70, 210), (-70, 480), (30, 510)], "#6e4a28", WOOD_DARK, 3), 0.05, 0.3))]
     a += wood(60, 430, 400, 14, WOOD_LIGHT, LIGHT, grain=1)
     for i in range(3):   # empty seed jars on the shelf
-        a += glass(80 + 120 * i, 360, 70, 70, "#ffffff", LIGHT, r=10)[:2] + [rect(80 + 120 * i, 360, 70, 70, "#00000000", "#c8d8d8", 3, r=10),
-                                                                            shiny(rect(88 + 120 * i, 350, 54, 14, "#8d939a", "#3a3e44", 2, r=3))]
-    a += [shiny(ell(CAB_W / 2 - 8, 220, 16, 16, BRASS))]
+        # clear glass in the dark: the dark shows through, only its rim and a
+        # thin glint on the sunny side catch the light
+        jx = 80 + 120 * i
+        a += [rect(jx, 360, 70, 70, "#c8d8d814", r=10), rect(jx + 52, 370, 7, 50, "#ffffff38", r=3),
+              rect(jx, 360, 70, 70, "#00000000", "#c8d8d8", 3, r=10),
+                                                                            shiny(rect(jx + 8, 350, 54, 14, "#8d939a", "#3a3e44", 2, r=3))]
+    a += [fitting(ell(CAB_W / 2 - 8, 220, 16, 16, BRASS))]
     return a
 
 
@@ -600,7 +617,7 @@ def doorway(w, h, frame, beyond):
 
 
 door_closed = glass_door(0, 0, DOOR_W, DOOR_H) + keyhole_art(DOOR_W - 40, DOOR_H / 2 + 50, 0.8, BRASS) + [
-    cast(shiny(ell(DOOR_W - 54, DOOR_H / 2 - 14, 28, 28, BRASS, "#00000060", 2)), 3)]
+    cast(fitting(ell(DOOR_W - 54, DOOR_H / 2 - 14, 28, 28, BRASS, BRASS_DARK, 2)), 3)]
 door_ajar = doorway(DOOR_W, DOOR_H, IRON, "#2a3a2a") + garden_view(0, 0, DOOR_W, DOOR_H)[:3] + [
     cast(lit(poly([(0, 0), (DOOR_W * 0.6, 40), (DOOR_W * 0.6, DOOR_H - 40), (0, DOOR_H)], "#f4f6f2", IRON, 3), 0.05, 0.2))]
 door_open = doorway(DOOR_W, DOOR_H, IRON, "#2a3a2a") + garden_view(0, 0, DOOR_W, DOOR_H)

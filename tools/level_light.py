@@ -45,7 +45,26 @@ class Lit:
         a, b = self.light.across(x, y, w, h)
         if w * h < SMALL:   # too small for the band to show: lit from one side only
             return filled(s, gradient([(0, lighter(col, 0.4)), (1, darker(col, 0.3))], start=a, end=b))
-        return filled(s, gradient([(0, darker(col, 0.15)), (0.3, lighter(col, 0.55)), (0.5, col), (1, darker(col, 0.4))], start=a, end=b))
+        # the band is kept soft and wide: narrow and bright, it reads as a
+        # sticker's diagonal streak across a long rail or plate
+        return filled(s, gradient([(0, darker(col, 0.1)), (0.35, lighter(col, 0.3)), (0.65, col), (1, darker(col, 0.35))], start=a, end=b))
+
+    def glossy(self, s):
+        """A painted handle or knob whose colour is what a player tells it by:
+        a touch of light on the lit side, the colour whole across most of it,
+        barely darker at the far edge, so that red stays red and black black."""
+        col = s["fill"]
+        a, b = self.light.across(*box(s))
+        return filled(s, gradient([(0, lighter(col, 0.22)), (0.3, col), (1, darker(col, 0.18))], start=a, end=b))
+
+    def fitting(self, s):
+        """A small polished brass fitting a player has to spot (a knob, a
+        drawer's handle): brighter than its brass where the light catches it
+        and never duller, with a dark rim parting it from the wood or glass."""
+        col = s["fill"]
+        a, b = self.light.across(*box(s))
+        g = gradient([(0, lighter(col, 0.5)), (0.45, lighter(col, 0.12)), (1, col)], start=a, end=b)
+        return filled(dict(s, stroke=s.get("stroke", darker(col, 0.6)), strokeWidth=s.get("strokeWidth", 2)), g)
 
     def polished(self, art):
         """Every solidly filled shape of a small metal thing (a key) made shiny."""
@@ -64,6 +83,18 @@ class Lit:
         g = gradient([(0, with_alpha("#000000", strength)), (0.55, with_alpha("#000000", strength // 2)), (1, "#00000000")],
                      centre=(cx, cy), radius=(w / 2, h / 2))
         return filled(ell(cx - w / 2, cy - h / 2, w, h, "#000"), g)
+
+
+def soft_vignette(w, h, strength=0x90):
+    """A scene's edges darkened with no edge of its own: the darkening starts
+    faintly near the middle and deepens ever faster towards the corners, so no
+    ring shows where it begins (a clear middle with a straight ramp after it
+    reads as a stamped circle on a plain wall)."""
+    k = 2 ** 0.5
+    g = gradient([(0, "#00000000"), (0.4, with_alpha("#000000", strength * 6 // 100)),
+                  (0.72, with_alpha("#000000", strength * 36 // 100)), (1, with_alpha("#000000", strength))],
+                 centre=(w / 2, h / 2), radius=(w / 2 * k, h / 2 * k))
+    return filled(rect(0, 0, w, h, "#000"), g)
 
 
 def outlined(x, y, w, h, stroke, sw, r=None):
