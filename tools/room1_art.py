@@ -134,12 +134,17 @@ def drop(s, depth):
         x, y, w, h = s["x"], s["y"], s["w"], s["h"]
         ex, ey = 2 * dx, 2 * dy        # twice the offset: the fade needs room to be soft
         dark, clear = "#00000048", "#00000000"
-        # A rounded box's corners curve away from the bands: they start past the curve.
+        # A rounded box's corners curve away from the bands: they start past the curve, and the far
+        # corner, where the two meet, fades out round from the middle of the box's curved corner.
         r = s.get("radius", 0)
-        side = rect(rnd(x + w - 1), rnd(y + ey + r * 0.5), rnd(ex + 1), rnd(h - r * 0.5), "#000")
-        under = rect(rnd(x + ex + r * 0.5), rnd(y + h - 1), rnd(w - r * 0.5), rnd(ey + 1), "#000")
+        c = r * 0.29
+        side = rect(rnd(x + w - 1), rnd(y + ey + r * 0.5), rnd(ex + 1), rnd(h - ey - r * 0.5 - c), "#000")
+        under = rect(rnd(x + ex + r * 0.5), rnd(y + h - 1), rnd(w - ex - r * 0.5 - c), rnd(ey + 1), "#000")
+        corner = rect(rnd(x + w - c - 1), rnd(y + h - c - 1), rnd(ex + c + 1), rnd(ey + c + 1), "#000")
         return [dict(filled(side, gradient([(0, dark), (1, clear)], (rnd(x + w), 0), (rnd(x + w + ex), 0))), **fr),
-                dict(filled(under, gradient([(0, dark), (1, clear)], (0, rnd(y + h)), (0, rnd(y + h + ey)))), **fr)]
+                dict(filled(under, gradient([(0, dark), (1, clear)], (0, rnd(y + h)), (0, rnd(y + h + ey)))), **fr),
+                dict(filled(corner, gradient([(0, dark), (1, clear)], centre=(rnd(x + w - c), rnd(y + h - c)),
+                                             radius=(rnd(ex + c), rnd(ey + c)))), **fr)]
     c = {f: v for f, v in s.items() if f not in ("stroke", "strokeWidth", "gradient", "shadow")}
     c["fill"] = "#00000030"
     if "points" in c:
