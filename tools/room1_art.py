@@ -1113,14 +1113,16 @@ sym("r1_panel_mc", [rect(0, 0, W, 720, "#000000a0")])
 
 # ---------------------------------------------------------------- scenes
 def edge_shade(strength=0x60, top=44, side=84):
-    """The scene's edges in shade, the far one from the light the darker: three
-    straight fades along the top and the sides (a round vignette over the whole
-    scene is cut into many pieces; these are a few corners each)."""
+    """The scene's edges in shade: three straight fades along the top and the
+    sides (a round vignette over the whole scene is cut into many pieces; these
+    are a few corners each). The wall already darkens away from the light, so
+    the far side's fade is the faintest and the widest: a heavy one there, next
+    to the item band, reads as a dark stripe down the scene."""
     clear = "#00000000"
     fade = lambda x, y, w, h, a, b, col: filled(rect(x, y, w, h, "#000"), gradient([(0, col), (1, clear)], a, b))
     far = round(side * 1.5)
     return [fade(0, 0, side, 720, (0, 0), (side, 0), with_alpha("#000000", strength // 2)),
-            fade(W - far, 0, far, 720, (W, 0), (W - far, 0), with_alpha("#000000", strength * 2 // 3)),
+            fade(W - far, 0, far, 720, (W, 0), (W - far, 0), with_alpha("#000000", strength // 3)),
             fade(0, 0, W, top, (0, 0), (0, top), with_alpha("#000000", strength * 2 // 3))]
 
 
