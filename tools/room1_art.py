@@ -21,7 +21,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, gradient, inventory_children,  # noqa: E402
+from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, gradient, inventory_children, light_pool,  # noqa: E402
                     lighter, line, lit_wall, on, poly, prop, rect, rnd, shadowed, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -122,21 +122,29 @@ def whole(g):
 
 def drop(s, depth):
     """The shadow a thing's body casts on the wall behind it, away from the
-    light. Of a box only the band that shows beside it is drawn, in two steps
-    of shade for a soft edge (a copy of the whole outline would be filled under
-    the body for nothing, and a blurred shadow is baked into a texture of its
-    own, which for big furniture costs memory and time); other outlines cast
-    one flat copy."""
+    light. Of a box only the bands that show beside it and under it are drawn,
+    each fading from the box's edge to nothing (a flat band of the same width
+    reads as a pale sliver with hard edges; a copy of the whole outline would
+    be filled under the body for nothing, and a blurred shadow is baked into a
+    texture of its own, which for big furniture costs memory and time); other
+    outlines cast one flat copy."""
     dx, dy = LIGHT.dx * depth, LIGHT.dy * depth
     fr = {"frames": s["frames"]} if "frames" in s else {}
     if s["type"] in ("rect", "roundrect"):
         x, y, w, h = s["x"], s["y"], s["w"], s["h"]
-        out = []
-        for k, a in ((1.0, 0x20), (0.5, 0x28)):
-            ex, ey = dx * k, dy * k
-            pts = [(x + w, y + ey), (x + w + ex, y + ey), (x + w + ex, y + h + ey), (x + ex, y + h + ey), (x + ex, y + h), (x + w, y + h)]
-            out.append(dict(poly([(rnd(px), rnd(py)) for px, py in pts], with_alpha("#000000", a)), **fr))
-        return out
+        ex, ey = 2 * dx, 2 * dy        # twice the offset: the fade needs room to be soft
+        dark, clear = "#00000048", "#00000000"
+        # A rounded box's corners curve away from the bands: they start past the curve, and the far
+        # corner, where the two meet, fades out round from the middle of the box's curved corner.
+        r = s.get("radius", 0)
+        c = r * 0.29
+        side = rect(rnd(x + w - 1), rnd(y + ey + r * 0.5), rnd(ex + 1), rnd(h - ey - r * 0.5 - c), "#000")
+        under = rect(rnd(x + ex + r * 0.5), rnd(y + h - 1), rnd(w - ex - r * 0.5 - c), rnd(ey + 1), "#000")
+        corner = rect(rnd(x + w - c - 1), rnd(y + h - c - 1), rnd(ex + c + 1), rnd(ey + c + 1), "#000")
+        return [dict(filled(side, gradient([(0, dark), (1, clear)], (rnd(x + w), 0), (rnd(x + w + ex), 0))), **fr),
+                dict(filled(under, gradient([(0, dark), (1, clear)], (0, rnd(y + h)), (0, rnd(y + h + ey)))), **fr),
+                dict(filled(corner, gradient([(0, dark), (1, clear)], centre=(rnd(x + w - c), rnd(y + h - c)),
+                                             radius=(rnd(ex + c), rnd(ey + c)))), **fr)]
     c = {f: v for f, v in s.items() if f not in ("stroke", "strokeWidth", "gradient", "shadow")}
     c["fill"] = "#00000030"
     if "points" in c:
@@ -572,10 +580,13 @@ sym("r1_flower_view", flower_art(1) + flower_art(2), [child("object8", "r1_objec
 
 
 # draw_mc: the cupboard's open shelf; the upturned cup (cup_mc) hides the first golden egg
-@lit_by(cast=8)
+HOLLOW = "#1e130a"  # the inside of a cupboard or a shelf, in its own shade: the room's light does not reach in
+
+
+@lit_by(cast=8, skip=(HOLLOW,))
 def cupboard_art():
     return [rect(0, 0, 420, 480, WOOD, WOOD_DARK, 5, r=6)] + grain(4, 4, 412, 472, WOOD, 3) + [
-        rect(24, 24, 372, 200, "#3a2414"), rect(24, 250, 372, 200, "#3a2414"), rect(20, 222, 380, 12, WOOD_LIGHT),
+        rect(24, 24, 372, 200, HOLLOW), rect(24, 250, 372, 200, HOLLOW), rect(20, 222, 380, 12, WOOD_LIGHT),
         rect(24, 24, 372, 14, "#00000040"), rect(24, 250, 372, 14, "#00000040")]  # the shelf above shades each back
 
 
@@ -909,17 +920,18 @@ sym("r1_tv", tv_art(), [child("tv_mc", "r1_tvsensor", 380, 230, frames=1, button
 
 
 # the bookcase (the book lock): four sky dials on its secret compartment; the book goes in, item 11 comes out
-@lit_by(cast=8, least=5000)
+@lit_by(cast=8, least=5000, skip=(HOLLOW,))
 def bookcase_art():
-    a = [rect(0, 0, 620, 600, WOOD, WOOD_DARK, 6), rect(20, 20, 580, 150, "#3a2414"), rect(20, 430, 580, 150, "#3a2414")]
+    a = [rect(0, 0, 620, 600, WOOD, WOOD_DARK, 6), rect(20, 20, 580, 150, HOLLOW), rect(20, 430, 580, 150, HOLLOW)]
     cols = ["#7a2040", "#2a5a8a", "#3a7a3a", "#8a6a2a", "#5a3a7a"]
     for k in range(16):
         a.append(rect(30 + 35 * k, 40 + (k % 3) * 8, 30, 130 - (k % 3) * 8, cols[k % 5], "#1a1010", 2))
         if k != 7:
             a.append(rect(30 + 35 * k, 450 + (k % 2) * 10, 30, 130 - (k % 2) * 10, cols[(k + 2) % 5], "#1a1010", 2))
-    # One wash of light over each row of spines: bright towards the light, in the shelf's shade at the far end.
+    # Each row of spines darkens into the shelf's shade at the far end from the light (no pale wash:
+    # it would fade the books' colours).
     for y in (20, 430):
-        a.append(filled(rect(20, y, 580, 150, "#000"), whole(gradient([(0, "#ffffff30"), (0.5, "#ffffff00"), (1, "#00000060")],
+        a.append(filled(rect(20, y, 580, 150, "#000"), whole(gradient([(0, "#00000000"), (0.5, "#00000000"), (1, "#00000060")],
                                                                        *LIGHT.across(20, y, 580, 150)))))
     a += on([rect(20, 190, 580, 220, "#5a3a20", WOOD_DARK, 4)], [1, 2])
     a += on(shifted(book_art(0, 0), 270, 210, 1.6), 2)
@@ -1005,8 +1017,13 @@ sym("r1_box4", slotbox_big(),
 
 # the way out (the exit door): the golden key turns, the door opens on daylight
 @lit_by(cast=10, skip=("#fff4c0",))
-def door_art():
+def door_art(foot=False):
+    """The door in its frame; with foot, what lies on the floor at its foot too: the door's
+    shadow while it is shut, the daylight spilling in through it once it is open."""
     a = [rect(0, 0, 420, 640, "#4a2c18", "#2a1408", 6)]
+    if foot:
+        a += on(floor_shadow(-10, 625, 450, 30), [1, 2])
+        a += on([light_pool(230, 652, 250, 34, "#fff4c0", 0xa0)], [3, 4])
     a += on([rect(20, 20, 380, 620, "#8a5a30", "#3a2010", 4), rect(60, 60, 300, 240, "#7a4a26", "#3a2010", 3),
              rect(60, 340, 300, 240, "#7a4a26", "#3a2010", 3), ell(330, 320, 40, 40, BRASS, BRASS_DARK, 3)] +
             grain(64, 64, 292, 232, "#7a4a26", 3) + grain(64, 344, 292, 232, "#7a4a26", 3, seed=2), [1, 3])
@@ -1019,7 +1036,7 @@ def door_art():
 
 sym("r1_door_lock", [rect(0, 0, 130, 130, "#ffffff10", "#ffe08a", 3, r=12), rect(50, 30, 30, 70, BRASS, BRASS_DARK, 3),
                      ell(56, 44, 18, 18, "#1a1008")])
-sym("r1_door", door_art(), [child("hit_key", "r1_door_lock", 270, 260, frames=1, buttonMode=True)], frames=4, cls="l1_door")
+sym("r1_door", door_art(foot=True), [child("hit_key", "r1_door_lock", 270, 260, frames=1, buttonMode=True)], frames=4, cls="l1_door")
 
 
 # the table (its drawer holds puzzle1; open, the book, item 7)
@@ -1073,6 +1090,7 @@ view_of("r1_dra", {"object13": "sobj13_mc"})
 view_of("r1_tray", {"object18": "sobj18_mc", "s1": "s1", "s2": "s2", "s3": "s3"})
 view_of("r1_hitg", {"stone2": "egg_mc"})
 view_of("r1_door")
+S["r1_door_view"]["art"] = door_art()  # seen from across the room the door's foot meets the wall: nothing lies there
 sym("r1_rock", None, [child("dress_mc", "r1_dress_view", 0, 0), child("tall_mc", "r1_object12_drawn", 300, 420)])
 
 
@@ -1095,13 +1113,16 @@ sym("r1_panel_mc", [rect(0, 0, W, 720, "#000000a0")])
 
 # ---------------------------------------------------------------- scenes
 def edge_shade(strength=0x60, top=44, side=84):
-    """The scene's edges in shade, the far one from the light the darker: three
-    straight fades along the top and the sides (a round vignette over the whole
-    scene is cut into many pieces; these are a few corners each)."""
-    dark, clear = with_alpha("#000000", strength), "#00000000"
+    """The scene's edges in shade: three straight fades along the top and the
+    sides (a round vignette over the whole scene is cut into many pieces; these
+    are a few corners each). The wall already darkens away from the light, so
+    the far side's fade is the faintest and the widest: a heavy one there, next
+    to the item band, reads as a dark stripe down the scene."""
+    clear = "#00000000"
     fade = lambda x, y, w, h, a, b, col: filled(rect(x, y, w, h, "#000"), gradient([(0, col), (1, clear)], a, b))
-    return [fade(0, 0, side, 720, (0, 0), (side, 0), with_alpha("#000000", strength * 2 // 3)),
-            fade(W - side, 0, side, 720, (W, 0), (W - side, 0), dark),
+    far = round(side * 1.5)
+    return [fade(0, 0, side, 720, (0, 0), (side, 0), with_alpha("#000000", strength // 2)),
+            fade(W - far, 0, far, 720, (W, 0), (W - far, 0), with_alpha("#000000", strength // 3)),
             fade(0, 0, W, top, (0, 0), (0, top), with_alpha("#000000", strength * 2 // 3))]
 
 
@@ -1199,13 +1220,12 @@ def window_art(x, y, w, h):
 
 
 def sunbeam(x, y, w, h, reach=360, strength=0x34):
-    """The window's light slanting into the room: the window's shape swept
-    along the light's way, warm at the glass, gone by the end of its reach."""
-    dx, dy = LIGHT.dx * reach, LIGHT.dy * reach
-    pts = [(x, y), (x + w, y), (x + w + dx, y + dy), (x + w + dx, y + h + dy), (x + dx, y + h + dy), (x, y + h)]
-    g = gradient([(0, with_alpha(LIGHT.warm, strength)), (1, with_alpha(LIGHT.warm, 0))],
-                 (x + w / 2, y + h / 2), (x + w / 2 + dx, y + h / 2 + dy))
-    return filled(poly([(rnd(px), rnd(py)) for px, py in pts], "#000"), whole(g))
+    """The window's light spilling into the room: a warm glow around the window,
+    leaning down and to the right the way the light travels, and fading to
+    nothing on every side (a beam swept from the window's outline keeps its
+    hard sides however its length fades)."""
+    cx, cy = x + w / 2 + LIGHT.dx * reach * 0.4, y + h / 2 + LIGHT.dy * reach * 0.4
+    return light_pool(rnd(cx), rnd(cy), rnd(w / 2 + reach * 0.6), rnd(h / 2 + reach * 0.6), LIGHT.warm, strength)
 
 
 # pg1: the door wall. The exit, the shelf with the knife, the clock, the television, the sofa with the remote.
@@ -1275,20 +1295,20 @@ scene("s4", closeup(WALL) + shelf_art(250, 420, 600), obj(6, 430, 330, 1.5))
 scene("s5", closeup(WALL) + shelf_art(100, 620, 520), prop("clock", "r1_clock", 160, 100, 1.0), prop("winder", "r1_winder", 300, 530),
       child(None, "r1_clock_note", 760, 200))
 scene("s6", closeup(WALL3) + [sunbeam(150, 40, 850, 400, 120)] + window_art(150, 40, 850, 400) + board(120, 440, 910, 40, "#f4eedc", "#b8ac90", grain=0, sw=1), prop("hits_mc", "r1_hits", 360, 180, 1.2))
-scene("s7", closeup(WALL, 660) + floor_shadow(350, 655, 450, 30), prop("door", "r1_door", 360, 30))
-scene("s8", closeup(WALL2, 560) + floor_shadow(255, 528, 640, 30), prop("table", "r1_table", 250, 200))
-scene("s9", closeup(WALL2, 600) + floor_shadow(380, 596, 380, 24) + board(390, 580, 360, 30), prop("flower_mc", "r1_flower", 440, 180, 1.05))
-scene("s10", closeup(WALL3, 580) + floor_shadow(310, 568, 550, 36), prop("armchair", "r1_pillow2", 320, 170, 1.05))
+scene("s7", closeup(WALL, 660), prop("door", "r1_door", 360, 30))
+scene("s8", closeup(WALL2, 520) + floor_shadow(255, 528, 640, 30), prop("table", "r1_table", 250, 200))
+scene("s9", closeup(WALL2, 600) + floor_shadow(380, 596, 380, 24) + board(390, 580, 360, 30, "#b0662e", WOOD_DARK), prop("flower_mc", "r1_flower", 440, 180, 1.05))
+scene("s10", closeup(WALL3, 555) + floor_shadow(310, 568, 550, 36), prop("armchair", "r1_pillow2", 320, 170, 1.05))
 scene("s11", closeup(WALL3) + shelf_art(200, 500, 720), prop("tray", "r1_tray", 260, 280))  # standing on its shelf
-scene("s12", closeup(WALL2, 560) + floor_shadow(360, 542, 430, 34), prop("chest", "r1_keybox", 370, 240))
+scene("s12", closeup(WALL2, 535) + floor_shadow(360, 542, 430, 34), prop("chest", "r1_keybox", 370, 240))
 scene("s13", closeup(WALL2, 640) + floor_shadow(420, 638, 190, 22), prop("coat", "r1_dress", 300, 40), obj(12, 640, 420, 1.5))
-scene("s14", closeup(WALL, 600) + sofa_art(150, 250, 1.4), obj(14, 500, 300, 1.2, name=None))
-scene("s15", closeup(WALL2, 680) + floor_shadow(250, 652, 650, 30), prop("bookcase", "r1_booklock", 260, 60))
+scene("s14", closeup(WALL, 575) + sofa_art(150, 250, 1.4), obj(14, 500, 300, 1.2, name=None))
+scene("s15", closeup(WALL2, 645) + floor_shadow(250, 652, 650, 30), prop("bookcase", "r1_booklock", 260, 60))
 scene("s16", closeup(WALL3), prop("micro", "r1_micro", 340, 100))
-scene("s17", closeup(WALL, 620) + floor_shadow(230, 598, 700, 30) + lit([rect(270, 584, 24, 36, WOOD_DARK), rect(866, 584, 24, 36, WOOD_DARK)], 0.25) +
+scene("s17", closeup(WALL, 600) + floor_shadow(230, 606, 700, 30) + lit([rect(270, 584, 24, 36, WOOD_DARK), rect(866, 584, 24, 36, WOOD_DARK)], 0.25) +
       board(230, 546, 700, 40, WOOD, sw=4), prop("tv", "r1_tv", 300, 130))
 scene("s18", closeup(WALL))
-scene("s19", closeup(WALL3, 640) + floor_shadow(215, 606, 710, 34), prop("dra", "r1_dra", 220, 200))
+scene("s19", closeup(WALL3, 600) + floor_shadow(215, 606, 710, 34), prop("dra", "r1_dra", 220, 200))
 scene("s20", closeup(WALL2) + [sunbeam(60, 60, 200, 560, 300, 0x28)] + window_art(60, 60, 200, 560), prop("plaque", "r1_gum", 330, 200))
 
 # ---------------------------------------------------------------- the room
