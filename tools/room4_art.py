@@ -754,7 +754,9 @@ def lamp_art():
     shade = poly([(20, 200), (180, 200), (150, 60), (50, 60)], "#e8d8a8", "#7a6a40", 4)
     a = ground_shadow(0, 716, 220, 50, 0x90) + [lit(rect(60, 700, 80, 30, METAL_DARK, r=8), hi=0.5)]
     a += metal(92, 200, 16, 500, METAL, L, raised=False)
-    a += [filled(shade, gradient([(0, "#f8ecc4"), (0.5, "#e8d8a8"), (1, "#a89664")], start=(20, 0), end=(180, 0)))]
+    # the shade is dull cloth until the bulb behind it is lit, then it glows
+    a += on([filled(shade, gradient([(0, "#cfc4a0"), (0.5, "#b3a680"), (1, "#7d7152")], start=(20, 0), end=(180, 0)))], [[1, 2]])
+    a += on([filled(shade, gradient([(0, "#f8ecc4"), (0.5, "#e8d8a8"), (1, "#a89664")], start=(20, 0), end=(180, 0)))], 3)
     a += [line([(50 + 25 * i, 63), (20 + 40 * i, 197)], "#7a6a4040", 2) for i in range(1, 4)]  # the shade's pleats
     a += on([rect(80, 190, 40, 30, "#2a2a2a", r=6)], 1)  # the empty socket
     a += on(bulb_art(80, 150, 1.0), 2)
@@ -830,7 +832,9 @@ def flame(cx, base, h, w, frames):
 
 def fire_frames():
     # the fire's own light, filling its mouth while it burns
-    a = on(glow(300, 405, 175, 70, "#ff9a30", 0x90), [[5, 22]])  # kept inside the mouth, clear of the bricks
+    # (soft pools that fade out to nothing, kept inside the mouth, clear of the bricks: the back of
+    # the hearth warm, brightest low down round the logs)
+    a = on([light_pool(300, 330, 170, 150, "#ff8a20", 0x38), light_pool(300, 405, 180, 75, "#ffa040", 0x90)], [[5, 22]])
     logs = [lit_down(rect(170, 400, 260, 36, "#6b4226", "#2a1a10", 3, r=14), hi=0.12, lo=0.4),
             lit_down(rect(200, 370, 200, 34, "#7a4b2a", "#2a1a10", 3, r=14), hi=0.12, lo=0.4)]
     a += on(logs, [[1, 22]])
