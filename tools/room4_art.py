@@ -1085,8 +1085,10 @@ def closeup(wall=WALL, horizon=None, eased=()):
     if horizon:
         a += skirting(horizon, 12, WOOD_DARK)
         a += deep_floor(0, horizon + 12, W, 708 - horizon, FLOOR, L)
+        # each seam a dark gap with the lit edge of the next board below it, so
+        # that it still shows in the shade along the foot of the wall
         for y in range(horizon + 60, 720, 70):
-            a.append(line([(0, y), (W, y)], FLOOR_LINE, 3))
+            a += [line([(0, y), (W, y)], FLOOR_LINE, 3), line([(0, y + 2.5), (W, y + 2.5)], "#ffe8c830", 2)]
     return a + edges_dimmed(0x80, eased=eased)
 
 
