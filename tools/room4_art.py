@@ -834,7 +834,7 @@ def fire_frames():
     # the fire's own light, filling its mouth while it burns
     # (soft pools that fade out to nothing, kept inside the mouth, clear of the bricks: the back of
     # the hearth warm, brightest low down round the logs)
-    a = on([light_pool(300, 330, 170, 150, "#ff8a20", 0x38), light_pool(300, 405, 180, 75, "#ffa040", 0x90)], [[5, 22]])
+    a = on([light_pool(300, 330, 170, 150, "#ff8a20", 0x50), light_pool(300, 405, 180, 75, "#ffa040", 0xb0)], [[5, 22]])
     logs = [lit_down(rect(170, 400, 260, 36, "#6b4226", "#2a1a10", 3, r=14), hi=0.12, lo=0.4),
             lit_down(rect(200, 370, 200, 34, "#7a4b2a", "#2a1a10", 3, r=14), hi=0.12, lo=0.4)]
     a += on(logs, [[1, 22]])
