@@ -12,9 +12,9 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import (LEAST_TEXT, Light, Symbols, asset_symbols, badge, child, darker, deep_floor, ell, filled,  # noqa: E402
-                    gradient, inventory_children, key_art, lighter, line, metal, on, poly, prop, rect, room_controls,
-                    shadowed, shifted, target_art, text, with_alpha, wood, write)
+from artkit import (LEAST_TEXT, Light, Symbols, asset_symbols, badge, child, circle_pts, darker, deep_floor,  # noqa: E402
+                    ell, filled, gradient, inventory_children, key_art, light_pool, lighter, line, metal, mix, on, poly,
+                    prop, rect, room_controls, shadowed, shifted, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room4.json")
@@ -38,19 +38,29 @@ def box_of(s):
     return s["x"], s["y"], s["w"], s["h"]
 
 
-def lit(s, col=None, hi=0.2, lo=0.28, mid=0.5):
+# Gold and yellow paint fall into shadow towards a deep amber: darkened towards
+# black they turn olive, and a yellow box must still read yellow in its shade.
+AMBER = "#a05c00"
+
+
+def shaded(col, lo, deep=None):
+    """col in shadow: lo of the way towards black, or towards deep."""
+    return mix(col, deep, lo) if deep else darker(col, lo)
+
+
+def lit(s, col=None, hi=0.2, lo=0.28, mid=0.5, deep=None):
     """The shape with its fill turned to the room's light across it: lighter on
-    the side facing the window, darker on the far one."""
+    the side facing the window, darker (towards deep, if given) on the far one."""
     col = col or s["fill"]
     a, b = L.across(*box_of(s))
-    return filled(s, gradient([(0, lighter(col, hi)), (mid, col), (1, darker(col, lo))], start=a, end=b))
+    return filled(s, gradient([(0, lighter(col, hi)), (mid, col), (1, shaded(col, lo, deep))], start=a, end=b))
 
 
-def lit_down(s, col=None, hi=0.15, lo=0.25):
+def lit_down(s, col=None, hi=0.15, lo=0.25, deep=None):
     """The shape lit from above: lighter at its top (a slab, a lid, a shelf's front)."""
     col = col or s["fill"]
     x, y, w, h = box_of(s)
-    return filled(s, gradient([(0, lighter(col, hi)), (1, darker(col, lo))], start=(x, y), end=(x, y + h)))
+    return filled(s, gradient([(0, lighter(col, hi)), (1, shaded(col, lo, deep))], start=(x, y), end=(x, y + h)))
 
 
 def orb(s, col=None, hi=0.45, lo=0.35):
@@ -71,14 +81,26 @@ def ground_shadow(x, y, w, h, alpha=0x70):
             ell(x + w * 0.12, y + h * 0.2, w * 0.76, h * 0.6, with_alpha("#000000", alpha // 2))]
 
 
+def soft_ground_shadow(x, y, w, h, alpha=0x70):
+    """The shadow a thing casts on what it stands on, as one oval that fades out
+    to nothing at its rim: no edge shows. One radial fill, for a thing that
+    stands alone (many of them would cost the renderer too many pieces)."""
+    dark = with_alpha("#000000", alpha)
+    return filled(ell(x, y, w, h, "#000"), gradient([(0, dark), (0.55, with_alpha("#000000", alpha * 2 // 3)),
+                                                     (1, "#00000000")], centre=(x + w / 2, y + h / 2), radius=(w / 2, h / 2)))
+
+
 def cast(s, depth=6):
     """The shadow a thing (a carcass, a slab, the clock) throws on what is
-    behind it, as two flat steps of its outline away from the light: soft
+    behind it, as a flat copy of its outline moved away from the light: soft
     enough at its few units. Nothing is baked and no texture drawn, which the
-    furniture of the main scene, drawn afresh at every return to it, needs."""
+    furniture of the main scene, drawn afresh at every return to it, needs.
+    A round thing or a box with rounded corners casts its own shape."""
     dx, dy = L.dx * depth, L.dy * depth
     if s["type"] == "ellipse":
         return [ell(s["x"] + dx, s["y"] + dy, s["w"], s["h"], "#00000040")]
+    if s["type"] == "roundrect":
+        return [rect(s["x"] + dx, s["y"] + dy, s["w"], s["h"], "#00000040", r=s["radius"])]
     # a box: only the strips that show beside and below it (the rest lies under the box, and would cost a fill for nothing)
     x, y, w, h = box_of(s)
     return [poly([(x + w, y + dy), (x + w + dx, y + dy), (x + w + dx, y + h + dy), (x + dx, y + h + dy), (x + dx, y + h),
@@ -90,14 +112,16 @@ def glow(cx, cy, rx, ry, col, strength):
     return [ell(cx - rx * k, cy - ry * k, 2 * rx * k, 2 * ry * k, with_alpha(col, strength // 2)) for k in (1, 0.55)]
 
 
-def edges_dimmed(strength=0x70, w=None, h=720):
+def edges_dimmed(strength=0x70, w=None, h=720, eased=()):
     """The scene's edges dimmed like a vignette: a fading band along each side
-    (they darken the corners twice, as a vignette does)."""
+    (they darken the corners twice, as a vignette does). The sides named in
+    eased ("top", "bottom", "left", "right") take half the strength, where
+    something a player must find lies near them."""
     w = w or W
-    dark = with_alpha("#000000", strength)
-    bands = [((0, 0, w, 60), (0, 0), (0, 60)), ((0, h - 60, w, 60), (0, h), (0, h - 60)),
-             ((0, 0, 80, h), (0, 0), (80, 0)), ((w - 80, 0, 80, h), (w, 0), (w - 80, 0))]
-    return [filled(rect(*box, "#000"), gradient([(0, dark), (1, "#00000000")], start=a, end=b)) for box, a, b in bands]
+    bands = [("top", (0, 0, w, 60), (0, 0), (0, 60)), ("bottom", (0, h - 60, w, 60), (0, h), (0, h - 60)),
+             ("left", (0, 0, 80, h), (0, 0), (80, 0)), ("right", (w - 80, 0, 80, h), (w, 0), (w - 80, 0))]
+    return [filled(rect(*box, "#000"), gradient([(0, with_alpha("#000000", strength // 2 if side in eased else strength)),
+                                                 (1, "#00000000")], start=a, end=b)) for side, box, a, b in bands]
 
 
 def room_wall(x, y, w, h, col):
@@ -233,20 +257,20 @@ def card_back_art(x, y, w, h, col):
 
 def ybox_art(x, y, w, h, opened=False):
     """The yellow box: shut with its catch, or open."""
-    art = [lit(rect(x, y + h * 0.3, w, h * 0.7, YELLOW, "#7a5e0c", 3))]
+    art = [lit_down(rect(x, y + h * 0.3, w, h * 0.7, YELLOW, "#7a5e0c", 3), hi=0.15, lo=0.2, deep=AMBER)]
     if opened:
         art += [lit_down(poly([(x, y + h * 0.3), (x + w, y + h * 0.3), (x + w * 0.9, y - h * 0.15), (x + w * 0.1, y - h * 0.15)],
                               "#c9a21e", "#7a5e0c", 2)),
                 rect(x + 6, y + h * 0.3 + 4, w - 12, h * 0.2, "#3a2a06")]
     else:
-        art += [lit(rect(x - 3, y + h * 0.08, w + 6, h * 0.28, "#f0d04a", "#7a5e0c", 3)),
-                lit(rect(x + w * 0.4, y + h * 0.22, w * 0.2, h * 0.22, BRASS, BRASS_DARK, 2), hi=0.4)]
+        art += [lit_down(rect(x - 3, y + h * 0.08, w + 6, h * 0.28, "#f0d04a", "#7a5e0c", 3), hi=0.3, lo=0.15, deep=AMBER),
+                lit(rect(x + w * 0.4, y + h * 0.22, w * 0.2, h * 0.22, BRASS, BRASS_DARK, 2), hi=0.4, deep=AMBER)]
     return art
 
 
 def keyhole_art(cx, cy, s, rim=BRASS_DARK):
     """A brass lock plate with a keyhole (round top, flared slot), centred at (cx, cy)."""
-    return [lit(rect(cx - 40 * s, cy - 55 * s, 80 * s, 110 * s, BRASS, rim, 4 * s, r=14 * s), hi=0.45, lo=0.35),
+    return [lit(rect(cx - 40 * s, cy - 55 * s, 80 * s, 110 * s, BRASS, rim, 4 * s, r=14 * s), hi=0.45, lo=0.35, deep=AMBER),
             ell(cx - 13 * s, cy - 30 * s, 26 * s, 26 * s, "#000000"),
             poly([(cx - 6 * s, cy - 10 * s), (cx + 6 * s, cy - 10 * s), (cx + 12 * s, cy + 32 * s), (cx - 12 * s, cy + 32 * s)],
                  "#000000")]
@@ -258,7 +282,7 @@ def blackbook_small(x, y, w, h, stage=1):
            rect(x + w - 10, y + 4, 8, h - 8, "#e8e2d0"),
            rect(x + 10, y + 10, w - 28, h - 20, "none", BRASS, 2, r=3)]
     if stage == 1:
-        art += [lit(rect(x + w - 26, y + h / 2 - 14, 30, 28, BRASS, BRASS_DARK, 2), hi=0.4)]
+        art += [lit(rect(x + w - 26, y + h / 2 - 14, 30, 28, BRASS, BRASS_DARK, 2), hi=0.4, deep=AMBER)]
     elif stage == 2:
         art += keyhole_art(x + w / 2, y + h / 2, 0.3)
     else:
@@ -382,12 +406,12 @@ sym("r4_object12", [rect(-5, -30, 200, 70, "#00000000")] + crowbar_art(0, 0, 1.4
 
 # ---------------------------------------------------------------- the alarm clock (300 x 300)
 def clock_art():
-    a = ground_shadow(20, 250, 270, 44, 0x80) + [
+    a = [soft_ground_shadow(20, 250, 270, 44, 0x80)] + [
          lit(rect(60, 240, 30, 40, METAL_DARK), hi=0.4), lit(rect(210, 240, 30, 40, METAL_DARK), hi=0.4),
          *cast(ell(20, 20, 260, 260, RED), 8), orb(ell(20, 20, 260, 260, RED, "#6e1a12", 6), hi=0.35, lo=0.4),
          orb(ell(45, 45, 210, 210, PAPER, "#6e1a12", 4), hi=0.6, lo=0.1),
          orb(ell(0, -10, 70, 60, BRASS, BRASS_DARK, 4), hi=0.6), orb(ell(230, -10, 70, 60, BRASS, BRASS_DARK, 4), hi=0.6),
-         ell(48, 30, 70, 44, "#ffffff40")]  # the window caught on the red case
+         line(circle_pts(150, 150, 118, n=8, a0=198, a1=248), "#ffffff60", 7)]  # the window caught on the red rim, kept on it
     for i in range(12):
         ang = math.radians(i * 30)
         a.append(line([(150 + 90 * math.sin(ang), 150 - 90 * math.cos(ang)),
@@ -401,7 +425,7 @@ def clock_art():
     return a
 
 
-sym("r4_alaram", [rect(0, 0, 130, 80, "#00000000"), lit(rect(10, 10, 110, 60, BRASS, BRASS_DARK, 4, r=14), hi=0.45),
+sym("r4_alaram", [rect(0, 0, 130, 80, "#00000000"), lit(rect(10, 10, 110, 60, BRASS, BRASS_DARK, 4, r=14), hi=0.45, deep=AMBER),
                   text(10, 26, 110, "ALARM", 24, "#4a3208", bold=True)])
 sym("r4_clock_button", [rect(-10, -10, 90, 90, "#00000000")] + clock_button_art(0, 4, 1.4))
 CLOCK_KIDS = [child("button1", "r4_clock_button", 80, 110, frames=3), child("button2", "r4_clock_button", 160, 110, frames=3)]
@@ -453,7 +477,7 @@ def meter_art():
          orb(ell(DIAL_CX - DIAL_R - 14, DIAL_CY - DIAL_R - 14, 2 * DIAL_R + 28, 2 * DIAL_R + 28, "#e9e4d6", "#151c22", 3),
              hi=0.5, lo=0.12)]
     a += ring(DIAL_R, DIAL_R - 26, RED_STEPS, RED) + ring(DIAL_R - 30, DIAL_R - 56, BLUE_STEPS, BLUE)
-    a += [orb(ell(DIAL_CX - 12, DIAL_CY - 12, 24, 24, "#151c22"), "#3a4650", hi=0.5, lo=0.5)]
+    a += [ell(DIAL_CX - 12, DIAL_CY - 12, 24, 24, "#151c22")]  # the needle's pivot: solid black, as the needle
     # the two sockets for the clock's buttons, with their numbers
     for i, x in enumerate((40, 490)):
         a += [lit(rect(x - 6, 40, 82, 82, "#151c22", "#5d666e", 2, r=12), "#151c22", hi=0.0, lo=0.5, mid=0.3),
@@ -585,7 +609,7 @@ def bluebox_art():
     for f, h in lift.items():
         if f == 1:
             a += on([lit_down(rect(10, 60, 380, 60, "#3f74bb", "#132a4a", 5), hi=0.25),
-                     lit(rect(175, 90, 50, 60, BRASS, BRASS_DARK, 3, r=6), hi=0.45), ell(192, 102, 16, 16, "#1c120b"),
+                     lit(rect(175, 90, 50, 60, BRASS, BRASS_DARK, 3, r=6), hi=0.45, deep=AMBER), ell(192, 102, 16, 16, "#1c120b"),
                      rect(197, 112, 6, 22, "#1c120b")], 1)
         else:
             a += on([rect(30, 118, 340, 40, "#0d1a2e"),
@@ -730,7 +754,9 @@ def lamp_art():
     shade = poly([(20, 200), (180, 200), (150, 60), (50, 60)], "#e8d8a8", "#7a6a40", 4)
     a = ground_shadow(0, 716, 220, 50, 0x90) + [lit(rect(60, 700, 80, 30, METAL_DARK, r=8), hi=0.5)]
     a += metal(92, 200, 16, 500, METAL, L, raised=False)
-    a += [filled(shade, gradient([(0, "#f8ecc4"), (0.5, "#e8d8a8"), (1, "#a89664")], start=(20, 0), end=(180, 0)))]
+    # the shade is dull cloth until the bulb behind it is lit, then it glows
+    a += on([filled(shade, gradient([(0, "#cfc4a0"), (0.5, "#b3a680"), (1, "#7d7152")], start=(20, 0), end=(180, 0)))], [[1, 2]])
+    a += on([filled(shade, gradient([(0, "#f8ecc4"), (0.5, "#e8d8a8"), (1, "#a89664")], start=(20, 0), end=(180, 0)))], 3)
     a += [line([(50 + 25 * i, 63), (20 + 40 * i, 197)], "#7a6a4040", 2) for i in range(1, 4)]  # the shade's pleats
     a += on([rect(80, 190, 40, 30, "#2a2a2a", r=6)], 1)  # the empty socket
     a += on(bulb_art(80, 150, 1.0), 2)
@@ -806,7 +832,9 @@ def flame(cx, base, h, w, frames):
 
 def fire_frames():
     # the fire's own light, filling its mouth while it burns
-    a = on(glow(300, 405, 175, 70, "#ff9a30", 0x90), [[5, 22]])  # kept inside the mouth, clear of the bricks
+    # (soft pools that fade out to nothing, kept inside the mouth, clear of the bricks: the back of
+    # the hearth warm, brightest low down round the logs)
+    a = on([light_pool(300, 330, 170, 150, "#ff8a20", 0x50), light_pool(300, 405, 180, 75, "#ffa040", 0xb0)], [[5, 22]])
     logs = [lit_down(rect(170, 400, 260, 36, "#6b4226", "#2a1a10", 3, r=14), hi=0.12, lo=0.4),
             lit_down(rect(200, 370, 200, 34, "#7a4b2a", "#2a1a10", 3, r=14), hi=0.12, lo=0.4)]
     a += on(logs, [[1, 22]])
@@ -898,7 +926,7 @@ def door_art():
                    line([(34, y + h - 4), (34, y + 4), (266, y + 4)], "#ffffff30", 3),
                    line([(266, y + 4), (266, y + h - 4), (34, y + h - 4)], "#00000040", 3)]
     a += on(panels + [
-             *cast(rect(230, 330, 40, 70, "#000", r=8), 2), lit(rect(230, 330, 40, 70, BRASS, BRASS_DARK, 3, r=8), hi=0.5, lo=0.35),
+             *cast(rect(230, 330, 40, 70, "#000", r=8), 2), lit(rect(230, 330, 40, 70, BRASS, BRASS_DARK, 3, r=8), hi=0.5, lo=0.35, deep=AMBER),
              ell(240, 345, 20, 20, "#1c120b"),
              ell(234, 339, 32, 32, "none", "#2e8b57", 4)], [[1, 6]])  # the green ring of the key that fits
     a += on([filled(rect(10, 10, 280, 650, "#fff4c2"), gradient([(0, "#bfe0f4"), (0.6, "#fff4c2")], start=(10, 10), end=(10, 460))),
@@ -913,7 +941,7 @@ sym("r4_door", door_art(), frames=7, cls="r4_door")
 
 def lock_art():
     a = wood(0, 0, 420, 420, "#5a3a22", L, grain=5, raised=False) + [rect(0, 0, 420, 420, "#00000000", "#1a100a", 6)]
-    a += [shadowed(lit(rect(90, 60, 240, 300, BRASS, BRASS_DARK, 6, r=20), hi=0.5, lo=0.4), L.shadow(depth=8)),
+    a += [shadowed(lit(rect(90, 60, 240, 300, BRASS, BRASS_DARK, 6, r=20), hi=0.5, lo=0.35, deep=AMBER), L.shadow(depth=8)),
           sheen(96, 66, 228, 288, 0x60, r=16)]
     for f in range(1, 8):
         ang = math.radians(min(f - 1, 5) * 18)
@@ -941,16 +969,16 @@ def panel_sym(m, contents):
 
 # panel 1: the yellow box; its catch shows the dial lock, which opens it on item 9
 def yboxx_art():
-    a = [lit(rect(-300, -120, 600, 300, YELLOW, "#7a5e0c", 6), hi=0.25, lo=0.3)]
-    a += on([lit_down(rect(-300, -200, 600, 100, "#f0d04a", "#7a5e0c", 6), hi=0.35, lo=0.2),
+    a = [lit_down(rect(-300, -120, 600, 300, YELLOW, "#7a5e0c", 6), hi=0.15, lo=0.2, deep=AMBER)]
+    a += on([lit_down(rect(-300, -200, 600, 100, "#f0d04a", "#7a5e0c", 6), hi=0.35, lo=0.2, deep=AMBER),
              line([(-294, -196), (294, -196)], "#ffffff80", 3)], [[1, 2]])
-    a += on([lit(rect(-280, -100, 560, 200, "#e0b820", "#7a5e0c", 3), hi=0.2, lo=0.25)], 2)
+    a += on([lit_down(rect(-280, -100, 560, 200, "#e0b820", "#7a5e0c", 3), hi=0.12, lo=0.15, deep=AMBER)], 2)
     a += on([rect(-280, -100, 560, 100, "#3a2a06"), shade_over(-280, -100, 560, 100, 0xc0, 0.7),
-             lit_down(poly([(-320, -120), (320, -120), (270, -260), (-270, -260)], "#f0d04a", "#7a5e0c", 6), hi=0.3)], 3)
+             lit_down(poly([(-320, -120), (320, -120), (270, -260), (-270, -260)], "#f0d04a", "#7a5e0c", 6), hi=0.3, deep=AMBER)], 3)
     return a
 
 
-sym("r4_catch", [lit(rect(0, 0, 160, 100, BRASS, BRASS_DARK, 4, r=14), hi=0.45, lo=0.3), text(0, 34, 160, "OPEN", 30, "#4a3208", bold=True)])
+sym("r4_catch", [lit(rect(0, 0, 160, 100, BRASS, BRASS_DARK, 4, r=14), hi=0.45, lo=0.3, deep=AMBER), text(0, 34, 160, "OPEN", 30, "#4a3208", bold=True)])
 sym("r4_yboxx", yboxx_art(),
     [child("numclue", "r4_catch", -80, -190, frames=1, buttonMode=True),
      child("puzzleff1", "puzzleff1", -240, -75, frames=2, scale=1.2),
@@ -988,7 +1016,7 @@ def blackbook_art():
     a = [shadowed(lit(rect(-340, -210, 680, 440, "#101014", "#000000", 6, r=10), "#1a1a22", hi=0.2), L.shadow(depth=8))]
     a += on([lit(rect(-320, -190, 640, 400, "#22222a", "#000000", 3, r=8), hi=0.18, lo=0.3),
              rect(-300, -170, 600, 360, "none", BRASS, 3, r=6)], [[1, 2]])
-    a += on([lit(rect(260, -40, 110, 80, BRASS, BRASS_DARK, 4, r=10), hi=0.45)], 1)
+    a += on([lit(rect(260, -40, 110, 80, BRASS, BRASS_DARK, 4, r=10), hi=0.45, deep=AMBER)], 1)
     a += on(keyhole_art(0, 0, 0.95), 2)
     gutter = darker(PAPER, 0.2)  # the pages curve down into the spine
     a += on([filled(rect(-320, -190, 310, 400, PAPER, INK, 3), gradient([(0, PAPER), (0.75, PAPER), (1, gutter)], start=(-320, 0), end=(-10, 0))),
@@ -1034,7 +1062,7 @@ def skirting(y, h, col):
 
 def wall_and_floor(horizon=470):
     """The sitting room: striped paper lit from the window on the left, the
-    floorboards going back to the wall, the window's light lying on them."""
+    floorboards going back to the wall."""
     a = room_wall(0, 0, W, horizon, WALL)
     for x in range(0, W, 70):
         a.append(rect(x, 0, 30, horizon, PAPER_STRIPE))
@@ -1045,25 +1073,23 @@ def wall_and_floor(horizon=470):
         a.append(line([(0, y), (W, y)], FLOOR_LINE, 2))
         for x in range((i % 2) * 80, W, 160):
             a.append(line([(x, y - 46), (x, y)], FLOOR_LINE, 2))
-    # the window's light lying on the boards, fading as it reaches into the room
-    a += [filled(poly([(0, 520), (260, 520), (700, 720), (0, 720)], "#000"),
-                 gradient([(0, "#ffe0a048"), (1, "#ffe0a000")], start=(60, 560), end=(560, 720)))]
     return a + edges_dimmed(0x60)
-    return a
 
 
-def closeup(wall=WALL, horizon=None):
+def closeup(wall=WALL, horizon=None, eased=()):
     """A close view's backdrop: one stretch of the lit wall (down to the floor
-    at horizon, if any), the edges dimmed."""
+    at horizon, if any), the edges dimmed (less on the sides named in eased)."""
     a = room_wall(0, 0, W, horizon or 720, wall)
     for x in range(0, W, 96):
         a.append(rect(x, 0, 42, horizon or 720, "#ffffff0a"))
     if horizon:
         a += skirting(horizon, 12, WOOD_DARK)
         a += deep_floor(0, horizon + 12, W, 708 - horizon, FLOOR, L)
+        # each seam a dark gap with the lit edge of the next board below it, so
+        # that it still shows in the shade along the foot of the wall
         for y in range(horizon + 60, 720, 70):
-            a.append(line([(0, y), (W, y)], FLOOR_LINE, 3))
-    return a + edges_dimmed(0x80)
+            a += [line([(0, y), (W, y)], FLOOR_LINE, 3), line([(0, y + 2.5), (W, y + 2.5)], "#ffe8c830", 2)]
+    return a + edges_dimmed(0x80, eased=eased)
 
 
 LABELS = {"bg1": 1}
@@ -1189,7 +1215,8 @@ scene("s9", closeup(horizon=560),
       child("shade", "r4_shade", 430, 370, passThrough=True),
       tg("hitobj4", "s9", 200 + 60 * 0.8, 0 + 130 * 0.8, 100, 100, bulb_art(28, 16, 1.1)),
       tg("hitobj13", "s9", 520 + 60, 440 + 40, 320, 180, crowbar_art(100, 130, 1.0)))
-scene("s11", closeup(horizon=600) + mantel(260, 60, 600),
+# the window's light reaches the boards left of the hearth, where the black book lies
+scene("s11", closeup(horizon=600, eased=("left", "bottom")) + [light_pool(170, 640, 240, 80, L.warm, 0x48)] + mantel(260, 60, 600),
       prop("notfire", "r4_notfire", 280, 110, 1.0),
       prop("tabbottle", "r4_tabbottle_view", 770, -20, 0.2),
       prop("potclue", "r4_potclue_view", 920, 420, 0.8),
