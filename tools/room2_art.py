@@ -168,7 +168,7 @@ def hotspot(name, w, h, label=None, badge_at="top"):
     # The pale frame has a thin dark line just inside it, so it reads on a
     # bright wall, on polished brass and on busy wood grain alike.
     art = [rect(0, 0, w, h, "#ffffff14", "#fff6d8c0", 3, r=12),
-           rect(2.5, 2.5, w - 5, h - 5, "#00000000", "#3c241270", 1.5, r=10)]
+           rect(3, 3, w - 6, h - 6, "#00000000", "#3c2412a8", 2, r=10)]
     art += badge(w - 44, BADGE_Y[badge_at](h))
     if label:
         art += [rect(6, h - 34, min(w - 12, 16 + 13 * len(label)), 28, "#00000080", r=8),
@@ -736,7 +736,7 @@ def door_art(w, h, spill=False):
     """The hidden door: frame 1 shut, frames 2-5 shut with the lock turned, frame 6 open to daylight.
     With spill, the open door's daylight falls on the wall round it (the door
     on its own wall; set in the cupboard, the cupboard's shadow keeps it)."""
-    glow = [dict(light_pool(w / 2, h * 0.55, w * 0.8, h * 0.62, "#fff4c2", 0x58), frames=6)] if spill else []
+    glow = [dict(light_pool(w / 2, h * 0.55, w * 0.85, h * 0.66, "#ffe9a8", 0x80), frames=6)] if spill else []
     return glow + [lit(rect(0, 0, w, h, "#4a3a2e", "#1a100a", 5)),
             lit(rect(w * 0.1, h * 0.06, w * 0.8, h * 0.4, "#5c4838", "#2a1a10", 3, frames=[[1, 5]])),
             lit(rect(w * 0.1, h * 0.52, w * 0.8, h * 0.4, "#5c4838", "#2a1a10", 3, frames=[[1, 5]])),
@@ -827,7 +827,7 @@ def lamp_art():
     # lit, the lamp lights the wall round its shade and a pool at its foot (drawn
     # first, so whatever stands beside the lamp lies over the light, not under it)
     glow = [dict(light_pool(80, 70, 170, 130, "#fff3a0", 0x48), frames=[[4, 5]]),
-            dict(light_pool(80, 480, 180, 70, "#fff3a0", 0x60), frames=[[4, 5]])]
+            dict(light_pool(80, 480, 180, 80, "#fff3a0", 0x78), frames=[[4, 5]])]
     return glow + [cast(lit(ell(20, 490, 120, 30, "#2a1a10")), 4), shiny(rect(74, 120, 12, 380, "#5d666e")),
             lit(poly([(30, 0), (130, 0), (160, 120), (0, 120)], "#55705a", "#1a2a1c", 4, frames=[[1, 3]])),
             # lit, the shade glows from the bulb inside, brightest low down
@@ -994,7 +994,7 @@ def skirting(y, h):
     from above along its whole length, so neither of its ends catches the
     window's light as a short board's end would."""
     return [filled(rect(0, y, W, h, WOOD_DARK), gradient([(0, lighter(WOOD_DARK, 0.2)), (1, darker(WOOD_DARK, 0.2))], start=(0, y), end=(0, y + h))),
-            line([(0, y + 1), (W, y + 1)], with_alpha(mix(WOOD_DARK, LIGHT.warm, 0.45), 0x90), 2)]
+            line([(0, y + 1), (W - 1.5, y + 1)], with_alpha(mix(WOOD_DARK, LIGHT.warm, 0.45), 0x90), 2)]
 
 
 def wood_top(x, y, w, h, col=WOOD_LIGHT, grain=2, seed=0):
