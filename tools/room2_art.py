@@ -165,7 +165,10 @@ def hotspot(name, w, h, label=None, badge_at="top"):
     half way down the right side (badge_at="middle") or in the bottom-right
     corner ("bottom"), wherever it hides nothing worth seeing: a frame may reach
     past its thing to give the badge bare wall to sit on."""
-    art = [rect(0, 0, w, h, "#ffffff14", "#fff6d8c0", 3, r=12)]
+    # The pale frame has a thin dark line just inside it, so it reads on a
+    # bright wall, on polished brass and on busy wood grain alike.
+    art = [rect(0, 0, w, h, "#ffffff14", "#fff6d8c0", 3, r=12),
+           rect(3, 3, w - 6, h - 6, "#00000000", "#3c2412a8", 2, r=10)]
     art += badge(w - 44, BADGE_Y[badge_at](h))
     if label:
         art += [rect(6, h - 34, min(w - 12, 16 + 13 * len(label)), 28, "#00000080", r=8),
@@ -499,8 +502,12 @@ def tiles_children(puzzle, x, y, w, h, n, frames=None):
 
 
 def cup_art(body, rim, motif):
-    """A tall ceramic jar (380 x 440) with a plaque on its front; frame 2: the plaque is off."""
-    a = [floor_shadow(20, 396, 340, 44, 0x80),
+    """A tall ceramic jar (380 x 440) with a plaque on its front; frame 2: the plaque is off.
+    The jar stands on a foot whose underside is the bottom edge of its box, so
+    wherever it is placed on a board it sits on the board, its shadow on the
+    board's face just below."""
+    a = [floor_shadow(60, 430, 260, 26, 0x90),
+         glaze(poly([(96, 404), (284, 404), (272, 440), (108, 440)], darker(body, 0.25), "#2a1a10", 4)),
          glaze(poly([(70, 40), (310, 40), (350, 120), (360, 300), (320, 410), (60, 410), (20, 300), (30, 120)], body, "#2a1a10", 4)),
          glaze(rect(50, 20, 280, 40, rim, "#2a1a10", 4, r=12))]
     a += motif
@@ -612,15 +619,21 @@ def mirror_glass(s):
     return filled(s, gradient([(0, lighter(col, 0.3)), (0.3, lighter(col, 0.6)), (0.45, col), (1, darker(col, 0.2))], start=a, end=b))
 
 
+def gilt(s):
+    """Old gilding in the room's light: a soft sheen on the lit side, deeper
+    gold beyond, never so bright that the pale screw frames on it fade."""
+    col = s["fill"]
+    a, b = LIGHT.across(*box_of(s))
+    return filled(s, gradient([(0, col), (0.25, lighter(col, 0.18)), (0.5, col), (1, darker(col, 0.3))], start=a, end=b))
+
+
 def mirror_art():
-    return [cast(shiny(rect(0, 0, 400, 520, "#c9a243", "#6b5216", 5, r=18)), 6),
-            rect(14, 14, 372, 492, "#00000000", "#f6e08a90", 2, r=12),
+    return [cast(gilt(rect(0, 0, 400, 520, "#a8842e", "#5a4412", 5, r=18)), 6),
+            rect(14, 14, 372, 492, "#00000000", "#5a441270", 2, r=12),
             sunk(rect(30, 30, 340, 460, "#1a1008", frames=2)),
             # the glass: its sheen is in its own fill, a bright band across it from the
             # window's side, so the mirror costs no more to draw than a flat pane
             mirror_glass(rect(30, 30, 340, 460, "#9fc3cf", "#6b5216", 3, r=8, frames=1)),
-            poly([(60, 60), (160, 60), (60, 200)], "#ffffff50", frames=1),
-            poly([(250, 470), (340, 470), (340, 360)], "#ffffff30", frames=1),
             shiny(poly([(370, 30), (430, 60), (430, 500), (370, 490)], "#b08a30", "#6b5216", 3, frames=2))]
 
 
@@ -719,9 +732,12 @@ def cupboard_art():
     return a
 
 
-def door_art(w, h):
-    """The hidden door: frame 1 shut, frames 2-5 shut with the lock turned, frame 6 open to daylight."""
-    return [lit(rect(0, 0, w, h, "#4a3a2e", "#1a100a", 5)),
+def door_art(w, h, spill=False):
+    """The hidden door: frame 1 shut, frames 2-5 shut with the lock turned, frame 6 open to daylight.
+    With spill, the open door's daylight falls on the wall round it (the door
+    on its own wall; set in the cupboard, the cupboard's shadow keeps it)."""
+    glow = [dict(light_pool(w / 2, h * 0.55, w * 0.85, h * 0.66, "#ffe9a8", 0x80), frames=6)] if spill else []
+    return glow + [lit(rect(0, 0, w, h, "#4a3a2e", "#1a100a", 5)),
             lit(rect(w * 0.1, h * 0.06, w * 0.8, h * 0.4, "#5c4838", "#2a1a10", 3, frames=[[1, 5]])),
             lit(rect(w * 0.1, h * 0.52, w * 0.8, h * 0.4, "#5c4838", "#2a1a10", 3, frames=[[1, 5]])),
             shiny(ell(w * 0.78, h * 0.5, w * 0.1, w * 0.1, BRASS, BRASS_DARK, 3, frames=[[1, 5]])),
@@ -761,7 +777,10 @@ def turned(pts, degrees, centre=(300, 190)):
 def lock_art():
     """The door's lock: the key goes in and turns a quarter."""
     a = [lit(rect(0, 0, 600, 560, "#4a3a2e", "#1a100a", 5))] + grain(0, 0, 600, 560, "#4a3a2e", 5) + [
-         cast(shiny(rect(180, 80, 240, 400, BRASS, BRASS_DARK, 6, r=20)), 5),
+         # the plate's shine kept to its lit corner, clear of the frame round the keyhole
+         cast(filled(rect(180, 80, 240, 400, BRASS, BRASS_DARK, 6, r=20),
+                     gradient([(0, lighter(BRASS, 0.4)), (0.1, BRASS), (0.6, darker(BRASS, 0.12)), (1, darker(BRASS, 0.35))],
+                              start=LIGHT.across(180, 80, 240, 400)[0], end=LIGHT.across(180, 80, 240, 400)[1])), 5),
          ell(270, 160, 60, 60, "#1c120b"), rect(288, 200, 24, 90, "#1c120b")]
     # The red-dot key as the player holds it, its blade in the keyhole: a ring
     # of a bow round the red dot, a collar, the blade. It turns a quarter, its
@@ -781,7 +800,7 @@ def lock_art():
 
 
 sym("r2_escapeway", lock_art(), frames=6, cls="r2_escapeway")
-sym("r2_escapeway_door", door_art(420, 620), frames=6, cls="r2_escapeway_door")
+sym("r2_escapeway_door", door_art(420, 620, spill=True), frames=6, cls="r2_escapeway_door")
 
 
 # light: the standing lamp's socket seen close (500 x 560) ...
@@ -805,7 +824,11 @@ sym("r2_light", socket_art(), frames=5, cls="r2_light")
 
 # ... and the whole lamp (160 x 520)
 def lamp_art():
-    return [cast(lit(ell(20, 490, 120, 30, "#2a1a10")), 4), shiny(rect(74, 120, 12, 380, "#5d666e")),
+    # lit, the lamp lights the wall round its shade and a pool at its foot (drawn
+    # first, so whatever stands beside the lamp lies over the light, not under it)
+    glow = [dict(light_pool(80, 70, 170, 130, "#fff3a0", 0x48), frames=[[4, 5]]),
+            dict(light_pool(80, 480, 180, 80, "#fff3a0", 0x78), frames=[[4, 5]])]
+    return glow + [cast(lit(ell(20, 490, 120, 30, "#2a1a10")), 4), shiny(rect(74, 120, 12, 380, "#5d666e")),
             lit(poly([(30, 0), (130, 0), (160, 120), (0, 120)], "#55705a", "#1a2a1c", 4, frames=[[1, 3]])),
             # lit, the shade glows from the bulb inside, brightest low down
             filled(poly([(30, 0), (130, 0), (160, 120), (0, 120)], "#f4e08a", "#8a7a30", 4, frames=[[4, 5]]),
@@ -936,13 +959,15 @@ def wall_and_floor(horizon=500, wall=WALL, floor=FLOOR):
     # wallpaper stripes, kept faint
     for x in range(0, W, 64):
         a.append(rect(x, 0, 28, horizon - 110, "#ffffff0c"))
-    a += [lit(rect(0, horizon - 110, W, 110, WAINSCOT), 0.25, 0.3)] + grain(0, horizon - 110, W, 110, WAINSCOT, 3)
+    # the wainscot kept quiet (no grain, soft mouldings): several hotspot
+    # frames lie over it and must stand out from its lines
+    a += [lit(rect(0, horizon - 110, W, 110, WAINSCOT), 0.2, 0.25)]
     for x in range(18, W - 100, 144):
-        a.append(rect(x, horizon - 94, 112, 78, "#00000000", with_alpha(darker(WAINSCOT, 0.35), 0xa0), 2, r=3))
-        a.append(line([(x + 2, horizon - 92), (x + 110, horizon - 92)], with_alpha(lighter(WAINSCOT, 0.45), 0x90), 2))
-    a += wood(0, horizon - 116, W, 8, WOOD_DARK, LIGHT, grain=0, raised=False)
+        a.append(rect(x, horizon - 94, 112, 78, "#00000000", with_alpha(darker(WAINSCOT, 0.25), 0x60), 2, r=3))
+        a.append(line([(x + 2, horizon - 92), (x + 110, horizon - 92)], with_alpha(lighter(WAINSCOT, 0.3), 0x50), 2))
+    a += skirting(horizon - 116, 8)  # the dado rail
     a += perspective_boards(horizon, 720, W, floor)
-    a += wood(0, horizon, W, 10, WOOD_DARK, LIGHT, grain=0, raised=False)
+    a += skirting(horizon, 10)
     # the window's daylight lying on the boards
     a.append(light_pool(300, 620, 330, 90, LIGHT.warm, 0x38))
     return a
@@ -957,11 +982,19 @@ def closeup(wall=WALL, horizon=None, tint=None, glow=True, extra=()):
         a.append(rect(x, 0, 42, horizon or 720, "#ffffff0a"))
     if horizon:
         a += perspective_boards(horizon, 720, W, FLOOR, rows=4, seams=10)
-        a += wood(0, horizon, W, 12, WOOD_DARK, LIGHT, grain=0, raised=False)
+        a += skirting(horizon, 12)
     a += list(extra)
     if tint:
         a.append(rect(0, 0, W, 720, tint))
     return a + (near_edge() if horizon else [])
+
+
+def skirting(y, h):
+    """The skirting board along the foot of the wall: a long painted board lit
+    from above along its whole length, so neither of its ends catches the
+    window's light as a short board's end would."""
+    return [filled(rect(0, y, W, h, WOOD_DARK), gradient([(0, lighter(WOOD_DARK, 0.2)), (1, darker(WOOD_DARK, 0.2))], start=(0, y), end=(0, y + h))),
+            line([(0, y + 1), (W - 1.5, y + 1)], with_alpha(mix(WOOD_DARK, LIGHT.warm, 0.45), 0x90), 2)]
 
 
 def wood_top(x, y, w, h, col=WOOD_LIGHT, grain=2, seed=0):
