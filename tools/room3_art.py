@@ -386,7 +386,8 @@ def swapcup_art():
     return (cast_shadow(-10, -16, 480, 536, 20) + board(0, 0, 460, 520, WOOD, "#1a100a", 6, r=8, grain=3) + board(-10, -16, 480, 28, WOOD_LIGHT, "#1a100a", 4, grain=1) +
             board(20, 20, 420, 480, WOOD_LIGHT, "#2a1a10", 4, frames=1, grain=3, raised=False, seed=1) +
             [filled(rect(20, 20, 420, 480, "#1c120b", frames=2), gradient([(0, "#0e0805"), (1, "#2a1a10")], start=(20, 20), end=(20, 500))),
-             lit(rect(20, 250, 420, 12, WOOD_DARK, frames=2), up=0.4),
+             # the inner shelf in the cupboard's shade: dark wood, only its front edge catching light
+             rect(20, 250, 420, 12, darker(WOOD_DARK, 0.2), frames=2), line([(20, 251), (440, 251)], with_alpha(WOOD_LIGHT, 0x70), 2, frames=2),
              lit(poly([(0, 10), (-100, 50), (-100, 490), (0, 510)], WOOD_LIGHT, "#2a1a10", 4, frames=2), up=0.25)])  # hung on the body's edge, clear of the options button
 
 
@@ -938,12 +939,15 @@ STICK_SCENES = {  # label: (stick, wall colour, what lies there, stick place)
             [light_pool(575, 450, 420, 60, LIGHT.warm, 0x60)], (500, 400)),
     "s7": (18, FLOOR, board(0, 0, 260, 720, WAINSCOT, grain=2) + board(0, 0, W, 120, WAINSCOT, grain=2, seed=1) + board(0, 110, W, 14, WOOD_DARK, grain=1), (420, 380)),
     "s8": (19, FLOOR, board(250, 0, 40, 500, WOOD_DARK, grain=1) + board(800, 0, 40, 500, WOOD_DARK, grain=1, seed=1) + board(200, 0, 700, 80, WOOD, grain=2), (480, 480)),
-    "s9": (20, FLOOR, [ell(300, 520, 500, 80, "#00000040")] + board(200, 60, 40, 260, WOOD_DARK, grain=1) + board(910, 60, 40, 260, WOOD_DARK, grain=1, seed=1) +
+    "s9": (20, FLOOR, [light_pool(550, 560, 280, 50, "#1a0e06", 0x70)] +  # the table's shadow, soft at its rim board(200, 60, 40, 260, WOOD_DARK, grain=1) + board(910, 60, 40, 260, WOOD_DARK, grain=1, seed=1) +
            board(150, 0, 850, 60, WOOD_LIGHT, WOOD_DARK, 4, grain=2), (500, 560)),
     "s10": (21, FLOOR, board(0, 0, W, 200, WAINSCOT, grain=2, raised=False) + board(300, 0, 560, 210, "#4a3a2e", "#1a100a", 6, grain=3), (500, 460)),
     "s11": (22, WALL, board(0, 400, W, 320, WAINSCOT, grain=3, raised=False), (500, 320)),
     "s12": (23, WALL, shelf(80, 460, 1000), (500, 430)),
-    "s13": (24, FLOOR, board(0, 0, W, 260, WOOD, WOOD_DARK, 4, grain=3), (500, 480)),
+    # under the sideboard: its underside, turned away from the light, the darkest wood in the room,
+    # and the shade it throws on the boards fading out towards the viewer
+    "s13": (24, FLOOR, board(0, 0, W, 260, darker(WOOD_DARK, 0.35), "#120a05", 4, grain=3) +
+            [filled(rect(0, 260, W, 160, "#000"), gradient([(0, "#1a0e06b0"), (1, "#1a0e0600")], start=(0, 260), end=(0, 420)))], (500, 480)),
     "s14": (25, "#3a2616", board(0, 0, W, 80, WOOD_LIGHT, WOOD_DARK, 4, grain=2), (500, 420)),
     "s26": (26, FLOOR, [lit(rect(0, 0, 560, 180, "#5a3d6e", "#2b1c36", 6, r=10), up=0.25, sh=soft_shadow(depth=8, blur=12))] +
             board(900, 0, 250, 720, WOOD, WOOD_DARK, 4, grain=3), (420, 440)),
