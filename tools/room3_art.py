@@ -96,7 +96,9 @@ def board(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, grain=2, rais
     shadow) with a lighter grain and its dark outline kept. Only a piece that stands clear
     of the wall is raised: each shadow is a texture of its own, baked on the CPU."""
     body, *_, edge = wood(x, y, w, h, col, LIGHT, grain=1, r=r, raised=raised, seed=seed)
-    art = [body] + grain_lines(x, y, w, h, col, grain, seed) + [edge]
+    # the lit edge faces the window, to the right; a board that runs out of the picture on
+    # that side goes on beyond it, so its end (and the edge) is not seen
+    art = [body] + grain_lines(x, y, w, h, col, grain, seed) + ([edge] if x + w < W else [])
     if stroke:
         art.append(rect(x, y, w, h, "#00000000", stroke, sw, r=r))
     return on(art, frames) if frames is not None else art
@@ -106,7 +108,7 @@ def soft_shadow(depth=None, blur=None, strength=0x60):
     return LIGHT.shadow(depth=depth, blur=blur, color=with_alpha("#1a0e06", strength))
 
 
-def cast_shadow(x, y, w, h, depth=10, strength=0x70):
+def cast_shadow(x, y, w, h, depth=10, strength=0x70, r=None):
     """The shadow a tall piece hung on or stood against the wall throws, away from the
     window: a band down its far side and one under it, each fading out as it goes.
     Drawn as two gradients, it needs no baked texture, which a piece drawn in several
@@ -114,6 +116,13 @@ def cast_shadow(x, y, w, h, depth=10, strength=0x70):
     bake anew."""
     d, dark, clear = depth, with_alpha("#1a0e06", strength), "#1a0e0600"
     sx, sy = round(d * LIGHT.dx), round(d * LIGHT.dy)  # how far the shadow is thrown
+    if r:
+        # A rounded piece throws a rounded shadow: the same outline laid a step further away
+        # each time, faint, so it darkens towards the piece and its corners stay round.
+        steps = 4
+        each = round(255 * (1 - (1 - strength / 255) ** (1 / steps)))
+        return [rect(x + round(sx * k / steps), y + round(sy * k / steps), w, h, with_alpha("#1a0e06", each), r=r)
+                for k in range(steps, 0, -1)]
     side = filled(rect(x + min(sx, 0), y + sy, abs(sx), h - sy, "#000"), gradient([(0, dark), (1, clear)], start=(x, 0), end=(x + sx, 0)))
     foot = filled(rect(x + min(sx, 0), y + h, w, sy, "#000"), gradient([(0, dark), (1, clear)], start=(0, y + h), end=(0, y + h + sy)))
     return [side, foot]
@@ -377,7 +386,8 @@ def swapcup_art():
     return (cast_shadow(-10, -16, 480, 536, 20) + board(0, 0, 460, 520, WOOD, "#1a100a", 6, r=8, grain=3) + board(-10, -16, 480, 28, WOOD_LIGHT, "#1a100a", 4, grain=1) +
             board(20, 20, 420, 480, WOOD_LIGHT, "#2a1a10", 4, frames=1, grain=3, raised=False, seed=1) +
             [filled(rect(20, 20, 420, 480, "#1c120b", frames=2), gradient([(0, "#0e0805"), (1, "#2a1a10")], start=(20, 20), end=(20, 500))),
-             lit(rect(20, 250, 420, 12, WOOD_DARK, frames=2), up=0.4),
+             # the inner shelf in the cupboard's shade: dark wood, only its front edge catching light
+             rect(20, 250, 420, 12, darker(WOOD_DARK, 0.2), frames=2), line([(20, 251), (440, 251)], with_alpha(WOOD_LIGHT, 0x70), 2, frames=2),
              lit(poly([(0, 10), (-100, 50), (-100, 490), (0, 510)], WOOD_LIGHT, "#2a1a10", 4, frames=2), up=0.25)])  # hung on the body's edge, clear of the options button
 
 
@@ -390,7 +400,9 @@ sym("r3_swapcup_view", swapcup_art(), [child("puzclick", "r3_puzclick_view", 20,
 
 # keycupboard: a small wall cupboard (340 x 420), its lock has four shape dials
 def keycupboard_art():
-    a = cast_shadow(0, 0, 340, 420, 20) + board(0, 0, 340, 420, WOOD_DARK, "#1a100a", 6, r=8, grain=2)
+    # the shadow down its far side is the shut door's: opened, that door swings out over it
+    side, foot = cast_shadow(0, 0, 340, 420, 20)
+    a = [on([side], 1)[0], foot] + board(0, 0, 340, 420, WOOD_DARK, "#1a100a", 6, r=8, grain=2)
     a += board(14, 14, 154, 392, WOOD, "#2a1a10", 4, frames=1, grain=3, raised=False) + board(172, 14, 154, 392, WOOD, "#2a1a10", 4, frames=1, grain=3, raised=False, seed=2)
     a += [metal(90, 180, 160, 56, "#5a4c3e", LIGHT, r=8, raised=False)[0] | {"frames": 1}, rect(90, 180, 160, 56, "#00000000", "#1a140f", 3, r=8, frames=1)]
     for i in range(4):
@@ -430,7 +442,7 @@ sym("r3_numcups_view", numcups_art(), [nc_item], frames=2, cls="room_holder_view
 # 3-6 the hands go round as it strikes, 7 its drawer is out with item 9
 def clock_art():
     import math
-    a = cast_shadow(0, 0, 300, 560, 20) + board(0, 0, 300, 560, WOOD, "#1a100a", 6, r=20, grain=3)
+    a = cast_shadow(0, 0, 300, 560, 20, r=20) + board(0, 0, 300, 560, WOOD, "#1a100a", 6, r=20, grain=3)
     a += [filled(ell(20, 20, 260, 260, PAPER, "#1a100a", 5),
                  gradient([(0, "#fffaf0"), (0.5, PAPER), (1, darker(PAPER, 0.12))], start=(280, 20), end=(20, 280)))]
     for h in range(12):
@@ -742,23 +754,25 @@ def room_art(horizon=470):
 BACKDROPS = {}
 
 
-def closeup(wall=WALL, horizon=None):
+def closeup(wall=WALL, horizon=None, bare=False):
     """A close view's backdrop, as a symbol the close-ups on the same wall share: the wall in the
     window's light (a floor below the horizon, if any), its edges dimmed. What a scene draws is
-    laid over the dimming, so no clue loses contrast to it."""
-    name = "r3_back_%s%s" % (wall[1:], "_%d" % horizon if horizon else "")
+    laid over the dimming, so no clue loses contrast to it. Bare, the edges are left for the
+    scene to dim over its own art: a scene whose boards and panels fill the picture to its
+    edges would otherwise cover the dimming there and show where it stops."""
+    name = "r3_back_%s%s%s" % (wall[1:], "_%d" % horizon if horizon else "", "_bare" if bare else "")
     if name not in BACKDROPS:
-        BACKDROPS[name] = sym(name, closeup_art(wall, horizon))
+        BACKDROPS[name] = sym(name, closeup_art(wall, horizon, not bare))
     return name
 
 
-def closeup_art(wall, horizon):
+def closeup_art(wall, horizon, shade=True):
     a = lit_wall(0, 0, W, 720, wall, LIGHT, glow=False)
     for x in range(0, W, 90):
         a.append(rect(x, 0, 40, 720, "#ffffff0c"))
     if horizon:
         a += floor_art(horizon, gap=70, first=60) + board(0, horizon, W, 12, WOOD_DARK, grain=1)
-    return a + edge_shade()
+    return a + edge_shade() if shade else a
 
 
 LABELS = {"bg1": 1, "s1": 2, "s3": 4, "s4": 5, "s5": 6, "s6": 7, "s43": 8, "s7": 9, "s8": 10, "s9": 11,
@@ -825,9 +839,8 @@ bg += (board(135, 520, 16, 80, WOOD_DARK, grain=1) + board(320, 520, 16, 80, WOO
        board(120, 500, 230, 20, WOOD_LIGHT, WOOD_DARK, 3, raised=True, grain=2))                       # box table
 # the sideboard: a heavy piece standing on the floor, its shadow thrown to the left
 bg += [shadowed(rect(660, 492, 240, 90, "#00000000"), soft_shadow(depth=10, blur=14, strength=0x80))]
-bg += (board(660, 492, 240, 90, WOOD, WOOD_DARK, 3, grain=3) +
-       [rect(672, 504, 104, 66, "#00000000", "#00000040", 2, r=3), rect(784, 504, 104, 66, "#00000000", "#00000040", 2, r=3),
-        lit(rect(716, 532, 24, 8, BRASS, BRASS_DARK, 1, r=3), up=0.5), lit(rect(820, 532, 24, 8, BRASS, BRASS_DARK, 1, r=3), up=0.5)] +
+# Its front is one plain panel: drawers or pulls would look like something to open, and it has none.
+bg += (board(660, 492, 240, 90, WOOD, WOOD_DARK, 3, grain=3) + [rect(670, 500, 220, 74, "#00000000", "#00000028", 2, r=3)] +
        board(650, 470, 260, 22, WOOD_LIGHT, WOOD_DARK, 3, grain=2))
 bg += edge_shade(strength=0x80)
 scene("bg1", None, bg,
@@ -916,7 +929,8 @@ scene("s5", closeup(), shelf(360, 560, 440, 20),
       prop("keycupboard", "r3_keycupboard", 400, 120),
       dict(prop("numcups", S.far("r3_numcups_view", 0.5, "r3"), 820, 420, 0.5), alpha=SEEN_BEYOND),
       hs("hita2", "s5", 478, 288, 184, 78, "the lock"))
-scene("s6", closeup(), [text(420, 648, 300, "a key winds it", 24, INK)], prop("clocker", "r3_clocker", 420, 80, 1.0))
+# the caption sits low, where the edges are dimmed: it gets a pale card of its own to stand on
+scene("s6", closeup(), [rect(455, 648, 230, 36, "#eef3e8e0", "#93a98d", 2, r=10), text(420, 648, 300, "a key winds it", 24, INK)], prop("clocker", "r3_clocker", 420, 80, 1.0))
 
 STICK_SCENES = {  # label: (stick, wall colour, what lies there, stick place)
     # the window sill: the sky beyond the glass, its sheen, and the sill board in the sun
@@ -925,12 +939,15 @@ STICK_SCENES = {  # label: (stick, wall colour, what lies there, stick place)
             [light_pool(575, 450, 420, 60, LIGHT.warm, 0x60)], (500, 400)),
     "s7": (18, FLOOR, board(0, 0, 260, 720, WAINSCOT, grain=2) + board(0, 0, W, 120, WAINSCOT, grain=2, seed=1) + board(0, 110, W, 14, WOOD_DARK, grain=1), (420, 380)),
     "s8": (19, FLOOR, board(250, 0, 40, 500, WOOD_DARK, grain=1) + board(800, 0, 40, 500, WOOD_DARK, grain=1, seed=1) + board(200, 0, 700, 80, WOOD, grain=2), (480, 480)),
-    "s9": (20, FLOOR, [ell(300, 520, 500, 80, "#00000040")] + board(200, 60, 40, 260, WOOD_DARK, grain=1) + board(910, 60, 40, 260, WOOD_DARK, grain=1, seed=1) +
+    "s9": (20, FLOOR, [light_pool(550, 560, 280, 50, "#1a0e06", 0x70)] +  # the table's shadow, soft at its rim board(200, 60, 40, 260, WOOD_DARK, grain=1) + board(910, 60, 40, 260, WOOD_DARK, grain=1, seed=1) +
            board(150, 0, 850, 60, WOOD_LIGHT, WOOD_DARK, 4, grain=2), (500, 560)),
     "s10": (21, FLOOR, board(0, 0, W, 200, WAINSCOT, grain=2, raised=False) + board(300, 0, 560, 210, "#4a3a2e", "#1a100a", 6, grain=3), (500, 460)),
     "s11": (22, WALL, board(0, 400, W, 320, WAINSCOT, grain=3, raised=False), (500, 320)),
     "s12": (23, WALL, shelf(80, 460, 1000), (500, 430)),
-    "s13": (24, FLOOR, board(0, 0, W, 260, WOOD, WOOD_DARK, 4, grain=3), (500, 480)),
+    # under the sideboard: its underside, turned away from the light, the darkest wood in the room,
+    # and the shade it throws on the boards fading out towards the viewer
+    "s13": (24, FLOOR, board(0, 0, W, 260, darker(WOOD_DARK, 0.35), "#120a05", 4, grain=3) +
+            [filled(rect(0, 260, W, 160, "#000"), gradient([(0, "#1a0e06b0"), (1, "#1a0e0600")], start=(0, 260), end=(0, 420)))], (500, 480)),
     "s14": (25, "#3a2616", board(0, 0, W, 80, WOOD_LIGHT, WOOD_DARK, 4, grain=2), (500, 420)),
     "s26": (26, FLOOR, [lit(rect(0, 0, 560, 180, "#5a3d6e", "#2b1c36", 6, r=10), up=0.25, sh=soft_shadow(depth=8, blur=12))] +
             board(900, 0, 250, 720, WOOD, WOOD_DARK, 4, grain=3), (420, 440)),
@@ -942,7 +959,7 @@ def stick_mark(sx, sy):
 
 
 for label, (n, wall, extra, (sx, sy)) in STICK_SCENES.items():
-    scene(label, closeup(wall), extra + stick_mark(sx, sy), stick(n, sx, sy, 2.0))
+    scene(label, closeup(wall, bare=True), extra + edge_shade() + stick_mark(sx, sy), stick(n, sx, sy, 2.0))
 
 FS = 2.3  # the stick frame's close-up scale
 FX = 175
@@ -966,11 +983,11 @@ scene("s16", closeup(), floor_art(660, first=30),
       prop("bookcups", "r3_bookcups", 360, 60, 1.0),
       prop("keydiase", "r3_keydiase_view", 820, 470, 0.8),
       hs("hita3", "s16", 360, 70, 360, 240, "the lock"))
-# the sideboard up close: its top in the light, two doors below with their brass pulls
+# the sideboard up close: its top in the light, a plain panelled front below (it opens nowhere,
+# so it shows no drawer or pull a player would try)
 sideboard = ([shadowed(rect(80, 446, 990, 150, "#00000000"), soft_shadow(depth=10, blur=16, strength=0x80))] +
              board(80, 446, 990, 150, WOOD, WOOD_DARK, 3, grain=3) +
-             [rect(100 + 490 * i, 462, 460, 118, "#00000000", "#00000040", 3, r=6) for i in range(2)] +
-             [lit(rect(310 + 490 * i, 512, 60, 14, BRASS, BRASS_DARK, 2, r=5), up=0.5) for i in range(2)] +
+             [rect(100, 462, 950, 118, "#00000000", "#00000028", 3, r=6)] +
              board(60, 420, 1030, 26, WOOD_LIGHT, WOOD_DARK, 3, grain=3))
 scene("s17", closeup(horizon=600), sideboard,
       prop("numcups", "r3_numcups", 320, 130, 1.0),
