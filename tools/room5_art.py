@@ -510,10 +510,12 @@ sym("r5_dingbell_view", stand_art(label=False) + on([knob(175, 215, 90, "#c0392b
 # ---------------------------------------------------------------- scrowcup: the lidded cup (300 x 360)
 def cup_art():
     # a glazed jar: the glaze bright on its lit flank with a gloss streak, dark round its far side
-    a = [floor_shadow(150, 342, 150, 20, 0x80),
+    # it stands on the cabinet: its foot reaches down to the cabinet's top,
+    # where its shadow lies, darkest in a thin line right under the foot
+    a = [floor_shadow(150, 366, 130, 11, 0xa0), floor_shadow(150, 362, 60, 4, 0xd0),
          lit_poly([(40, 70), (260, 70), (280, 150), (250, 320), (50, 320), (20, 150)], "#3467a8", "#14284a", 4, lift=0.3, drop=0.45),
          poly([(58, 92), (74, 92), (56, 150), (70, 290), (60, 290), (42, 150)], "#ffffff38"),
-         rect(110, 320, 80, 20, "#14284a")]
+         lit_rect(110, 320, 80, 40, "#1e3a66", "#14284a", 2, lift=0.2, drop=0.3)]
     a += on([lit_poly([(30, 40), (270, 40), (260, 76), (40, 76)], "#5b8fd0", "#14284a", 4, lift=0.3), knob(130, 14, 40, "#5b8fd0", "#14284a"),
              brass_plate(70, 150, 160, 80, 3, 8)] +
             [rect(82 + 36 * i, 162, 30, 56, "#2b2b33", "#c9a24a", 1) for i in range(4)] +
@@ -530,7 +532,8 @@ sym("r5_scrowcup_view", cup_art(), cup_items, frames=3, cls="r5_scrowcup_view")
 
 # ---------------------------------------------------------------- keycupboard: the cabinet under the cup (400 x 300)
 def cabinet_art():
-    a = ([rect(10, 290, 30, 20, WOOD_DARK), rect(360, 290, 30, 20, WOOD_DARK)] +
+    # its feet in the wood's own lit tone with a dark outline, so they stand clear of the dark floor
+    a = ([lit_rect(fx, 290, 30, 20, WOOD, WOOD_DARK, 2, lift=0.35, drop=0.2) for fx in (10, 360)] +
          board(0, 0, 400, 300, WOOD, WOOD_DARK, 4, r=6, grain=0) + board(-10, -10, 420, 22, WOOD_LIGHT, WOOD_DARK, 3, r=4, grain=1, seed=3))
     a += on(board(20, 24, 360, 256, WOOD_LIGHT, WOOD_DARK, 3, grain=4, raised=False, seed=1) +
             [rect(36, 40, 328, 224, "none", "#00000030", 2, r=3),
