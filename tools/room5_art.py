@@ -255,12 +255,13 @@ def crank_art(k=1.0, deg=0, cx=0, cy=0):
 
 
 def blackbox_art(x, y, w, h, opened=False):
-    a = [lit_rect(x, y + h * 0.3, w, h * 0.7, "#2c2c33", "#0c0c10", 3, lift=0.3)]
+    # black lacquer: the lamp's sheen on its left, falling off to near black on the far side
+    a = [lit_rect(x, y + h * 0.3, w, h * 0.7, "#2c2c33", "#0c0c10", 3, lift=0.3, drop=0.55)]
     if opened:
         a += [lit_poly([(x, y + h * 0.3), (x + w, y + h * 0.3), (x + w * 0.9, y - h * 0.2), (x + w * 0.1, y - h * 0.2)], "#3a3a42", "#0c0c10", 2, lift=0.3),
               rect(x + 6, y + h * 0.3 + 4, w - 12, h * 0.2, "#0c0c10")]
     else:
-        a += [lit_rect(x - 3, y + h * 0.1, w + 6, h * 0.26, "#3a3a44", "#0c0c10", 3, lift=0.35)]
+        a += [lit_rect(x - 3, y + h * 0.1, w + 6, h * 0.26, "#3a3a44", "#0c0c10", 3, lift=0.35, drop=0.55)]
         for i in range(4):
             a.append(ell(x + w * (0.2 + 0.2 * i) - 4, y + h * 0.55, 8, 8, ["#d64541", "#f0c419", "#3fa34d", "#3b7dd8"][i]))
     return a
