@@ -123,21 +123,31 @@ def lit(x, y, w, h, col, lift=0.22, drop=0.3):
 BIG = 40000  # a box this large (in its own units) casts its shadow as strips along its dark sides
 
 
-def cast(x, y, w, h, depth, frames=None):
+def cast(x, y, w, h, depth, frames=None, r=0):
     """The shadow a large box standing `depth` out casts on what is behind it,
-    as soft strips along the sides away from the lamp and a corner between
-    them: what shows of a blurred copy of the whole box, at a fraction of the
-    blending (most of such a copy lies hidden under the box)."""
+    as soft strips along the sides away from the lamp, a corner between them
+    and soft caps where the strips come out from behind the box: what shows of
+    a blurred copy of the whole box, at a fraction of the blending (most of
+    such a copy lies hidden under the box). A box with rounded corners (r)
+    casts a corner as round as its own, so no dark point pokes out past it."""
     dx, dy = LIGHT.dx * depth, LIGHT.dy * depth
     reach = depth * 1.6
     dark, clear = "#00000060", "#00000000"
     def strip(sx, sy, sw, sh, a, b):
         return filled(rect(sx, sy, sw, sh, "#000", frames=frames), gradient([(0, dark), (1, clear)], start=a, end=b))
+    def round_end(cx, cy, bx, by, inner=0):
+        # a quarter disc of the fade about (cx, cy), filling the box from (bx, by)
+        stops = [(0, dark), (inner / (inner + reach), dark), (1, clear)] if inner else [(0, dark), (1, clear)]
+        return filled(rect(bx, by, inner + reach, inner + reach, "#000", frames=frames),
+                      gradient(stops, centre=(cx, cy), radius=inner + reach))
     right, bottom = x + w + dx - reach / 2, y + h + dy - reach / 2
-    corner = filled(rect(right, bottom, reach, reach, "#000", frames=frames),
-                    gradient([(0, dark), (1, clear)], centre=(right, bottom), radius=reach))
-    return [strip(right, y + dy + reach, reach, bottom - y - dy - reach, (right, 0), (right + reach, 0)),
-            strip(x + dx + reach, bottom, right - x - dx - reach, reach, (0, bottom), (0, bottom + reach)), corner]
+    top, left = y + dy + reach, x + dx + reach   # where each strip comes out from behind the box
+    r = min(r, (bottom - top) / 2, (right - left) / 2) if r else 0
+    return [strip(right, top, reach, bottom - r - top, (right, 0), (right + reach, 0)),
+            strip(left, bottom, right - r - left, reach, (0, bottom), (0, bottom + reach)),
+            round_end(right, top, right, top - reach),
+            round_end(left, bottom, left - reach, bottom),
+            round_end(right - r, bottom - r, right - r, bottom - r, r)]
 
 
 def lit_rect(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, lift=0.22, drop=0.3, shade=None):
@@ -145,7 +155,7 @@ def lit_rect(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, lift=0.22,
     Returns a shape, or for a large box that casts a shadow, a list (its shadow's strips, then the box)."""
     s = filled(rect(x, y, w, h, col, stroke, sw, r=r, frames=frames), lit(x, y, w, h, col, lift, drop))
     if shade and w * h >= BIG:
-        return cast(x, y, w, h, shade, frames) + [s]
+        return cast(x, y, w, h, shade, frames, r or 0) + [s]
     return shadowed(s, LIGHT.shadow(shade)) if shade else s
 
 
@@ -171,7 +181,7 @@ def board(x, y, w, h, col, stroke=None, sw=3, r=None, grain=3, raised=True, seed
         art[0] = dict(art[0], stroke=stroke, strokeWidth=sw)
     if raised and w * h >= BIG:
         art[0] = {k: v for k, v in art[0].items() if k != "shadow"}
-        art = cast(x, y, w, h, LIGHT.depth) + art
+        art = cast(x, y, w, h, LIGHT.depth, r=r or 0) + art
     return art
 
 
@@ -245,12 +255,13 @@ def crank_art(k=1.0, deg=0, cx=0, cy=0):
 
 
 def blackbox_art(x, y, w, h, opened=False):
-    a = [lit_rect(x, y + h * 0.3, w, h * 0.7, "#2c2c33", "#0c0c10", 3, lift=0.3)]
+    # black lacquer: the lamp's sheen on its left, falling off to near black on the far side
+    a = [lit_rect(x, y + h * 0.3, w, h * 0.7, "#2c2c33", "#0c0c10", 3, lift=0.3, drop=0.55)]
     if opened:
         a += [lit_poly([(x, y + h * 0.3), (x + w, y + h * 0.3), (x + w * 0.9, y - h * 0.2), (x + w * 0.1, y - h * 0.2)], "#3a3a42", "#0c0c10", 2, lift=0.3),
               rect(x + 6, y + h * 0.3 + 4, w - 12, h * 0.2, "#0c0c10")]
     else:
-        a += [lit_rect(x - 3, y + h * 0.1, w + 6, h * 0.26, "#3a3a44", "#0c0c10", 3, lift=0.35)]
+        a += [lit_rect(x - 3, y + h * 0.1, w + 6, h * 0.26, "#3a3a44", "#0c0c10", 3, lift=0.35, drop=0.55)]
         for i in range(4):
             a.append(ell(x + w * (0.2 + 0.2 * i) - 4, y + h * 0.55, 8, 8, ["#d64541", "#f0c419", "#3fa34d", "#3b7dd8"][i]))
     return a
@@ -301,7 +312,7 @@ def brass_plate(x, y, w, h, sw=5, r=20, frames=None, shade=None):
     g = gradient([(0, lighter(BRASS, 0.28)), (0.4, BRASS), (1, darker(BRASS, 0.18))], *LIGHT.across(x, y, w, h))
     s = filled(rect(x, y, w, h, BRASS, BRASS_DARK, sw, r=r, frames=frames), g)
     if shade and w * h >= BIG:
-        return cast(x, y, w, h, shade, frames) + [s]
+        return cast(x, y, w, h, shade, frames, r) + [s]
     return shadowed(s, LIGHT.shadow(shade)) if shade else s
 
 
@@ -500,10 +511,12 @@ sym("r5_dingbell_view", stand_art(label=False) + on([knob(175, 215, 90, "#c0392b
 # ---------------------------------------------------------------- scrowcup: the lidded cup (300 x 360)
 def cup_art():
     # a glazed jar: the glaze bright on its lit flank with a gloss streak, dark round its far side
-    a = [floor_shadow(150, 342, 150, 20, 0x80),
+    # it stands on the cabinet: its foot reaches down to the cabinet's top,
+    # where its shadow lies, darkest in a thin line right under the foot
+    a = [floor_shadow(150, 366, 130, 11, 0xa0), floor_shadow(150, 362, 60, 4, 0xd0),
          lit_poly([(40, 70), (260, 70), (280, 150), (250, 320), (50, 320), (20, 150)], "#3467a8", "#14284a", 4, lift=0.3, drop=0.45),
          poly([(58, 92), (74, 92), (56, 150), (70, 290), (60, 290), (42, 150)], "#ffffff38"),
-         rect(110, 320, 80, 20, "#14284a")]
+         lit_rect(110, 320, 80, 40, "#1e3a66", "#14284a", 2, lift=0.2, drop=0.3)]
     a += on([lit_poly([(30, 40), (270, 40), (260, 76), (40, 76)], "#5b8fd0", "#14284a", 4, lift=0.3), knob(130, 14, 40, "#5b8fd0", "#14284a"),
              brass_plate(70, 150, 160, 80, 3, 8)] +
             [rect(82 + 36 * i, 162, 30, 56, "#2b2b33", "#c9a24a", 1) for i in range(4)] +
@@ -520,7 +533,8 @@ sym("r5_scrowcup_view", cup_art(), cup_items, frames=3, cls="r5_scrowcup_view")
 
 # ---------------------------------------------------------------- keycupboard: the cabinet under the cup (400 x 300)
 def cabinet_art():
-    a = ([rect(10, 290, 30, 20, WOOD_DARK), rect(360, 290, 30, 20, WOOD_DARK)] +
+    # its feet in the wood's own lit tone with a dark outline, so they stand clear of the dark floor
+    a = ([lit_rect(fx, 290, 30, 20, WOOD, WOOD_DARK, 2, lift=0.35, drop=0.2) for fx in (10, 360)] +
          board(0, 0, 400, 300, WOOD, WOOD_DARK, 4, r=6, grain=0) + board(-10, -10, 420, 22, WOOD_LIGHT, WOOD_DARK, 3, r=4, grain=1, seed=3))
     a += on(board(20, 24, 360, 256, WOOD_LIGHT, WOOD_DARK, 3, grain=4, raised=False, seed=1) +
             [rect(36, 40, 328, 224, "none", "#00000030", 2, r=3),
@@ -570,7 +584,10 @@ sym("r5_table_view", table_art(), [child("object2", "r5_object2", 218, 46, frame
 
 # ---------------------------------------------------------------- boxx: the chest (440 x 320)
 def chest_art():
-    a = [floor_shadow(220, 302, 236, 22, 0x80)] + board(0, 120, 440, 180, "#6e3b22", "#2a1208", 4, r=6, grain=4) + [
+    # it stands on the floor, so its shadow lies there: a dark contact line
+    # along its foot and a soft pool spreading away from the lamp
+    a = [floor_shadow(232, 308, 250, 20, 0x90), floor_shadow(222, 300, 226, 7, 0xc0)] + \
+        board(0, 120, 440, 180, "#6e3b22", "#2a1208", 4, r=6, grain=4, raised=False) + [
         filled(rect(0, y, 440, 16, BRASS_DARK), gradient([(0, lighter(BRASS, 0.1)), (0.4, BRASS_DARK), (1, darker(BRASS_DARK, 0.4))],
                                                           start=(0, y), end=(0, y + 16))) for y in (150, 260)]
     for f in range(1, 8):
@@ -602,10 +619,12 @@ MAZE = json.load(open(PUZZLES))["symbols"]["puzzenter"]
 def maze_picture(x, y, k, marks=True):
     """The maze's layout (walls, blocked cells, the marks' places) drawn small at (x, y), scale k."""
     a = []
-    for shape in MAZE["art"][1:]:  # the floor and the blocked cells, not the plate or its title
-        if shape["type"] == "text":
+    for shape in MAZE["art"][1:]:  # the floor and the blocked cells, not the plate, its grain or its title
+        if shape["type"] != "rect":
             continue
-        a.append(rect(x + shape["x"] * k, y + (shape["y"] - 110.85) * k, shape["w"] * k, shape["h"] * k, shape["fill"]))
+        # a shaded floor is drawn small in its middle tone: its shading is lost at this size
+        fill = shape.get("fill") or shape["gradient"]["stops"][len(shape["gradient"]["stops"]) // 2][1]
+        a.append(rect(x + shape["x"] * k, y + (shape["y"] - 110.85) * k, shape["w"] * k, shape["h"] * k, fill))
     for c in MAZE["children"]:
         n = c.get("name", "")
         if "shape" in c and n[:1] in "rl":
@@ -627,7 +646,7 @@ def machine_art(view=False):
     # a cabinet of painted steel: a sheen from the lamp's side, its rim catching the light
     body = filled(rect(0, 0, 900, 580, "#4d5a63", "#20282e", 5, r=14),
                   gradient([(0, "#6c7c87"), (0.3, "#55636d"), (0.65, "#4d5a63"), (1, "#323c43")], *LIGHT.across(0, 0, 900, 580)))
-    a = cast(0, 0, 900, 580, 10) + [body, rect(14, 14, 872, 552, "none", "#ffffff30", 2, r=10),
+    a = cast(0, 0, 900, 580, 10, r=14) + [body, rect(14, 14, 872, 552, "none", "#ffffff30", 2, r=10),
          line([(10, 560), (10, 10), (890, 10)], "#ffffff40", 3)]
     for x, y in ((20, 20), (866, 20), (20, 546), (866, 546)):
         a.append(knob(x, y, 14, METAL, METAL_DARK, stroke=False))
@@ -921,11 +940,14 @@ def closeup(col=WALL, horizon=None, planks=False):
 
 
 def armchair(x, y, k):
-    """The armchair: its cloth lit on the lamp's side, the back buttoned, a soft shadow behind it."""
+    """The armchair: its cloth lit on the lamp's side, the back buttoned, a soft shadow on the floor under it."""
     back, arm, seat = "#5a6e3a", "#4a5e2e", "#6a8048"
     def part(px, py, pw, ph, col, r, shade=None):
         return lit_rect(px, py, pw, ph, col, "#26301a", 4, r=r, lift=0.25, drop=0.35, shade=shade)
-    art = [rect(0, 220, 20, 40, WOOD_DARK), rect(240, 220, 20, 40, WOOD_DARK), part(0, 0, 260, 200, back, 30, shade=10)]
+    # it stands out from the wall, so it casts no shadow there: its shadow
+    # lies on the floor round its feet, pushed away from the lamp
+    art = [floor_shadow(136, 260, 176, 18, 0x90), floor_shadow(130, 258, 150, 6, 0xb0),
+           rect(0, 220, 20, 40, WOOD_DARK), rect(240, 220, 20, 40, WOOD_DARK), part(0, 0, 260, 200, back, 30)]
     art += [ell(bx - 6, by - 5, 12, 10, "#26301a80") for bx, by in ((70, 50), (130, 50), (190, 50), (100, 90), (160, 90))]
     art += [part(-30, 80, 60, 150, arm, 20), part(230, 80, 60, 150, arm, 20), part(20, 130, 220, 90, seat, 16),
             line([(40, 140), (220, 140)], "#ffffff30", 3)]
@@ -956,17 +978,20 @@ def lock_plate(x, y, w, h):
 
 
 def wall_lamp(x, y):
-    """The lamp that lights the room: a brass bracket on the wall and a cloth
-    shade glowing warm, its light spread over the wall round it."""
+    """The lamp that lights the room: a small shade on a slim bracket, part of
+    the wall rather than a thing to handle (nothing about it can be pressed),
+    so it is drawn small, in the wall's own dull tones with no hard outline,
+    and only its glow, spread over the wall round it, stands out."""
+    bracket = with_alpha(darker(WALL, 0.45), 0xd0)
     return [light_pool(x, y + 30, 260, 220, LIGHT.warm, 0x90),
-            filled(ell(x - 60, y - 50, 120, 120, "#000"),
-                   gradient([(0, "#fff6d8c0"), (0.5, "#ffe9b860"), (1, "#ffe9b800")], centre=(x, y + 10), radius=60)),
-            brass_plate(x - 10, y + 34, 20, 44, 2, 6, shade=4),
-            line([(x, y + 44), (x, y + 14)], BRASS_DARK, 5),
-            shadowed(filled(poly([(x - 22, y - 22), (x + 22, y - 22), (x + 34, y + 16), (x - 34, y + 16)], "#f4dca0", "#8a6a30", 2),
-                            gradient([(0, "#fff8e0"), (0.5, "#f6dc9c"), (1, "#d0a860")], start=(x - 34, y), end=(x + 34, y))),
-                     LIGHT.shadow(5)),
-            filled(ell(x - 30, y + 10, 60, 14, "#fff8e0"), gradient([(0, "#ffffff"), (1, "#ffe9b800")], centre=(x, y + 17), radius=(30, 7)))]
+            filled(ell(x - 46, y - 40, 92, 92, "#000"),
+                   gradient([(0, "#fff6d890"), (0.5, "#ffe9b848"), (1, "#ffe9b800")], centre=(x, y + 6), radius=46)),
+            rect(x - 5, y + 30, 10, 26, bracket, r=3),
+            line([(x, y + 34), (x, y + 10)], bracket, 3),
+            shadowed(filled(poly([(x - 14, y - 12), (x + 14, y - 12), (x + 22, y + 12), (x - 22, y + 12)], "#e6d2a4", "#b79c6a80", 1),
+                            gradient([(0, "#f2e2bc"), (0.5, "#e2cc98"), (1, "#c4a676")], start=(x - 22, y), end=(x + 22, y))),
+                     LIGHT.shadow(3, color="#00000038")),
+            filled(ell(x - 20, y + 7, 40, 9, "#fff8e0"), gradient([(0, "#fffbeecc"), (1, "#ffe9b800")], centre=(x, y + 11), radius=(20, 5)))]
 
 
 bg1 = wall_and_floor() + [
@@ -975,7 +1000,7 @@ bg1 = wall_and_floor() + [
     wall_lamp(*LAMP_AT) + board(510, 316, 220, 14, WOOD, WOOD_DARK, 2, grain=1) + [   # the bell stand's shelf
     lit_poly([(530, 330), (550, 330), (530, 356), ], WOOD_DARK, shade=4), lit_poly([(690, 330), (710, 330), (710, 356)], WOOD_DARK, shade=4),
     # what stands on the floor throws a soft shadow away from the lamp
-    floor_shadow(262, 672, 130, 22), floor_shadow(290, 524, 160, 18), floor_shadow(722, 684, 110, 16),
+    floor_shadow(262, 672, 130, 22), floor_shadow(290, 524, 160, 18),
     floor_shadow(645, 500, 105, 8, 0x60), floor_shadow(1060, 490, 100, 8, 0x60)] + armchair(640, 540, 0.55) + [
     ] + edges()
 scene("bg1", bg1,
@@ -1000,7 +1025,7 @@ scene("bg1", bg1,
       hs("hit7", "bg1", 616, 530, 196, 160),
       hs("hit10", "bg1", 962, 192, 186, 300))
 
-postcard = cast(800, 180, 250, 300, 5) + [rect(800, 180, 250, 300, PAPER, "#8a7a5a", 3, r=6), knob(915, 170, 20, "#c0392b", "#5e1811"),
+postcard = cast(800, 180, 250, 300, 5, r=6) + [rect(800, 180, 250, 300, PAPER, "#8a7a5a", 3, r=6), knob(915, 170, 20, "#c0392b", "#5e1811"),
             text(800, 406, 250, "put the picture", 24, INK, bold=True), text(800, 436, 250, "together", 24, INK, bold=True)]
 scene("s1", closeup() + postcard,
       prop("frameswap", "r5_frameswap", 260, 80, 1.5),
