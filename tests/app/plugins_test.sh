@@ -85,8 +85,18 @@ LEVEL
 if command -v xvfb-run >/dev/null; then
   cp "$escape" "$build/escape_window.so" "$tmp/silent/bin/"
   printf 'wait 6500\ntap play_btn\nwait 500\nexpect root.label levelpage\n' >"$tmp/title.txt"
-  SDL_AUDIODRIVER=dummy xvfb-run -a "$tmp/silent/bin/escape" --windowed --script "$tmp/title.txt" --data-dir "$tmp/d6" \
-    >/dev/null 2>"$tmp/err" || fail "a window without the sound: $(cat "$tmp/err")"
+  # Under the sanitizers the leak checker's own thread can crash while it stops
+  # a windowed program's threads at exit: a fault of the checker, not a leak (it
+  # says "LeakSanitizer has encountered a fatal error"). Such a run is played
+  # once more; any other failure, a leak found included, stands.
+  for try in 1 2; do
+    rm -rf "$tmp/d6"
+    SDL_AUDIODRIVER=dummy xvfb-run -a "$tmp/silent/bin/escape" --windowed --script "$tmp/title.txt" --data-dir "$tmp/d6" \
+      >/dev/null 2>"$tmp/err" && break
+    grep -q "LeakSanitizer has encountered a fatal error" "$tmp/err" && [ "$try" = 1 ] && continue
+    fail "a window without the sound: $(cat "$tmp/err")"
+    break
+  done
   [ "$(grep -c "cannot load the sound ($tmp/silent/bin/escape_sound.so): .*; playing silently" "$tmp/err")" -eq 1 ] ||
     fail "a window without the sound, stderr: $(cat "$tmp/err")"
 else
