@@ -617,6 +617,33 @@ def _lit(light, x, y, w, h, stops):
     return gradient(stops, start=a, end=b)
 
 
+def box_of(s):
+    """The box (x, y, w, h) a shape covers."""
+    if "points" in s:
+        xs, ys = [p[0] for p in s["points"]], [p[1] for p in s["points"]]
+        return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+    return s["x"], s["y"], s["w"], s["h"]
+
+
+def grain_lines(x, y, w, h, col, n, seed=0, points=9, snap=None):
+    """n lines of grain along a board (none for n=0: a painted board), each a
+    gentle wave through `points` points, placed to `snap` (two decimals unless
+    given: a room drawn small may take whole units, which cost fewer bytes)."""
+    snap = snap or rnd
+    along = w >= h
+    out = []
+    for i in range(n):
+        f = (i + 0.5) / n
+        pts = []
+        for j in range(points):
+            t = j / (points - 1)
+            wave = math.sin(t * math.pi * 2 + i * 1.7 + seed) * (h if along else w) * 0.04
+            pts.append((snap(x + 4 + (w - 8) * t), snap(y + h * f + wave)) if along else
+                       (snap(x + w * f + wave), snap(y + 4 + (h - 8) * t)))
+        out.append(line(pts, with_alpha(darker(col, 0.35), 0x50), 1.5))
+    return out
+
+
 def wood(x, y, w, h, col, light, grain=5, r=None, raised=True, seed=0):
     """A board or a panel of wood: lit from the light's side, darker away from
     it, with wavy grain along its length, a bright edge facing the light and,
@@ -626,20 +653,7 @@ def wood(x, y, w, h, col, light, grain=5, r=None, raised=True, seed=0):
     body = filled(base, g)
     if raised:
         body = shadowed(body, light.shadow())
-    art = [body]
-    along = w >= h
-    n = grain  # no grain at all for grain=0 (a painted board)
-    for i in range(n):
-        f = (i + 0.5) / n
-        pts = []
-        for j in range(9):
-            t = j / 8
-            wave = math.sin(t * math.pi * 2 + i * 1.7 + seed) * (h if along else w) * 0.04
-            if along:
-                pts.append((rnd(x + 4 + (w - 8) * t), rnd(y + h * f + wave)))
-            else:
-                pts.append((rnd(x + w * f + wave), rnd(y + 4 + (h - 8) * t)))
-        art.append(line(pts, with_alpha(darker(col, 0.35), 0x50), 1.5))
+    art = [body] + grain_lines(x, y, w, h, col, grain, seed)
     art.append(line(light.lit_side(x + 1, y + 1, w - 2, h - 2), with_alpha(lighter(col, 0.6), 0xb0), 2))
     return art
 

@@ -22,7 +22,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, gradient, inventory_children, light_pool,  # noqa: E402
-                    lighter, line, lit_wall, on, poly, prop, rect, rnd, shadowed, target_art, text, with_alpha, wood, write)
+                    box_of, lighter, line, lit_wall, on, poly, prop, rect, rnd, shadowed, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "room1.json")
@@ -100,13 +100,6 @@ LIGHT = Light(1, 0.8, warm="#fff0c8", depth=6)
 def solid(c):
     """Whether a fill colour is opaque (the lit pieces leave see-through fills, the press areas, alone)."""
     return isinstance(c, str) and c.startswith("#") and (len(c) in (4, 7) or c[7:] == "ff")
-
-
-def box_of(s):
-    if "points" in s:
-        xs, ys = [p[0] for p in s["points"]], [p[1] for p in s["points"]]
-        return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
-    return s["x"], s["y"], s["w"], s["h"]
 
 
 def whole(g):

@@ -15,7 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, gradient, inventory_children,  # noqa: E402
-                    key_art as kit_key_art, light_pool, lighter, line, mix, on, poly, prop, rect, rnd, room_controls,
+                    box_of, key_art as kit_key_art, light_pool, lighter, line, mix, on, poly, prop, rect, rnd, room_controls,
                     shadowed, shifted, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -64,14 +64,6 @@ def warm_wall(x, y, w, h, col, glow=True):
     g = gradient([(0, near), (0.45, col), (1, far)],
                  centre=(x + w / 2 - LIGHT.dx * w * 0.24, y + h / 2 - LIGHT.dy * h * 0.3), radius=(w * 0.85, h * 1.1))
     return [filled(rect(x, y, w, h, col), g)]
-
-
-def box_of(s):
-    """The box (x, y, w, h) a shape covers."""
-    if "points" in s:
-        xs, ys = [p[0] for p in s["points"]], [p[1] for p in s["points"]]
-        return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
-    return s["x"], s["y"], s["w"], s["h"]
 
 
 def solid(s):

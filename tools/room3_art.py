@@ -13,7 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from artkit import (Light, Symbols, badge, child, darker, deep_floor, ell, filled, glass, gradient, inventory_children,  # noqa: E402
-                    key_art as kit_key_art, light_pool, lighter, line, lit_wall, metal, on, poly, prop, rect, rnd, room_controls,
+                    grain_lines, key_art as kit_key_art, light_pool, lighter, line, lit_wall, metal, on, poly, prop, rect, rnd, room_controls,
                     shadowed, target_art, text, with_alpha, wood, write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -74,23 +74,6 @@ def lit_all(art, **given):
     return [lit(a, **given) if "fill" in a and a["fill"][7:9] != "00" and a["type"] not in ("text", "line") else a for a in art]
 
 
-def grain_lines(x, y, w, h, col, n, seed=0):
-    """n lines of grain along a board, each a gentle wave through five whole-unit
-    points: at the sizes the room is drawn, finer curves cost bytes and show nothing."""
-    along = w >= h
-    out = []
-    for i in range(n):
-        f = (i + 0.5) / n
-        pts = []
-        for j in range(5):
-            t = j / 4
-            wave = math.sin(t * math.pi * 2 + i * 1.7 + seed) * (h if along else w) * 0.04
-            pts.append((round(x + 4 + (w - 8) * t), round(y + h * f + wave)) if along else
-                       (round(x + w * f + wave), round(y + 4 + (h - 8) * t)))
-        out.append(line(pts, with_alpha(darker(col, 0.35), 0x50), 1.5))
-    return out
-
-
 def board(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, grain=2, raised=False, seed=0):
     """A piece of furniture's wood: the kit's lit board (its light and lit edge; raised, its
     shadow) with a lighter grain and its dark outline kept. Only a piece that stands clear
@@ -98,7 +81,7 @@ def board(x, y, w, h, col, stroke=None, sw=2, r=None, frames=None, grain=2, rais
     body, *_, edge = wood(x, y, w, h, col, LIGHT, grain=1, r=r, raised=raised, seed=seed)
     # the lit edge faces the window, to the right; a board that runs out of the picture on
     # that side goes on beyond it, so its end (and the edge) is not seen
-    art = [body] + grain_lines(x, y, w, h, col, grain, seed) + ([edge] if x + w < W else [])
+    art = [body] + grain_lines(x, y, w, h, col, grain, seed, points=5, snap=round) + ([edge] if x + w < W else [])
     if stroke:
         art.append(rect(x, y, w, h, "#00000000", stroke, sw, r=r))
     return on(art, frames) if frames is not None else art
