@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artkit import (LEAST_TEXT, Light, Symbols, asset_symbols, badge, child, circle_pts, darker, deep_floor,  # noqa: E402
+from artkit import (LEAST_TEXT, Light, Symbols, asset_symbols, badge, box_of, child, circle_pts, darker, deep_floor,  # noqa: E402
                     ell, filled, gradient, inventory_children, key_art, light_pool, lighter, line, metal, mix, on, poly,
                     prop, rect, room_controls, shadowed, shifted, target_art, text, with_alpha, wood, write)
 
@@ -28,14 +28,6 @@ sym = S.sym
 # left: every scene and close-up is lit from there, so shadows fall down and to
 # the right everywhere.
 L = Light(1, 1, warm="#fff0c8", depth=6)
-
-
-def box_of(s):
-    """The box a shape covers (x, y, w, h)."""
-    if "points" in s:
-        xs, ys = [p[0] for p in s["points"]], [p[1] for p in s["points"]]
-        return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
-    return s["x"], s["y"], s["w"], s["h"]
 
 
 # Gold and yellow paint fall into shadow towards a deep amber: darkened towards
